@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("halvick: the game loop is not built yet");
+  return 0;
+}

@@ -1,0 +1,85 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::vector<std::pair<int, Log::Sink>> sinks;
+  int nextId = 1;
+  bool console = true;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+const char* LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+
+}  // namespace
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+  LogState& state = State();
+  if (state.console) {
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+  }
+  if (state.sinks.empty()) return;
+  LogMessage message{level, std::string(text)};
+  for (auto& [id, sink] : state.sinks) sink(message);
+}
+
+int Log::AddSink(Sink sink) {
+  LogState& state = State();
+  int id = state.nextId++;
+  state.sinks.emplace_back(id, std::move(sink));
+  return id;
+}
+
+void Log::RemoveSink(int id) {
+  auto& sinks = State().sinks;
+  std::erase_if(sinks, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+
+LogCapture::LogCapture() {
+  consoleWas_ = State().console;
+  State().console = false;
+  sink_ = Log::AddSink([this](const LogMessage& m) { messages_.push_back(m); });
+}
+
+LogCapture::~LogCapture() {
+  Log::RemoveSink(sink_);
+  State().console = consoleWas_;
+}
+
+int LogCapture::Count(LogLevel level, std::string_view fragment) const {
+  int n = 0;
+  for (const auto& m : messages_) {
+    if (m.level == level && m.text.find(fragment) != std::string::npos) ++n;
+  }
+  return n;
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+  for (const auto& m : messages_) {
+    if (m.text.find(fragment) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// Frame time and game time, read once per frame by the frame loop. Game time is
+// scaled by TimeScale; real time runs apart from it.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Time {
+ public:
+  static float DeltaTime();          // scaled seconds of this frame
+  static float UnscaledDeltaTime();  // real seconds of this frame
+  static double GameTime();          // scaled seconds since the run began
+  static double RealTime();          // real seconds since the run began
+  static float TimeScale();
+  static void SetTimeScale(float scale);
+  static uint64_t FrameCount();
+
+  // Called by the frame loop only: advances the clocks by one frame.
+  static void Advance(float unscaledDelta);
+  // Back to zero; used when an engine starts.
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs (as root), or prints the one
+# apt-get line to run. Sourced by play.sh and test.sh.
+set -euo pipefail
+
+HALVICK_PACKAGES=(
+  build-essential cmake pkg-config
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libgles-dev libegl-dev libgl1-mesa-dri
+  libglm-dev nlohmann-json3-dev libssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
+  fonts-dejavu-core xvfb xauth
+)
+
+halvick_missing_packages() {
+  local missing=()
+  for p in "${HALVICK_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  echo "${missing[@]:-}"
+}
+
+halvick_setup() {
+  local missing
+  missing=$(halvick_missing_packages)
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "halvick: installing $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $missing
+  else
+    echo "halvick: missing packages; run:"
+    echo "  sudo apt-get install -y --no-install-recommends $missing"
+    exit 1
+  fi
+}
+
+halvick_jobs() {
+  nproc 2>/dev/null || echo 2
+}
