@@ -39,13 +39,15 @@ ProxyId Broadphase::Insert(const Aabb& box, ProxyKind kind, uint32_t user) {
   p.kind = kind;
   p.live = true;
   ++liveCount_;
-  Attach(id);
+  Bucket(id);
+  if (kind == ProxyKind::Dynamic) AddToList(dynamics_, p.dynamicIndex, id);
   return id;
 }
 
 void Broadphase::Remove(ProxyId id) {
   assert(IsValid(id));
-  Detach(id);
+  Unbucket(id);
+  if (proxies_[id].kind == ProxyKind::Dynamic) RemoveFromList(dynamics_, &Proxy::dynamicIndex, id);
   proxies_[id].live = false;
   --liveCount_;
   freeIds_.push_back(id);
@@ -54,21 +56,25 @@ void Broadphase::Remove(ProxyId id) {
 void Broadphase::Update(ProxyId id, const Aabb& box) {
   assert(IsValid(id));
   Proxy& p = proxies_[id];
-  if (p.kind == ProxyKind::Static && !p.oversized && CellsOf(box) == p.cells) {
+  if (!p.oversized && CellsOf(box) == p.cells) {
     p.box = box;  // same cells: nothing to re-bucket
     return;
   }
-  Detach(id);
+  Unbucket(id);
   p.box = box;
-  Attach(id);
+  Bucket(id);
 }
 
 void Broadphase::SetKind(ProxyId id, ProxyKind kind) {
   assert(IsValid(id));
-  if (proxies_[id].kind == kind) return;
-  Detach(id);
-  proxies_[id].kind = kind;
-  Attach(id);
+  Proxy& p = proxies_[id];
+  if (p.kind == kind) return;
+  p.kind = kind;
+  if (kind == ProxyKind::Dynamic) {
+    AddToList(dynamics_, p.dynamicIndex, id);
+  } else {
+    RemoveFromList(dynamics_, &Proxy::dynamicIndex, id);
+  }
 }
 
 void Broadphase::Clear() {
@@ -78,7 +84,6 @@ void Broadphase::Clear() {
   oversized_.clear();
   cells_.clear();
   liveCount_ = 0;
-  staticCount_ = 0;
 }
 
 // [SECTION] Grid
@@ -92,19 +97,13 @@ uint64_t Broadphase::CellKey(int32_t x, int32_t z) {
   return (uint64_t(uint32_t(x)) << 32) | uint64_t(uint32_t(z));
 }
 
-void Broadphase::Attach(ProxyId id) {
+void Broadphase::Bucket(ProxyId id) {
   Proxy& p = proxies_[id];
-  if (p.kind == ProxyKind::Dynamic) {
-    p.listIndex = int32_t(dynamics_.size());
-    dynamics_.push_back(id);
-    return;
-  }
-  ++staticCount_;
   CellRange cells = CellsOf(p.box);
-  if (cells.Count() > kMaxStaticCells) {
+  if (cells.Count() > kMaxCells) {
     p.oversized = true;
-    p.listIndex = int32_t(oversized_.size());
-    oversized_.push_back(id);
+    p.cells = CellRange{};
+    AddToList(oversized_, p.oversizedIndex, id);
     return;
   }
   p.oversized = false;
@@ -114,15 +113,10 @@ void Broadphase::Attach(ProxyId id) {
   }
 }
 
-void Broadphase::Detach(ProxyId id) {
+void Broadphase::Unbucket(ProxyId id) {
   Proxy& p = proxies_[id];
-  if (p.kind == ProxyKind::Dynamic) {
-    RemoveFromList(dynamics_, id);
-    return;
-  }
-  --staticCount_;
   if (p.oversized) {
-    RemoveFromList(oversized_, id);
+    RemoveFromList(oversized_, &Proxy::oversizedIndex, id);
     p.oversized = false;
     return;
   }
@@ -138,33 +132,38 @@ void Broadphase::Detach(ProxyId id) {
   p.cells = CellRange{};
 }
 
+void Broadphase::AddToList(std::vector<ProxyId>& list, int32_t& index, ProxyId id) {
+  index = int32_t(list.size());
+  list.push_back(id);
+}
+
 // Swap-and-pop from a list whose members remember their place.
-void Broadphase::RemoveFromList(std::vector<ProxyId>& list, ProxyId id) {
-  int32_t index = proxies_[id].listIndex;
-  assert(index >= 0 && size_t(index) < list.size() && list[size_t(index)] == id);
+void Broadphase::RemoveFromList(std::vector<ProxyId>& list, int32_t Proxy::*index, ProxyId id) {
+  int32_t at = proxies_[id].*index;
+  assert(at >= 0 && size_t(at) < list.size() && list[size_t(at)] == id);
   ProxyId last = list.back();
-  list[size_t(index)] = last;
-  proxies_[last].listIndex = index;
+  list[size_t(at)] = last;
+  proxies_[last].*index = at;
   list.pop_back();
-  proxies_[id].listIndex = -1;
+  proxies_[id].*index = -1;
 }
 
 // [SECTION] Queries
 
 template <class Visit>
-void Broadphase::VisitStatics(const Aabb& box, Visit&& visit) {
+void Broadphase::VisitOverlaps(const Aabb& box, Visit&& visit) {
+  CellRange range = CellsOf(box);
+  if (range.Count() > int64_t(liveCount_)) {
+    // A box wider than the level: testing every proxy is cheaper than its cells.
+    for (ProxyId id = 0; id < proxies_.size(); ++id) {
+      const Proxy& p = proxies_[id];
+      if (p.live && p.box.Overlaps(box)) visit(id);
+    }
+    return;
+  }
   if (++stamp_ == 0) {  // wrapped: forget every old mark
     for (Proxy& p : proxies_) p.stamp = 0;
     stamp_ = 1;
-  }
-  CellRange range = CellsOf(box);
-  if (range.Count() > int64_t(staticCount_)) {
-    // A box wider than the level: testing every static is cheaper than its cells.
-    for (ProxyId id = 0; id < proxies_.size(); ++id) {
-      const Proxy& p = proxies_[id];
-      if (p.live && p.kind == ProxyKind::Static && p.box.Overlaps(box)) visit(id);
-    }
-    return;
   }
   for (int32_t x = range.x0; x <= range.x1; ++x) {
     for (int32_t z = range.z0; z <= range.z1; ++z) {
@@ -185,23 +184,19 @@ void Broadphase::VisitStatics(const Aabb& box, Visit&& visit) {
 
 void Broadphase::FindPairs(std::vector<ProxyPair>& out) {
   out.clear();
-  for (size_t i = 0; i < dynamics_.size(); ++i) {
-    ProxyId d = dynamics_[i];
+  for (ProxyId d : dynamics_) {
     const Aabb box = proxies_[d].box;
-    VisitStatics(box, [&](ProxyId s) { out.push_back({std::min(d, s), std::max(d, s)}); });
-    for (size_t j = i + 1; j < dynamics_.size(); ++j) {
-      ProxyId e = dynamics_[j];
-      if (proxies_[e].box.Overlaps(box)) out.push_back({std::min(d, e), std::max(d, e)});
-    }
+    VisitOverlaps(box, [&](ProxyId o) {
+      // A dynamic-dynamic pair is met from both sides; keep it from the smaller id.
+      if (o == d || (proxies_[o].kind == ProxyKind::Dynamic && o < d)) return;
+      out.push_back({std::min(d, o), std::max(d, o)});
+    });
   }
   std::sort(out.begin(), out.end());
 }
 
 void Broadphase::Query(const Aabb& box, std::vector<ProxyId>& out) {
-  VisitStatics(box, [&](ProxyId s) { out.push_back(s); });
-  for (ProxyId d : dynamics_) {
-    if (proxies_[d].box.Overlaps(box)) out.push_back(d);
-  }
+  VisitOverlaps(box, [&](ProxyId id) { out.push_back(id); });
 }
 
 }  // namespace engine

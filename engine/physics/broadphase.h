@@ -1,12 +1,13 @@
 // Broadphase of the trigger volumes: finds the pairs of boxes that overlap,
 // with work that grows with the moving boxes, not with the size of the level.
 //
-// Static proxies are bucketed once into a uniform grid on the x-z plane (a
-// spatial hash of cells) and re-bucketed only when Update() moves them to other
-// cells; statics wider than kMaxStaticCells cells sit in a short list of their
-// own instead. Dynamic proxies are kept in a dense list; each pair search tests
-// every dynamic against the statics of the cells it covers and against the
-// dynamics after it. Static-static pairs are never reported.
+// Every proxy is bucketed into a uniform grid on the x-z plane (a spatial hash
+// of cells) and re-bucketed only when Update() moves it to other cells; boxes
+// wider than kMaxCells cells sit in a short list of their own instead. The kind
+// says who asks: each pair search visits only the cells of the dynamic proxies,
+// so static-static pairs are never reported and a level of still volumes costs
+// nothing to search. Changing the kind is cheap (no re-bucketing), so a caller
+// may mark a proxy dynamic for just the steps in which it moves.
 //
 // No heap allocation in steady state: FindPairs() reuses the caller's vector,
 // and cells, once made, are kept (empty) until Clear().
@@ -37,7 +38,7 @@ struct ProxyPair {
 
 class Broadphase {
  public:
-  static constexpr int kMaxStaticCells = 64;  // wider statics go to the oversized list
+  static constexpr int kMaxCells = 64;  // wider boxes go to the oversized list
 
   explicit Broadphase(float cellSize = 4.0f);
 
@@ -45,7 +46,7 @@ class Broadphase {
   // are reused by later inserts. `user` is carried along for the caller.
   ProxyId Insert(const Aabb& box, ProxyKind kind, uint32_t user = 0);
   void Remove(ProxyId id);
-  // New bounds; a static is re-bucketed only if its cells change.
+  // New bounds; the proxy is re-bucketed only if its cells change.
   void Update(ProxyId id, const Aabb& box);
   void SetKind(ProxyId id, ProxyKind kind);
   // Removes every proxy; ids start again from 0.
@@ -54,7 +55,7 @@ class Broadphase {
   // Every overlapping pair with at least one dynamic side, sorted, each once.
   // `out` is cleared first; its capacity is reused.
   void FindPairs(std::vector<ProxyPair>& out);
-  // Appends every proxy (static or dynamic) whose box overlaps `box`.
+  // Appends every proxy (of either kind) whose box overlaps `box`.
   void Query(const Aabb& box, std::vector<ProxyId>& out);
 
   bool IsValid(ProxyId id) const { return id < proxies_.size() && proxies_[id].live; }
@@ -73,10 +74,11 @@ class Broadphase {
   };
   struct Proxy {
     Aabb box;
-    CellRange cells;          // statics in the grid only
+    CellRange cells;             // empty when oversized
     uint32_t user = 0;
-    uint32_t stamp = 0;       // last query that met it, to report it once
-    int32_t listIndex = -1;   // place in dynamics_ or oversized_
+    uint32_t stamp = 0;          // last query that met it, to report it once
+    int32_t dynamicIndex = -1;   // place in dynamics_
+    int32_t oversizedIndex = -1; // place in oversized_
     ProxyKind kind = ProxyKind::Static;
     bool live = false;
     bool oversized = false;
@@ -84,12 +86,13 @@ class Broadphase {
 
   CellRange CellsOf(const Aabb& box) const;
   static uint64_t CellKey(int32_t x, int32_t z);
-  void Attach(ProxyId id);   // into the grid, the oversized list or the dynamics
-  void Detach(ProxyId id);   // undoes Attach
-  void RemoveFromList(std::vector<ProxyId>& list, ProxyId id);
-  // Calls visit(id) once for every static proxy whose box overlaps `box`.
+  void Bucket(ProxyId id);    // into the grid or the oversized list
+  void Unbucket(ProxyId id);  // undoes Bucket
+  static void AddToList(std::vector<ProxyId>& list, int32_t& index, ProxyId id);
+  void RemoveFromList(std::vector<ProxyId>& list, int32_t Proxy::*index, ProxyId id);
+  // Calls visit(id) once for every proxy whose box overlaps `box`.
   template <class Visit>
-  void VisitStatics(const Aabb& box, Visit&& visit);
+  void VisitOverlaps(const Aabb& box, Visit&& visit);
 
   float cellSize_;
   float inverseCell_;
@@ -99,7 +102,6 @@ class Broadphase {
   std::vector<ProxyId> oversized_;
   std::unordered_map<uint64_t, std::vector<ProxyId>> cells_;
   size_t liveCount_ = 0;
-  size_t staticCount_ = 0;
   uint32_t stamp_ = 0;
 };
 
