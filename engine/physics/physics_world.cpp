@@ -32,6 +32,7 @@ PhysicsWorld::PhysicsWorld(float cellSize) : broadphase_(cellSize) {
   touching_.reserve(256);
   removed_.reserve(64);
   movers_.reserve(256);
+  disabled_.reserve(64);
   pendingMoves_.reserve(256);
 }
 
@@ -82,6 +83,7 @@ void PhysicsWorld::Disable(Collider& c) {
   if (s.proxy == kNullProxy) return;
   broadphase_.Remove(s.proxy);
   s.proxy = kNullProxy;
+  disabled_.push_back(c.slot_);
 }
 
 void PhysicsWorld::Forget(Collider& c) {
@@ -89,6 +91,7 @@ void PhysicsWorld::Forget(Collider& c) {
   Disable(c);
   removed_.clear();
   pairs_.RemoveId(slot, removed_);  // ended without reports: nobody left to hand them
+  // A stale entry in disabled_ is harmless: a free slot, or its next owner, has no old pairs to lose.
   slots_[slot] = Slot{};
   (reporting_ ? freedWhileReporting_ : freeSlots_).push_back(slot);
   c.world_ = nullptr;
@@ -125,8 +128,9 @@ void PhysicsWorld::Step() {
   // 1. Movers get new bounds and become searchers for this step.
   movers_.clear();
   for (Transform* t : Transform::ChangedTracked()) {
-    for (const auto& component : t->gameObject()->components()) {
-      auto* c = dynamic_cast<Collider*>(component.get());
+    const auto& components = t->gameObject()->components();
+    for (size_t i = 1; i < components.size(); ++i) {  // 0 is the transform
+      auto* c = dynamic_cast<Collider*>(components[i].get());
       if (c != nullptr && c->world_ == this) Move(c->slot_);
     }
   }
@@ -138,25 +142,21 @@ void PhysicsWorld::Step() {
   }
   pendingMoves_.clear();
 
-  // 2. This step's pairs: those the movers found, and the old pairs of two
-  // colliders that are still enabled and did not move.
+  // 2. This step's pairs of the movers; the pairs of everything else stand.
   broadphase_.FindPairs(found_);
   touching_.clear();
   for (const ProxyPair& p : found_) {
     uint32_t a = broadphase_.User(p.a), b = broadphase_.User(p.b);
     if (Reportable(a, b)) touching_.push_back(MakePairKey(a, b));
   }
-  for (PairKey key : pairs_.Current()) {
-    const Slot& a = slots_[PairFirst(key)];
-    const Slot& b = slots_[PairSecond(key)];
-    if (a.proxy != kNullProxy && b.proxy != kNullProxy && a.movedStep != step_ && b.movedStep != step_) {
-      touching_.push_back(key);
-    }
-  }
   for (uint32_t slot : movers_) {
     if (slots_[slot].proxy != kNullProxy) broadphase_.SetKind(slots_[slot].proxy, ProxyKind::Static);
   }
-  pairs_.Step(touching_);
+  // Disabled colliders changed too: their pairs end unless enabled again (then
+  // they moved and were searched above).
+  movers_.insert(movers_.end(), disabled_.begin(), disabled_.end());
+  disabled_.clear();
+  pairs_.Step(movers_, touching_);
 
   // 3. Reports: every exit, then every enter.
   reporting_ = true;
@@ -212,7 +212,7 @@ void PhysicsWorld::OverlapBox(const Aabb& box, std::vector<Collider*>& out) {
 
 bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
   if (a.world_ != this || b.world_ != this) return false;
-  return pairs_.Contains(MakePairKey(a.slot_, b.slot_));
+  return a.slot_ != b.slot_ && pairs_.Contains(MakePairKey(a.slot_, b.slot_));
 }
 
 }  // namespace engine

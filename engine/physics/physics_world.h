@@ -4,10 +4,10 @@
 //
 // A step, in order:
 //   1. Colliders that moved since the last step (their transform or an
-//      ancestor's changed, their shape changed, or they were enabled) get new
-//      bounds and are searched against everything around them. Colliders that
-//      did not move cost nothing: a pair of two still colliders keeps the state
-//      it had.
+//      ancestor's changed, their shape or trigger flag changed, or they were
+//      enabled) get new bounds and are searched against everything around them;
+//      the pairs of those disabled since are ended. Colliders that did not move
+//      cost nothing: a pair of two still colliders keeps the state it had.
 //   2. The pair set is compared with the last step's: first every pair that
 //      ended is reported with OnTriggerExit, then every pair that began with
 //      OnTriggerEnter, each in a fixed order.
@@ -17,8 +17,11 @@
 //      other side's collider.
 // What is moved, enabled or made during the reports is seen at the next step.
 //
-// Reports are once per pair: each enter is followed by exactly one exit, unless
-// a side is destroyed (below). Two boxes that only share a face do not touch.
+// Any two colliders of different objects pair up when one is a trigger, moving
+// or not: volumes placed overlapping each other are entered once, at the step
+// after they are placed. Reports are once per pair: each enter is followed by
+// exactly one exit, unless a side is destroyed (below). Two boxes that only
+// share a face do not touch.
 //
 // A side that stops taking part while it touches:
 //   - Disabled collider, or object deactivated (itself or an ancestor): the pair
@@ -71,7 +74,7 @@ class PhysicsWorld final : public EngineSystem {
   void OverlapBox(const Aabb& box, std::vector<Collider*>& out);
 
   size_t ColliderCount() const { return broadphase_.ProxyCount(); }  // enabled ones
-  size_t TouchingPairCount() const { return pairs_.Current().size(); }
+  size_t TouchingPairCount() const { return pairs_.Count(); }
   bool AreTouching(const Collider& a, const Collider& b) const;
 
  private:
@@ -101,9 +104,11 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> freedWhileReporting_;
-  // Movers: queued between steps (enabled, reshaped), and those of this step.
+  // Movers: queued between steps (enabled, reshaped), and those of this step;
+  // colliders disabled since the last step.
   std::vector<uint32_t> pendingMoves_;
   std::vector<uint32_t> movers_;
+  std::vector<uint32_t> disabled_;
   // The pair search and its scratch vectors, kept for their capacity.
   Broadphase broadphase_;
   TriggerPairs pairs_;
