@@ -108,6 +108,7 @@ SaveResult<std::optional<SaveBytes>> ReadSaveFileBytes(const std::filesystem::pa
 }
 
 SaveResult<void> LinkOrCopySaveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  // A crash between the unlink and the link loses only the older copy; `from` is never touched.
   if (::unlink(to.c_str()) != 0 && errno != ENOENT) {
     return SaveResult<void>::Failure(SystemError(to, "cannot remove the older file", errno));
   }

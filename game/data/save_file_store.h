@@ -9,6 +9,8 @@
 //   3. "data.dat.tmp" is renamed over "data.dat" in one atomic step;
 //   4. the directory is flushed so that the rename is on disk.
 // Reading falls back to the backup when "data.dat" is missing or damaged.
+// The store holds only paths and the pass phrase; no file stays open between
+// calls. Main thread only.
 #pragma once
 
 #include <filesystem>
