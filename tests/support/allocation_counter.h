@@ -1,24 +1,21 @@
-// Counts heap allocations made on this thread while a counter is alive, for
-// tests of code that must not allocate in steady state.
+// Counts heap allocations made through operator new, so tests can check that a
+// steady-state frame allocates nothing.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 
-namespace halvick_test {
+namespace testing_support {
 
-class AllocationCounter {
+uint64_t AllocationCount();
+
+// Allocations made between construction and Count().
+class AllocationWatch {
  public:
-  AllocationCounter();
-  ~AllocationCounter();
-  AllocationCounter(const AllocationCounter&) = delete;
-  AllocationCounter& operator=(const AllocationCounter&) = delete;
-
-  // Allocations (operator new of any form) since construction.
-  size_t Count() const;
+  AllocationWatch() : start_(AllocationCount()) {}
+  uint64_t Count() const { return AllocationCount() - start_; }
 
  private:
-  size_t start_;
-  bool outer_;
+  uint64_t start_;
 };
 
-}  // namespace halvick_test
+}  // namespace testing_support

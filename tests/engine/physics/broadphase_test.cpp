@@ -148,7 +148,7 @@ TEST(Broadphase, SteadyStepsDoNotAllocate) {
     bp.FindPairs(pairs);
   };
   for (int i = 0; i < 50; ++i) step(float(i));  // warm up: the pair vector grows to its size
-  halvick_test::AllocationCounter counter;
+  testing_support::AllocationWatch counter;
   for (int i = 0; i < 50; ++i) step(float(i));
   EXPECT_EQ(counter.Count(), 0u);
   EXPECT_FALSE(pairs.empty());

@@ -270,11 +270,11 @@ TEST_F(PhysicsWorldTest, SteadyFramesDoNotAllocate) {
     for (size_t i = 0; i < movers.size(); ++i) {
       movers[i]->transform()->SetPosition({float(i) * 3 - 6, 0, float(f % 50)});
     }
-    world().Step();
+    Step();  // a whole frame, with its trigger phase
   };
   for (int f = 0; f < 100; ++f) frame(f);  // warm up through every pair the movers meet
   const int before = movers[0]->reports;
-  halvick_test::AllocationCounter counter;
+  testing_support::AllocationWatch counter;
   for (int f = 0; f < 100; ++f) frame(f);
   EXPECT_EQ(counter.Count(), 0u);
   EXPECT_GT(movers[0]->reports, before);

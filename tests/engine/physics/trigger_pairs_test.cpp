@@ -79,7 +79,7 @@ TEST(TriggerPairs, SteadyStepsDoNotAllocate) {
     pairs.Step(movers, touching);
   };
   for (uint32_t t = 0; t < 30; ++t) step(t);  // every id has been met once
-  halvick_test::AllocationCounter counter;
+  testing_support::AllocationWatch counter;
   for (uint32_t t = 0; t < 100; ++t) step(t);
   EXPECT_EQ(counter.Count(), 0u);
   EXPECT_EQ(pairs.Count(), 20u);
