@@ -8,7 +8,9 @@
 
 #include "engine/render/image_painter.h"
 #include "engine/render/png_writer.h"
+#include "game/art/character_poses.h"
 #include "game/art/cube_skins.h"
+#include "game/art/gift_box_frames.h"
 #include "game/art/level_piece_meshes.h"
 #include "game/art/palette.h"
 #include "game/art/scenery_meshes.h"
@@ -90,6 +92,27 @@ TEST(ArtDump, WritesContactSheetsWhenAsked) {
          MakeSunburst(), MakeCoinIcon(), MakeLockIcon(), MakeCloseIcon(), MakeGearIcon(), MakeShopIcon(),
          MakeCoinIcon(128), MakeGearIcon(128)},
         7);
+  std::vector<engine::Image> characters;
+  test::PreviewView front;
+  front.yawDegrees = 200.0f;
+  front.pitchDegrees = 12.0f;
+  for (int i = 0; i < kCharacterCount; ++i) {
+    characters.push_back(test::RenderMeshPreview(BakeCharacterMesh(MakeCharacter(i)), front));
+  }
+  Write(folder, "characters", characters, 6);
+  std::vector<engine::Image> poses;
+  test::PreviewView angle;
+  angle.yawDegrees = 235.0f;
+  angle.pitchDegrees = 15.0f;
+  for (const CharacterClip& clip : CharacterClips()) {
+    for (float t : {0.3f, 0.6f, 1.0f}) {
+      poses.push_back(test::RenderMeshPreview(BakeCharacterMesh(MakeCharacter(0), SampleCharacterPose(clip.name, t)),
+                                              angle));
+    }
+  }
+  Write(folder, "poses", poses, 9);
+  Write(folder, "gift_idle", MakeGiftBoxIdleFrames(), 6);
+  Write(folder, "gift_open", MakeGiftBoxOpenFrames(), 5);
   Write(folder, "ui_closeup",
         {Enlarged(MakePointingHand(), 3), Enlarged(MakeLevelIcon(LevelIconState::Normal), 2),
          Enlarged(MakeLevelIcon(LevelIconState::Active), 2), Enlarged(MakeLevelIcon(LevelIconState::Current), 2)},
