@@ -79,8 +79,8 @@ void DrawPattern(engine::Image& image, ImagePainter& p, const CubeSkin& skin, fl
       break;
     case CubePattern::Gradient:
       p.FillRect({0, 0, s, s}, Brush::Linear({0, 0}, Shade(a, 0.1f), {s, s}, b));
-      p.FillCircle({s * 0.3f, s * 0.3f}, s * 0.3f, Brush::Radial({s * 0.3f, s * 0.3f}, s * 0.3f,
-                                                                 WithAlpha(kWhite, 0.35f), WithAlpha(kWhite, 0.0f)));
+      p.FillCircle({s * 0.3f, s * 0.3f}, s * 0.3f,
+                   Brush::Radial({s * 0.3f, s * 0.3f}, s * 0.3f, WithAlpha(kWhite, 0.35f), WithAlpha(kWhite, 0.0f)));
       break;
     case CubePattern::Stars: {
       p.FillPolygon(StarPoints({s * 0.5f, s * 0.52f}, s * 0.26f, s * 0.11f), b);

@@ -2,9 +2,8 @@
 // texture that shows them on every face of a cube.
 #pragma once
 
-#include <string_view>
-
 #include <glm/vec4.hpp>
+#include <string_view>
 
 #include "engine/render/image.h"
 

@@ -50,8 +50,7 @@ MeshData MakeMagnetMesh() {
   AppendMesh(magnet, Painted(engine::MakeTorus(bend, thick, 12, 10, 180.0f), kRed), RotateX(-90.0f));
   for (float side : {-1.0f, 1.0f}) {
     AppendMesh(magnet, Painted(engine::MakeCylinder(thick, 0.22f, 10), kRed), Translate({side * bend, -0.11f, 0}));
-    AppendMesh(magnet, Painted(engine::MakeCylinder(thick, 0.14f, 10), kSilver),
-               Translate({side * bend, -0.29f, 0}));
+    AppendMesh(magnet, Painted(engine::MakeCylinder(thick, 0.14f, 10), kSilver), Translate({side * bend, -0.29f, 0}));
   }
   // Centre the shape on the origin: it spans y in [-0.36, 0.43].
   return Transformed(magnet, Translate({0.0f, -0.035f, 0.0f}));

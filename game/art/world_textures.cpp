@@ -41,8 +41,8 @@ void PaintPixels(engine::Image& image, const ColorAt& colorAt) {
 }  // namespace
 
 engine::Image MakeRoadTexture(int variant) {
-  const RoadStyle& style = kRoadStyles[static_cast<size_t>(((variant % kRoadTextureCount) + kRoadTextureCount) %
-                                                           kRoadTextureCount)];
+  const RoadStyle& style =
+      kRoadStyles[static_cast<size_t>(((variant % kRoadTextureCount) + kRoadTextureCount) % kRoadTextureCount)];
   constexpr int kWidth = 128;
   constexpr int kLength = 256;
   engine::Image image(kWidth, kLength);
@@ -101,8 +101,8 @@ engine::Image MakeTerrainTexture(int variant) {
       {Hex(0xE0A040), Hex(0xF2C15A), Hex(0xC47A2E)},  // autumn
       {Hex(0xF2D49B), Hex(0xFFE7B8), Hex(0xD9B478)},  // sand
   }};
-  const auto& ground = kGrounds[static_cast<size_t>(((variant % kTerrainVariantCount) + kTerrainVariantCount) %
-                                                    kTerrainVariantCount)];
+  const auto& ground =
+      kGrounds[static_cast<size_t>(((variant % kTerrainVariantCount) + kTerrainVariantCount) % kTerrainVariantCount)];
   constexpr int kSize = 128;
   engine::Image image(kSize, kSize);
   PaintPixels(image, [&](int x, int y) {
@@ -140,8 +140,8 @@ engine::Image MakeSkyTexture(const SkyColors& sky, int height) {
   height = std::max(height, 2);
   engine::Image image(4, height);
   ImagePainter p(image);
-  p.FillRect({0, 0, 4.0f, static_cast<float>(height)}, Brush::Vertical(0.0f, sky.top, static_cast<float>(height),
-                                                                       sky.bottom));
+  p.FillRect({0, 0, 4.0f, static_cast<float>(height)},
+             Brush::Vertical(0.0f, sky.top, static_cast<float>(height), sky.bottom));
   return image;
 }
 

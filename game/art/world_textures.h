@@ -2,9 +2,8 @@
 // sky's colour sets with their gradient.
 #pragma once
 
-#include <span>
-
 #include <glm/vec4.hpp>
+#include <span>
 
 #include "engine/render/image.h"
 

@@ -1,10 +1,10 @@
 // Writes every generated picture as PNG contact sheets into the folder named
 // by HALVICK_ART_DUMP, for a person to look at; skipped when it is not set.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/render/image_painter.h"
 #include "engine/render/png_writer.h"
@@ -41,8 +41,7 @@ engine::Image Enlarged(const engine::Image& image, int factor) {
   return big;
 }
 
-void Write(const std::string& folder, const std::string& name, const std::vector<engine::Image>& images,
-           int columns) {
+void Write(const std::string& folder, const std::string& name, const std::vector<engine::Image>& images, int columns) {
   std::string error;
   EXPECT_TRUE(engine::WritePng(ContactSheet(images, columns), folder + "/" + name + ".png", &error)) << error;
 }
@@ -85,12 +84,26 @@ TEST(ArtDump, WritesContactSheetsWhenAsked) {
   Write(folder, "scenery", scenery, 6);
 
   Write(folder, "ui",
-        {MakeButtonSprite(palette::kGreen).image, MakeButtonSprite(palette::kBlue).image,
-         MakeButtonSprite(palette::kOrange).image, MakeCircleSprite(), MakeStarSprite(true), MakeStarSprite(false),
-         MakeProgressBarBack().image, MakeProgressBarFill().image, MakeLevelIcon(LevelIconState::Normal),
-         MakeLevelIcon(LevelIconState::Active), MakeLevelIcon(LevelIconState::Current), MakePointingHand(),
-         MakeSunburst(), MakeCoinIcon(), MakeLockIcon(), MakeCloseIcon(), MakeGearIcon(), MakeShopIcon(),
-         MakeCoinIcon(128), MakeGearIcon(128)},
+        {MakeButtonSprite(palette::kGreen).image,
+         MakeButtonSprite(palette::kBlue).image,
+         MakeButtonSprite(palette::kOrange).image,
+         MakeCircleSprite(),
+         MakeStarSprite(true),
+         MakeStarSprite(false),
+         MakeProgressBarBack().image,
+         MakeProgressBarFill().image,
+         MakeLevelIcon(LevelIconState::Normal),
+         MakeLevelIcon(LevelIconState::Active),
+         MakeLevelIcon(LevelIconState::Current),
+         MakePointingHand(),
+         MakeSunburst(),
+         MakeCoinIcon(),
+         MakeLockIcon(),
+         MakeCloseIcon(),
+         MakeGearIcon(),
+         MakeShopIcon(),
+         MakeCoinIcon(128),
+         MakeGearIcon(128)},
         7);
   std::vector<engine::Image> characters;
   test::PreviewView front;
@@ -106,8 +119,8 @@ TEST(ArtDump, WritesContactSheetsWhenAsked) {
   angle.pitchDegrees = 15.0f;
   for (const CharacterClip& clip : CharacterClips()) {
     for (float t : {0.3f, 0.6f, 1.0f}) {
-      poses.push_back(test::RenderMeshPreview(BakeCharacterMesh(MakeCharacter(0), SampleCharacterPose(clip.name, t)),
-                                              angle));
+      poses.push_back(
+          test::RenderMeshPreview(BakeCharacterMesh(MakeCharacter(0), SampleCharacterPose(clip.name, t)), angle));
     }
   }
   Write(folder, "poses", poses, 9);
