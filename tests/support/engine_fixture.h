@@ -1,2 +1,40 @@
-// Shared helpers of the test programs.
+// Shared helpers of the test programs: an engine per test, stepped by hand at a
+// fixed step, and a recorder of calls.
 #pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/scene_queries.h"
+#include "engine/scene/transform.h"
+
+namespace testing_support {
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{}); }
+  void TearDown() override { engine_.reset(); }
+  engine::Engine& engine() { return *engine_; }
+  void Step(int frames = 1) { engine_->StepFrames(frames); }
+
+ private:
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+// Records named events in order.
+struct CallLog {
+  std::vector<std::string> calls;
+  void Add(std::string call) { calls.push_back(std::move(call)); }
+  std::string Joined() const {
+    std::string out;
+    for (const auto& c : calls) out += (out.empty() ? "" : ",") + c;
+    return out;
+  }
+};
+
+}  // namespace testing_support

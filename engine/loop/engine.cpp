@@ -1,0 +1,83 @@
+#include "engine/loop/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/ui/immediate_gui.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine() : Engine(Options{}) {}
+
+Engine::Engine(Options options)
+    : options_(options), lifecycle_(routines_, delayedCalls_), scenes_(lifecycle_) {
+  assert(current_ == nullptr && "only one engine runs at a time");
+  current_ = this;
+  lifecycle_.MakeCurrent();
+  SceneManager::current_ = &scenes_;
+  Time::Reset();
+  Random::Seed(options.seed);
+}
+
+Engine::~Engine() {
+  scenes_.CloseAll();
+  lifecycle_.FlushDestroys();
+  systems_.clear();
+  Transform::ClearChangedTracked();
+  current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+  assert(current_ && "no engine is running; make an engine::Engine first");
+  return *current_;
+}
+
+void Engine::RunPhase(FramePhase phase) {
+  for (EngineSystem* s : phases_[static_cast<int>(phase)]) s->OnPhase(phase);
+}
+
+// The order of one frame. Everything that happens in a frame happens here, in
+// this order:
+void Engine::Frame(float delta) {
+  if (!options_.fixedStep) delta = std::clamp(delta, 0.0f, options_.maxDelta);
+  Time::Advance(delta);                                            // 1. clocks (read once)
+  routines_.BeginFrame(Time::FrameCount(), Time::GameTime(), Time::RealTime());
+  RunPhase(FramePhase::Triggers);                                  // 2. trigger enter and leave reports
+  RunPhase(FramePhase::Input);                                     // 3. this frame's touches and keys
+  lifecycle_.RunStarts();                                          // 4. Start of newly enabled components
+  lifecycle_.RunUpdates();                                         // 5. Update
+  routines_.Tick(Time::GameTime(), Time::RealTime());              // 6. timed routines
+  delayedCalls_.Tick(Time::GameTime());                            // 7. delayed calls
+  RunPhase(FramePhase::Tweens);                                    // 8. tweens
+  lifecycle_.RunLateUpdates();                                     // 9. LateUpdate
+  ImmediateGui::BeginFrame();
+  lifecycle_.RunGui();                                             // 10. immediate-mode GUI (debug labels)
+  RunPhase(FramePhase::Render);                                    //     drawing
+  RunPhase(FramePhase::EndOfFrame);                                // 11. systems' end of frame
+  lifecycle_.FlushDestroys();                                      // 12. deferred destroys
+  scenes_.Advance();                                               // 13. scene loads and unloads
+}
+
+void Engine::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+void Engine::StepSeconds(double seconds) {
+  double end = Time::GameTime() + seconds - 1e-9;
+  while (Time::GameTime() < end) Step();
+}
+
+void Engine::SendApplicationPause(bool paused) {
+  scenes_.ForEachLoadedScene([&](Scene& s) { lifecycle_.BroadcastPause(s, paused); });
+}
+
+void Engine::SendApplicationQuit() {
+  scenes_.ForEachLoadedScene([&](Scene& s) { lifecycle_.BroadcastQuit(s); });
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+// The engine of one run: scenes, the component life cycle, routines, delayed
+// calls, the systems of other modules (trigger volumes, input, tweens, drawing)
+// and the frame loop that drives them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/routine/delayed_calls.h"
+#include "engine/routine/routine_runner.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+
+// Points of the frame at which systems of other modules run (see Engine::Frame).
+enum class FramePhase { Triggers, Input, Tweens, Render, EndOfFrame, Count };
+
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual void OnPhase(FramePhase phase) = 0;
+};
+
+class Engine {
+ public:
+  struct Options {
+    bool fixedStep = true;           // headless runs and tests: every frame lasts fixedDelta
+    float fixedDelta = 1.0f / 60.0f;
+    float maxDelta = 0.1f;           // real-time frames longer than this are cut
+    uint64_t seed = 1;
+  };
+
+  Engine();
+  explicit Engine(Options options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent() { return current_ != nullptr; }
+
+  // One frame lasting `delta` real seconds (scaled by the time scale for game time).
+  void Frame(float delta);
+  // One frame of the fixed step.
+  void Step() { Frame(options_.fixedDelta); }
+  void StepFrames(int frames);
+  // Steps fixed frames until at least `seconds` of game time have passed.
+  void StepSeconds(double seconds);
+
+  // Application events, delivered to every live component.
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+
+  // Systems: owned by the engine, run at the phases they asked for.
+  template <class S, class... Args>
+  S& AddSystem(std::initializer_list<FramePhase> phases, Args&&... args);
+  template <class S>
+  S* GetSystem() const;
+
+  const Options& options() const { return options_; }
+  Lifecycle& lifecycle() { return lifecycle_; }
+  SceneManager& scenes() { return scenes_; }
+  RoutineRunner& routines() { return routines_; }
+  DelayedCalls& delayedCalls() { return delayedCalls_; }
+
+ private:
+  void RunPhase(FramePhase phase);
+
+  static Engine* current_;
+  Options options_;
+  RoutineRunner routines_;
+  DelayedCalls delayedCalls_;
+  Lifecycle lifecycle_;
+  SceneManager scenes_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<EngineSystem*> phases_[static_cast<int>(FramePhase::Count)];
+};
+
+template <class S, class... Args>
+S& Engine::AddSystem(std::initializer_list<FramePhase> phases, Args&&... args) {
+  auto system = std::make_unique<S>(std::forward<Args>(args)...);
+  S& ref = *system;
+  for (FramePhase p : phases) phases_[static_cast<int>(p)].push_back(system.get());
+  systems_.push_back(std::move(system));
+  return ref;
+}
+
+template <class S>
+S* Engine::GetSystem() const {
+  for (const auto& s : systems_) {
+    if (auto* found = dynamic_cast<S*>(s.get())) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

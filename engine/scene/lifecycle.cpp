@@ -1,0 +1,394 @@
+#include "engine/scene/lifecycle.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/log.h"
+#include "engine/routine/delayed_calls.h"
+#include "engine/routine/routine_runner.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+Lifecycle* Lifecycle::current_ = nullptr;
+
+Lifecycle::Lifecycle(RoutineRunner& routines, DelayedCalls& delayedCalls)
+    : routines_(routines), delayedCalls_(delayedCalls) {}
+
+Lifecycle::~Lifecycle() {
+  if (current_ == this) current_ = nullptr;
+}
+
+Lifecycle& Lifecycle::Current() {
+  assert(current_ && "no engine is running; make an engine::Engine first");
+  return *current_;
+}
+
+// [SECTION] Tree changes
+
+GameObject* Lifecycle::CreateObject(std::string name, GameObject* parent, Scene* scene) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+  GameObject* object = owned.get();
+  auto transform = std::unique_ptr<Transform>(new Transform());
+  object->transform_ = transform.get();
+  transform->gameObject_ = object;
+  object->components_.push_back(std::move(transform));
+  if (parent != nullptr) {
+    object->parent_ = parent;
+    parent->children_.push_back(std::move(owned));
+  } else {
+    assert(scene != nullptr);
+    object->scene_ = scene;
+    scene->roots_.push_back(std::move(owned));
+  }
+  object->transform_->awoken_ = true;
+  object->transform_->live_ = true;
+  object->activeInHierarchy_ = ParentActive(object) && object->activeSelf_;
+  return object;
+}
+
+Component* Lifecycle::Attach(GameObject* object, std::unique_ptr<Component> component, uint8_t callbacks) {
+  Component* c = component.get();
+  c->gameObject_ = object;
+  c->callbacks_ = callbacks;
+  object->components_.push_back(std::move(component));
+  if (object->activeInHierarchy_) {
+    c->awoken_ = true;
+    c->Awake();
+    if (c->enabled_ && !c->live_ && object->activeInHierarchy_ && !c->destroyed_) Enable(c);
+  }
+  return c;
+}
+
+bool Lifecycle::ParentActive(const GameObject* object) const {
+  if (object->parent_ != nullptr) return object->parent_->activeInHierarchy_;
+  return object->scene_ != nullptr && object->scene_->loaded_;
+}
+
+void Lifecycle::Reparent(GameObject* object, GameObject* parent, bool worldPositionStays) {
+  if (object->parent_ == parent && parent != nullptr) return;
+  for (GameObject* p = parent; p != nullptr; p = p->parent_) {
+    if (p == object) {
+      Log::Error("SetParent: an object cannot become a child of itself or of its own descendant; " +
+                 object->name() + " keeps its parent");
+      return;
+    }
+  }
+  Transform* t = object->transform_;
+  glm::vec3 worldPos = t->position();
+  glm::quat worldRot = t->rotation();
+  glm::vec3 worldScale = t->lossyScale();
+
+  Scene* scene = object->scene();
+  std::unique_ptr<GameObject> owned;
+  auto take = [&](std::vector<std::unique_ptr<GameObject>>& from) {
+    auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == object; });
+    assert(it != from.end());
+    owned = std::move(*it);
+    from.erase(it);
+  };
+  if (object->parent_ != nullptr) {
+    take(object->parent_->children_);
+  } else {
+    take(object->scene_->roots_);
+  }
+  if (parent != nullptr) {
+    object->parent_ = parent;
+    object->scene_ = nullptr;
+    parent->children_.push_back(std::move(owned));
+  } else {
+    object->parent_ = nullptr;
+    object->scene_ = scene;
+    scene->roots_.push_back(std::move(owned));
+  }
+
+  if (worldPositionStays) {
+    Transform* p = parent ? parent->transform_ : nullptr;
+    glm::vec3 parentScale = p ? p->lossyScale() : glm::vec3(1.0f);
+    glm::vec3 safe = glm::vec3(parentScale.x == 0 ? 1 : parentScale.x, parentScale.y == 0 ? 1 : parentScale.y,
+                               parentScale.z == 0 ? 1 : parentScale.z);
+    t->localScale_ = worldScale / safe;
+    t->localRotation_ = p ? glm::normalize(glm::inverse(p->rotation()) * worldRot) : worldRot;
+    t->MarkDirty();
+    t->localPosition_ = p ? p->InverseTransformPoint(worldPos) : worldPos;
+  }
+  t->MarkDirty();
+  if (HasCurrent()) Current().Refresh(object, Current().ParentActive(object));
+}
+
+void Lifecycle::MoveToScene(GameObject* root, Scene* scene) {
+  if (root->parent_ != nullptr) Reparent(root, nullptr, true);
+  if (root->scene_ == scene) return;
+  auto& from = root->scene_->roots_;
+  auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == root; });
+  auto owned = std::move(*it);
+  from.erase(it);
+  root->scene_ = scene;
+  scene->roots_.push_back(std::move(owned));
+  Refresh(root, ParentActive(root));
+}
+
+void Lifecycle::SetActive(GameObject* object, bool active) {
+  if (object->activeSelf_ == active) return;
+  object->activeSelf_ = active;
+  Refresh(object, ParentActive(object));
+}
+
+void Lifecycle::SetEnabled(Component* c, bool enabled) {
+  if (c->enabled_ == enabled) return;
+  c->enabled_ = enabled;
+  if (enabled && c->gameObject_->activeInHierarchy_ && !c->live_ && !c->destroyed_) {
+    Enable(c);
+  } else if (!enabled && c->live_) {
+    Disable(c);
+  }
+}
+
+void Lifecycle::SetDormant(GameObject* object, bool dormant) {
+  object->dormant_ = dormant;
+  Refresh(object, ParentActive(object));
+}
+
+void Lifecycle::RefreshRoots(Scene& scene) {
+  for (size_t i = 0; i < scene.roots_.size(); ++i) {
+    GameObject* root = scene.roots_[i].get();
+    Refresh(root, ParentActive(root));
+  }
+}
+
+void Lifecycle::Refresh(GameObject* object, bool parentActive) {
+  bool active = parentActive && object->activeSelf_ && !object->dormant_;
+  bool was = object->activeInHierarchy_;
+  object->activeInHierarchy_ = active;
+  if (active) {
+    for (size_t i = 0; i < object->components_.size() && object->activeInHierarchy_; ++i) {
+      Component* c = object->components_[i].get();
+      if (c->destroyed_) continue;
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+      }
+      if (c->enabled_ && !c->live_ && object->activeInHierarchy_ && !c->destroyed_) Enable(c);
+    }
+  } else if (was) {
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+      Component* c = object->components_[i].get();
+      if (c->live_ && i > 0) Disable(c);
+      if (c->routineCount_ > 0) {
+        routines_.StopAllOf(c->Id());
+        c->routineCount_ = 0;
+      }
+    }
+  }
+  if (!active && !was) return;  // nothing below can change
+  for (size_t i = 0; i < object->children_.size(); ++i) {
+    Refresh(object->children_[i].get(), object->activeInHierarchy_);
+  }
+}
+
+void Lifecycle::Add(CallbackList& list, Component* c, int32_t& slot) {
+  slot = static_cast<int32_t>(list.items.size());
+  list.items.push_back(c);
+}
+
+void Lifecycle::Remove(CallbackList& list, int32_t& slot) {
+  if (slot < 0) return;
+  list.items[static_cast<size_t>(slot)] = nullptr;
+  list.holes = true;
+  slot = -1;
+}
+
+void Lifecycle::Compact(CallbackList& list, int32_t Component::* slot) {
+  if (!list.holes || walking_) return;
+  size_t out = 0;
+  for (Component* c : list.items) {
+    if (c == nullptr) continue;
+    c->*slot = static_cast<int32_t>(out);
+    list.items[out++] = c;
+  }
+  list.items.resize(out);
+  list.holes = false;
+}
+
+void Lifecycle::Enable(Component* c) {
+  c->live_ = true;
+  if (c->callbacks_ & kCallsUpdate) Add(updates_, c, c->updateSlot_);
+  if (c->callbacks_ & kCallsLateUpdate) Add(lateUpdates_, c, c->lateSlot_);
+  if (c->callbacks_ & kCallsGui) Add(guis_, c, c->guiSlot_);
+  if (!c->started_ && !c->startQueued_) {
+    c->startQueued_ = true;
+    startQueue_.push_back(c->Id());
+  }
+  c->OnEnable();
+}
+
+void Lifecycle::Disable(Component* c) {
+  c->live_ = false;
+  Remove(updates_, c->updateSlot_);
+  Remove(lateUpdates_, c->lateSlot_);
+  Remove(guis_, c->guiSlot_);
+  c->OnDisable();
+}
+
+void Lifecycle::RequestDestroy(Object* object) {
+  if (object == nullptr || object->destroyRequested_) return;
+  if (auto* t = dynamic_cast<Transform*>(object)) {
+    Log::Error("Destroying a transform is not allowed; destroy its scene object instead (" +
+               t->gameObject()->name() + ")");
+    return;
+  }
+  object->destroyRequested_ = true;
+  destroyQueue_.push_back(object->Id());
+}
+
+// [SECTION] Frame phases
+
+void Lifecycle::RunStarts() {
+  starting_.swap(startQueue_);
+  for (ObjectId id : starting_) {
+    auto* c = static_cast<Component*>(FindLiveObject(id));
+    if (c == nullptr) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->live_) continue;  // a disabled one starts when enabled again
+    c->started_ = true;
+    c->Start();
+  }
+  starting_.clear();
+}
+
+void Lifecycle::RunUpdates() {
+  walking_ = true;
+  for (size_t i = 0, n = updates_.items.size(); i < n; ++i) {
+    Component* c = updates_.items[i];
+    if (c != nullptr && c->started_) c->Update();
+  }
+  walking_ = false;
+  Compact(updates_, &Component::updateSlot_);
+}
+
+void Lifecycle::RunLateUpdates() {
+  walking_ = true;
+  for (size_t i = 0, n = lateUpdates_.items.size(); i < n; ++i) {
+    Component* c = lateUpdates_.items[i];
+    if (c != nullptr && c->started_) c->LateUpdate();
+  }
+  walking_ = false;
+  Compact(lateUpdates_, &Component::lateSlot_);
+}
+
+void Lifecycle::RunGui() {
+  walking_ = true;
+  for (size_t i = 0, n = guis_.items.size(); i < n; ++i) {
+    Component* c = guis_.items[i];
+    if (c != nullptr && c->started_) c->OnGUI();
+  }
+  walking_ = false;
+  Compact(guis_, &Component::guiSlot_);
+}
+
+void Lifecycle::FlushDestroys() {
+  // OnDestroy may destroy more; those go in the same flush.
+  for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+    Object* object = FindLiveObject(destroyQueue_[i]);
+    if (object == nullptr) continue;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+      DestroyObjectNow(go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+      DestroyComponentNow(c);
+    }
+  }
+  destroyQueue_.clear();
+  Compact(updates_, &Component::updateSlot_);
+  Compact(lateUpdates_, &Component::lateSlot_);
+  Compact(guis_, &Component::guiSlot_);
+}
+
+void Lifecycle::TearDown(GameObject* object) {
+  for (size_t i = object->components_.size(); i-- > 0;) {
+    Component* c = object->components_[i].get();
+    if (c->live_ && i > 0) Disable(c);
+  }
+  object->activeInHierarchy_ = false;
+  for (size_t i = 0; i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
+    if (c->routineCount_ > 0) routines_.StopAllOf(c->Id());
+    if (!c->methods_.empty()) delayedCalls_.CancelAllOf(c->Id());
+    if (c->awoken_ && !c->destroyed_ && i > 0) {
+      c->destroyed_ = true;
+      c->OnDestroy();
+    }
+    c->destroyed_ = true;
+  }
+  object->transform_->Untrack();
+  for (size_t i = 0; i < object->children_.size(); ++i) TearDown(object->children_[i].get());
+}
+
+void Lifecycle::DestroyObjectNow(GameObject* object) {
+  TearDown(object);
+  std::unique_ptr<GameObject> owned;
+  auto& siblings = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == object; });
+  if (it != siblings.end()) {
+    owned = std::move(*it);
+    siblings.erase(it);
+  }
+  // Freed here: every Ref to the object, its children and components is now none.
+}
+
+void Lifecycle::DestroyComponentNow(Component* c) {
+  GameObject* object = c->gameObject_;
+  if (c->live_) Disable(c);
+  if (c->routineCount_ > 0) routines_.StopAllOf(c->Id());
+  delayedCalls_.CancelAllOf(c->Id());
+  if (c->awoken_ && !c->destroyed_) {
+    c->destroyed_ = true;
+    c->OnDestroy();
+  }
+  auto& list = object->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+  if (it != list.end()) list.erase(it);
+}
+
+namespace {
+
+// Ids of a scene's components that pass `keep`, so callbacks may change the tree.
+template <class Keep>
+std::vector<ObjectId> CollectComponents(const std::vector<std::unique_ptr<GameObject>>& roots, Keep keep) {
+  std::vector<ObjectId> ids;
+  std::vector<const GameObject*> stack;
+  for (const auto& root : roots) stack.push_back(root.get());
+  while (!stack.empty()) {
+    const GameObject* o = stack.back();
+    stack.pop_back();
+    for (const auto& c : o->components()) {
+      if (keep(*c)) ids.push_back(c->Id());
+    }
+    for (const auto& child : o->children()) stack.push_back(child.get());
+  }
+  return ids;
+}
+
+}  // namespace
+
+void Lifecycle::BroadcastPause(Scene& scene, bool paused) {
+  auto ids = CollectComponents(scene.roots_, [](const Component& c) { return c.isActiveAndEnabled(); });
+  for (ObjectId id : ids) {
+    if (auto* c = static_cast<Component*>(FindLiveObject(id))) c->OnApplicationPause(paused);
+  }
+}
+
+void Lifecycle::BroadcastQuit(Scene& scene) {
+  auto ids = CollectComponents(scene.roots_, [](const Component& c) { return c.isActiveAndEnabled(); });
+  for (ObjectId id : ids) {
+    if (auto* c = static_cast<Component*>(FindLiveObject(id))) c->OnApplicationQuit();
+  }
+}
+
+void Lifecycle::DestroySceneObjects(Scene& scene) {
+  while (!scene.roots_.empty()) DestroyObjectNow(scene.roots_.back().get());
+}
+
+}  // namespace engine

@@ -1,0 +1,310 @@
+#include "engine/text/localization.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+// [SECTION] State
+
+struct StringHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+using TermTable = std::unordered_map<std::string, std::string, StringHash, std::equal_to<>>;
+
+struct LocalizationState {
+  // Texts: language code -> term -> text.
+  std::map<std::string, TermTable, std::less<>> languages;
+  std::string language;
+  // Terms already reported as missing, so each is logged once.
+  std::set<std::string, std::less<>> warned;
+  // Change notification.
+  uint64_t version = 1;
+  std::vector<std::pair<int, Localization::Listener>> listeners;
+  int nextListenerId = 1;
+};
+
+LocalizationState& State() {
+  static LocalizationState state = [] {
+    LocalizationState s;
+    s.language = Localization::SystemLanguage();
+    return s;
+  }();
+  return state;
+}
+
+void Changed() {
+  LocalizationState& state = State();
+  ++state.version;
+  // Walk a snapshot of ids: a listener may connect or disconnect others.
+  std::vector<int> ids;
+  ids.reserve(state.listeners.size());
+  for (const auto& entry : state.listeners) ids.push_back(entry.first);
+  for (int id : ids) {
+    auto it = std::find_if(state.listeners.begin(), state.listeners.end(),
+                           [id](const auto& entry) { return entry.first == id; });
+    if (it == state.listeners.end()) continue;
+    Localization::Listener listener = it->second;  // survives its own disconnection
+    listener();
+  }
+}
+
+const std::string* FindIn(const LocalizationState& state, std::string_view language,
+                          std::string_view term) {
+  auto lang = state.languages.find(language);
+  if (lang == state.languages.end()) return nullptr;
+  auto it = lang->second.find(term);
+  if (it == lang->second.end() || it->second.empty()) return nullptr;
+  return &it->second;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// [SECTION] Error places
+
+// Line and column (both from 1) of the byte at offset in text.
+std::pair<size_t, size_t> LineAndColumn(std::string_view text, size_t offset) {
+  offset = std::min(offset, text.size());
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return {line, column};
+}
+
+// The reason of a parser message, without the library's prefix and position.
+std::string ParseReason(const char* what) {
+  std::string_view message(what);
+  size_t colon = message.find(": ");
+  return std::string(colon == std::string_view::npos ? message : message.substr(colon + 2));
+}
+
+const char* JsonTypeName(const nlohmann::json& value) { return value.type_name(); }
+
+}  // namespace
+
+// [SECTION] Loading
+
+bool Localization::LoadFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    Log::Error("Localization: folder \"" + folder.string() + "\" not found; terms show as their names");
+    return false;
+  }
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_regular_file(error) && entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  bool ok = !error;
+  if (error) Log::Error("Localization: cannot list \"" + folder.string() + "\": " + error.message());
+  for (const auto& file : files) ok = LoadFile(file) && ok;
+  return ok;
+}
+
+bool Localization::LoadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Log::Error("Localization: cannot read \"" + file.string() + "\"");
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return LoadText(file.stem().string(), text.str(), file.string());
+}
+
+bool Localization::LoadText(std::string_view language, std::string_view json, std::string_view source) {
+  const std::string where = "Localization: " + std::string(source);
+  std::string code = ParseLocale(language);
+  if (code.empty()) {
+    Log::Error(where + ": \"" + std::string(language) + "\" is not a language code; file skipped");
+    return false;
+  }
+  nlohmann::json root;
+  try {
+    root = nlohmann::json::parse(json);
+  } catch (const nlohmann::json::parse_error& e) {
+    // The parser counts bytes read; the offending one is the last of them.
+    auto [line, column] = LineAndColumn(json, e.byte > 0 ? e.byte - 1 : 0);
+    Log::Error(where + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+               ParseReason(e.what()) + "; file skipped");
+    return false;
+  }
+  if (!root.is_object()) {
+    Log::Error(where + ": the top level must be an object of term to text, found " +
+               JsonTypeName(root) + "; file skipped");
+    return false;
+  }
+  bool ok = true;
+  TermTable& table = State().languages[code];
+  for (const auto& [term, text] : root.items()) {
+    if (!text.is_string()) {
+      Log::Error(where + ": term \"" + term + "\": text expected, found " + JsonTypeName(text) +
+                 "; term skipped");
+      ok = false;
+      continue;
+    }
+    table[term] = text.get<std::string>();
+  }
+  Changed();
+  return ok;
+}
+
+void Localization::Clear() {
+  LocalizationState& state = State();
+  state.languages.clear();
+  state.warned.clear();
+  Changed();
+}
+
+// [SECTION] Language
+
+void Localization::SetLanguage(std::string_view languageOrLocale) {
+  LocalizationState& state = State();
+  std::string code = ParseLocale(languageOrLocale);
+  if (code.empty()) code = kFallbackLanguage;
+  if (code == state.language) return;
+  state.language = std::move(code);
+  Changed();
+}
+
+const std::string& Localization::Language() { return State().language; }
+
+std::string Localization::SystemLanguage() {
+  auto read = [](const char* name) -> std::string_view {
+    const char* value = std::getenv(name);
+    return value ? std::string_view(value) : std::string_view();
+  };
+  return LanguageFromLocale(read("LC_ALL"), read("LC_MESSAGES"), read("LANG"));
+}
+
+std::string Localization::LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
+                                             std::string_view lang) {
+  for (std::string_view locale : {lcAll, lcMessages, lang}) {
+    if (locale.empty()) continue;
+    std::string code = ParseLocale(locale);
+    return code.empty() ? std::string(kFallbackLanguage) : code;
+  }
+  return std::string(kFallbackLanguage);
+}
+
+std::string Localization::ParseLocale(std::string_view locale) {
+  // language[_territory][.codeset][@modifier]; a dash also ends the language.
+  size_t end = locale.find_first_of("_-.@");
+  std::string_view head = locale.substr(0, end);
+  if (head.size() < 2 || head.size() > 3) return {};  // "C", "POSIX", "" and the like
+  std::string code;
+  for (char c : head) {
+    char lower = Lower(c);
+    if (lower < 'a' || lower > 'z') return {};
+    code += lower;
+  }
+  return code;
+}
+
+// [SECTION] Lookup
+
+const std::string* Localization::Find(std::string_view term) {
+  const LocalizationState& state = State();
+  if (const std::string* text = FindIn(state, state.language, term)) return text;
+  return FindIn(state, kFallbackLanguage, term);
+}
+
+std::string Localization::Get(std::string_view term) {
+  if (const std::string* text = Find(term)) return *text;
+  LocalizationState& state = State();
+  if (!state.warned.contains(term)) {
+    state.warned.emplace(term);
+    Log::Warning("Localization: no text for term \"" + std::string(term) + "\" in any language");
+  }
+  return std::string(term);
+}
+
+std::string Localization::Format(std::string_view term, std::span<const LocalizationParam> params) {
+  if (const std::string* text = Find(term)) return Fill(*text, params);
+  return Fill(Get(term), params);
+}
+
+std::string Localization::Fill(std::string_view text, std::span<const LocalizationParam> params) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    char c = text[i];
+    if ((c == '{' || c == '}') && i + 1 < text.size() && text[i + 1] == c) {
+      out += c;
+      i += 2;
+      continue;
+    }
+    if (c == '{') {
+      size_t close = i + 1;
+      while (close < text.size() && IsNameChar(text[close])) ++close;
+      if (close < text.size() && text[close] == '}' && close > i + 1) {
+        std::string_view name = text.substr(i + 1, close - i - 1);
+        auto param = std::find_if(params.begin(), params.end(),
+                                  [name](const LocalizationParam& p) { return p.name == name; });
+        if (param != params.end()) {
+          const std::string* localized = param->localizeValue ? Find(param->value) : nullptr;
+          out += localized ? *localized : param->value;
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    out += c;
+    ++i;
+  }
+  return out;
+}
+
+// [SECTION] Change notification
+
+uint64_t Localization::Version() { return State().version; }
+
+LocalizationConnection Localization::Listen(Listener listener) {
+  LocalizationState& state = State();
+  int id = state.nextListenerId++;
+  state.listeners.emplace_back(id, std::move(listener));
+  return LocalizationConnection(id);
+}
+
+void Localization::Unlisten(int id) {
+  std::erase_if(State().listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+LocalizationConnection& LocalizationConnection::operator=(LocalizationConnection&& other) noexcept {
+  if (this != &other) {
+    Reset();
+    id_ = std::exchange(other.id_, 0);
+  }
+  return *this;
+}
+
+void LocalizationConnection::Reset() {
+  if (id_ != 0) Localization::Unlisten(std::exchange(id_, 0));
+}
+
+}  // namespace engine
