@@ -70,6 +70,17 @@ engine::Image MakeRoadTexture(int variant) {
   return image;
 }
 
+engine::Image MakeFinishLineTexture() {
+  engine::Image image(128, 32);
+  ImagePainter p(image);
+  for (int row = 0; row < 2; ++row) {
+    for (int i = 0; i < 8; ++i) {
+      p.FillRect({16.0f * i, 16.0f * row, 16.0f, 16.0f}, (i + row) % 2 == 0 ? kWhite : kInk);
+    }
+  }
+  return image;
+}
+
 engine::Image MakeWaterTexture() {
   constexpr int kSize = 128;
   engine::Image image(kSize, kSize);

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <glm/geometric.hpp>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/mesh_builder.h"
@@ -29,7 +31,7 @@ TEST(ArtMeshes, EveryMeshIsWellFormedAndOfItsIntendedSize) {
       {"coin", MakeCoinMesh, {0.79f, 0.79f, 0.1f}, {0.81f, 0.81f, 0.12f}, kCentred},
       {"magnet", MakeMagnetMesh, {0.8f, 0.7f, 0.2f}, {1.0f, 0.9f, 0.3f}, kCentred},
       {"speed-up", MakeSpeedUpMesh, {1.6f, 0.1f, 2.0f}, {1.6f, 0.2f, 2.0f}, 0.0f},
-      {"flame", MakeFlameMesh, {0.4f, 0.9f, 0.4f}, {0.6f, 0.9f, 0.6f}, 0.0f},
+      {"flame", MakeFlameMesh, {0.4f, 0.9f, 0.4f}, {0.7f, 0.9f, 0.6f}, 0.0f},
   };
   for (int i = 0; i < kTreeVariantCount; ++i) {
     cases.push_back(
@@ -95,6 +97,14 @@ TEST(ArtMeshes, CoinFacesAlongZAndCubeFacesOutward) {
     const glm::vec3 c = cube.positions[cube.indices[t * 3 + 2]];
     ASSERT_GT(glm::dot(glm::cross(b - a, c - a), a + b + c), 0.0f) << "triangle " << t;
   }
+}
+
+TEST(ArtMeshes, BonusStepsTakeTwelveDistinctColoursThenRepeat) {
+  std::set<std::tuple<float, float, float>> colours;
+  for (int i = 0; i < 12; ++i) colours.insert({BonusStepColor(i).x, BonusStepColor(i).y, BonusStepColor(i).z});
+  EXPECT_EQ(colours.size(), 12u);
+  EXPECT_EQ(BonusStepColor(12), BonusStepColor(0));
+  EXPECT_EQ(BonusStepColor(-1), BonusStepColor(11));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "game/art/gift_box_frames.h"
 #include "game/art/palette.h"
+#include "game/art/particle_sprites.h"
 #include "game/art/ui_sprites.h"
 #include "tests/game/art/art_test_helpers.h"
 
@@ -43,6 +44,11 @@ TEST(UiSprites, EverySpriteHasItsSizeAClearCornerAndASolidBody) {
       {"close", [] { return MakeCloseIcon(128); }, 128, 128},
       {"gear", [] { return MakeGearIcon(); }, 64, 64},
       {"shop", [] { return MakeShopIcon(); }, 64, 64},
+      {"soft dot", [] { return MakeParticleSprite(ParticleShape::SoftDot); }, 32, 32, 60},
+      {"sparkle", [] { return MakeParticleSprite(ParticleShape::Sparkle, 64); }, 64, 64},
+      {"droplet", [] { return MakeParticleSprite(ParticleShape::Droplet); }, 32, 32},
+      {"confetti", [] { return MakeParticleSprite(ParticleShape::Confetti); }, 32, 32},
+      {"streak", [] { return MakeParticleSprite(ParticleShape::Streak); }, 32, 32, 60},
   };
   for (const SpriteCase& c : cases) {
     SCOPED_TRACE(c.name);

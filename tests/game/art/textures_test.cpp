@@ -30,6 +30,9 @@ TEST(CubeSkins, EverySkinIsAnOpaqueSquareOfItsOwn) {
   EXPECT_EQ(MakeCubeTexture(3).Bytes(), MakeCubeTexture(3).Bytes());
   EXPECT_EQ(&GetCubeSkin(-1), &GetCubeSkin(kCubeSkinCount - 1));
   EXPECT_EQ(MakeCubeTexture(0, 4).Width(), 16);
+  const engine::Image wall = MakeObstacleCubeTexture();
+  EXPECT_EQ(CountAtLeast(wall, 255), kCubeTextureSize * kCubeTextureSize);
+  EXPECT_FALSE(seen.contains(wall.Bytes()));
 }
 
 // The last row (or column) must lead into the first as smoothly as any two
@@ -68,6 +71,9 @@ TEST(WorldTextures, RoadWaterAndGroundTileWithoutSeams) {
   }
   EXPECT_NE(MakeRoadTexture(0).Bytes(), MakeRoadTexture(1).Bytes());
   ExpectSeamless(MakeWaterTexture(), true, true);
+  const engine::Image finish = MakeFinishLineTexture();
+  EXPECT_NE(finish.At(0, 0), finish.At(16, 0));
+  EXPECT_EQ(finish.At(0, 0), finish.At(16, 16));
   for (int i = 0; i < kTerrainVariantCount; ++i) ExpectSeamless(MakeTerrainTexture(i), true, true);
 }
 
