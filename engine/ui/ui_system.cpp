@@ -31,8 +31,7 @@ UiSystem& UiSystem::Current() {
 
 void UiSystem::OnPhase(FramePhase phase) {
   if (phase == FramePhase::Input) {
-    Refresh();
-    events_.Route(*this, Input::System());
+    events_.Route(*this, Input::System());  // lays out before each touch it routes
   } else if (phase == FramePhase::Render) {
     Refresh();
   }
