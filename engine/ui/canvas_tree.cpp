@@ -189,11 +189,13 @@ void CanvasTree::ApplyGroups() {
 
 void CanvasTree::AppendDrawItems(std::vector<UiDrawItem>& out) {
   float scale = canvas_.scaleFactor();
+  glm::vec2 offset = canvas_.screenOffset();
+  auto toScreen = [&](const UiRect& r) { return UiRect{offset + r.min * scale, offset + r.max * scale}; };
   for (Node& node : nodes_) {
     if (node.graphic == nullptr) continue;
     UiDrawItem& item = out.emplace_back();
-    item.rect = canvas_.CanvasToScreen(node.canvasRect);
-    item.clip = canvas_.CanvasToScreen(node.clip);
+    item.rect = toScreen(node.canvasRect);
+    item.clip = toScreen(node.clip);
     Color color = node.graphic->color() * node.graphic->tint();
     color.a *= node.alpha;
     item.color = color;

@@ -56,10 +56,12 @@ bool UiEvents::IsOver(int fingerId) const {
   return false;
 }
 
-UiEvents::Finger& UiEvents::FingerOf(int fingerId) {
+UiEvents::Finger& UiEvents::FingerOf(int fingerId, bool& fresh) {
+  fresh = false;
   for (Finger& f : fingers_) {
     if (f.fingerId == fingerId) return f;
   }
+  fresh = true;
   Finger& f = fingers_.emplace_back();
   f.fingerId = fingerId;
   return f;
@@ -67,16 +69,17 @@ UiEvents::Finger& UiEvents::FingerOf(int fingerId) {
 
 void UiEvents::Route(UiSystem& ui, const InputSystem& input) {
   over_.clear();
-  for (Finger& f : fingers_) f.seen = false;
+  for (Finger& f : fingers_) f.routed = false;
   for (int i = 0; i < input.touchCount(); ++i) RouteTouch(ui, input.GetTouch(i));
-  // Fingers whose touch ended, or vanished without an end, are dropped.
+  // A finger that vanished without an end (input reset) ends as cancelled.
   for (Finger& f : fingers_) {
-    if (!f.seen) {
+    if (!f.routed) {
       Touch gone{f.fingerId, f.lastPosition, {0.0f, 0.0f}, TouchPhase::Canceled};
-      EndFinger(f, MakeEvent(f, gone), true);
+      EndFinger(f, MakeEvent(f, gone));
+      f.ended = true;
     }
   }
-  std::erase_if(fingers_, [](const Finger& f) { return !f.seen; });
+  std::erase_if(fingers_, [](const Finger& f) { return f.ended; });
 }
 
 PointerEvent UiEvents::MakeEvent(const Finger& finger, const Touch& touch) const {
@@ -97,19 +100,19 @@ PointerEvent UiEvents::MakeEvent(const Finger& finger, const Touch& touch) const
 }
 
 void UiEvents::RouteTouch(UiSystem& ui, const Touch& touch) {
-  // Handlers of earlier touches may have changed the widgets.
-  ui.Refresh();
+  // The raycast lays out first: handlers of earlier touches may have changed the widgets.
   Canvas* canvas = nullptr;
   Graphic* hit = ui.Raycast(touch.position, &canvas);
   over_.push_back({touch.fingerId, hit != nullptr});
 
-  Finger& finger = FingerOf(touch.fingerId);
+  bool fresh = false;
+  Finger& finger = FingerOf(touch.fingerId, fresh);
   bool ending = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-  finger.seen = !ending;
+  // A quick tap can go down and up within one frame: its touch arrives ended.
+  bool begins = touch.phase == TouchPhase::Began || fresh;
 
-  if (touch.phase == TouchPhase::Began) {
+  if (begins) {
     finger = Finger{touch.fingerId};
-    finger.seen = true;
     finger.pressPosition = touch.position;
     finger.canvas = IdOf(canvas);
     if (hit != nullptr) {
@@ -117,10 +120,12 @@ void UiEvents::RouteTouch(UiSystem& ui, const Touch& touch) {
       finger.drag = IdOf(FindHandler(hit->gameObject(), Wants::Drag));
     }
   }
+  finger.routed = true;
+  finger.ended = ending;
   PointerEvent event = MakeEvent(finger, touch);
   finger.lastPosition = touch.position;
 
-  if (touch.phase == TouchPhase::Began) {
+  if (begins) {
     if (PointerHandler* press = Resolve(finger.press)) press->OnPointerDown(event);
   }
 
@@ -150,14 +155,14 @@ void UiEvents::RouteTouch(UiSystem& ui, const Touch& touch) {
     bool click = !canceled && hit != nullptr && finger.press != ObjectId{} &&
                  IdOf(FindHandler(hit->gameObject(), Wants::Press)) == finger.press;
     ObjectId press = finger.press;
-    EndFinger(finger, event, canceled);
+    EndFinger(finger, event);
     if (click) {
       if (PointerHandler* handler = Resolve(press)) handler->OnPointerClick(event);
     }
   }
 }
 
-void UiEvents::EndFinger(Finger& finger, const PointerEvent& event, bool /*canceled*/) {
+void UiEvents::EndFinger(Finger& finger, const PointerEvent& event) {
   if (finger.dragging) {
     finger.dragging = false;
     if (PointerHandler* drag = Resolve(finger.drag)) drag->OnEndDrag(event);

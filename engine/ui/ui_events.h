@@ -47,8 +47,9 @@ class UiEvents {
     bool dragging = false;
     glm::vec2 pressPosition{0.0f};
     glm::vec2 lastPosition{0.0f};
-    ObjectId canvas;  // the canvas it pressed on
-    bool seen = false;
+    ObjectId canvas;      // the canvas it pressed on
+    bool routed = false;  // had a touch this frame
+    bool ended = false;   // lifted or cancelled: dropped after this frame's routing
   };
   struct Over {
     int fingerId;
@@ -56,9 +57,11 @@ class UiEvents {
   };
 
   void RouteTouch(UiSystem& ui, const Touch& touch);
-  Finger& FingerOf(int fingerId);
+  // The finger's state; fresh when the finger was not known yet.
+  Finger& FingerOf(int fingerId, bool& fresh);
   PointerEvent MakeEvent(const Finger& finger, const Touch& touch) const;
-  void EndFinger(Finger& finger, const PointerEvent& event, bool canceled);
+  // Ends the drag and the press (without a click).
+  void EndFinger(Finger& finger, const PointerEvent& event);
 
   std::vector<Finger> fingers_;
   std::vector<Over> over_;  // this frame's touches

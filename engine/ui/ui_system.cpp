@@ -31,7 +31,7 @@ UiSystem& UiSystem::Current() {
 
 void UiSystem::OnPhase(FramePhase phase) {
   if (phase == FramePhase::Input) {
-    events_.Route(*this, Input::System());  // lays out before each touch it routes
+    events_.Route(*this, Input::System());  // each raycast lays out what changed first
   } else if (phase == FramePhase::Render) {
     Refresh();
   }
@@ -83,7 +83,8 @@ const std::vector<UiDrawItem>& UiSystem::DrawList() {
   return drawList_;
 }
 
-Graphic* UiSystem::Raycast(glm::vec2 screenPoint, Canvas** canvas) const {
+Graphic* UiSystem::Raycast(glm::vec2 screenPoint, Canvas** canvas) {
+  Refresh();
   for (size_t i = ordered_.size(); i-- > 0;) {
     Canvas* c = ordered_[i];
     if (Graphic* hit = c->tree().Raycast(c->ScreenToCanvas(screenPoint))) {

@@ -40,8 +40,9 @@ class UiSystem : public EngineSystem {
   // with the layout; valid until the next Refresh.
   const std::vector<UiDrawItem>& DrawList();
   // The topmost raycast target under a screen point over all canvases, and
-  // the canvas it is on; nullptr when the point is over no widget.
-  Graphic* Raycast(glm::vec2 screenPoint, Canvas** canvas = nullptr) const;
+  // the canvas it is on; nullptr when the point is over no widget. Lays out
+  // first, so it may be asked at any point of a frame.
+  Graphic* Raycast(glm::vec2 screenPoint, Canvas** canvas = nullptr);
 
   UiEvents& events() { return events_; }
 

@@ -70,6 +70,11 @@ TEST_F(UiEventsTest, ClickNeedsPressAndReleaseOverTheSameInteractableButton) {
   a->SetInteractable(true);
   Tap({150, 150});
   EXPECT_EQ(log.Joined(), "a");
+
+  fingers.Press(0, Px({450, 150}));  // down and up within one frame
+  fingers.Release(0, Px({450, 150}));
+  Step();
+  EXPECT_EQ(log.Joined(), "a,b");
 }
 
 TEST_F(UiEventsTest, NonInteractableButtonStillBlocksTheButtonBelow) {
@@ -127,6 +132,21 @@ TEST_F(UiEventsTest, CanvasGroupLetsTouchesThroughOrDisablesButtons) {
   group->SetInteractable(false);
   Tap({200, 200});
   EXPECT_EQ(log.Joined(), "");  // caught by the upper button, which may not click
+}
+
+TEST_F(UiEventsTest, DestroyedWidgetsAndPlainObjectsLeaveTheTreeSafely) {
+  Button* button = MakeButton("doomed", {100, 100}, {200, 200});
+  RectTransform* holder = Box("holder", {0, 0}, {1080, 1920});
+  engine::GameObject::Create("plain", holder->transform());  // no UI components at all
+  MakeButton("kept", {500, 500}, {200, 200}, holder);
+  Step();
+  engine::Destroy(button->gameObject());
+  engine::Destroy(holder->transform()->GetChild(0)->gameObject());
+  Step();  // freed at the end of this frame; the next frame's walk finds them gone
+  Tap({150, 150});
+  Tap({550, 550});
+  EXPECT_EQ(log.Joined(), "kept");
+  EXPECT_EQ(engine::UiSystem::Current().DrawList().size(), 1u);
 }
 
 }  // namespace
