@@ -1,5 +1,7 @@
-// A colour with straight alpha, each channel in [0, 1].
+// A colour as four floats (red, green, blue, alpha) in [0, 1], straight alpha.
 #pragma once
+
+#include <glm/vec4.hpp>
 
 namespace engine {
 
@@ -9,19 +11,14 @@ struct Color {
   float b = 1.0f;
   float a = 1.0f;
 
-  static const Color White;
-  static const Color Gray;
-  static const Color Black;
-  static const Color Clear;
+  static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
+  static constexpr Color Gray() { return {0.5f, 0.5f, 0.5f, 1.0f}; }
+  static constexpr Color Black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
+  static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
-  friend bool operator==(const Color&, const Color&) = default;
-  // Channel by channel, as tints and group opacity combine.
-  friend Color operator*(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+  glm::vec4 ToVec4() const { return {r, g, b, a}; }
+  static Color FromVec4(glm::vec4 v) { return {v.x, v.y, v.z, v.w}; }
+  bool operator==(const Color&) const = default;
 };
-
-inline constexpr Color Color::White{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr Color Color::Gray{0.5f, 0.5f, 0.5f, 1.0f};
-inline constexpr Color Color::Black{0.0f, 0.0f, 0.0f, 1.0f};
-inline constexpr Color Color::Clear{0.0f, 0.0f, 0.0f, 0.0f};
 
 }  // namespace engine

@@ -18,7 +18,7 @@ void Button::SetInteractable(bool interactable) {
 bool Button::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
 
 void Button::SetTargetGraphic(Graphic* graphic) {
-  if (Graphic* old = target_.get(); old != nullptr && old != graphic) old->SetTint(Color::White);
+  if (Graphic* old = target_.get(); old != nullptr && old != graphic) old->SetTint(Color::White());
   target_ = graphic;
   UpdateTint();
 }
@@ -47,7 +47,7 @@ void Button::UpdateTint() {
   if (target_ == nullptr) target_ = GetComponent<Graphic>();
   Graphic* graphic = target_.get();
   if (graphic == nullptr) return;
-  graphic->SetTint(!interactable_ ? kDisabledTint : pressed_ ? kPressedTint : Color::White);
+  graphic->SetTint(!interactable_ ? kDisabledTint : pressed_ ? kPressedTint : Color::White());
 }
 
 }  // namespace engine

@@ -196,9 +196,9 @@ void CanvasTree::AppendDrawItems(std::vector<UiDrawItem>& out) {
     UiDrawItem& item = out.emplace_back();
     item.rect = toScreen(node.canvasRect);
     item.clip = toScreen(node.clip);
-    Color color = node.graphic->color() * node.graphic->tint();
-    color.a *= node.alpha;
-    item.color = color;
+    Color c = node.graphic->color();
+    Color t = node.graphic->tint();
+    item.color = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * node.alpha};
     node.graphic->Describe(item, scale * std::abs(node.space.scale.y));
   }
 }

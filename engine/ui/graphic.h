@@ -32,8 +32,8 @@ class Graphic : public Component {
   explicit Graphic(bool raycastTarget) : raycastTarget_(raycastTarget) {}
 
  private:
-  Color color_ = Color::White;
-  Color tint_ = Color::White;
+  Color color_ = Color::White();
+  Color tint_ = Color::White();
   bool raycastTarget_;
 };
 

@@ -50,7 +50,7 @@ class PagedScrollView : public Component, public PointerHandler {
   float snapSpeed = 12.0f;      // 1/s: how fast the view closes the gap to its page
   float swipeDistance = 80.0f;  // canvas units a drag must cover to turn the page
   bool highlightDots = true;    // tint the dots' images with the two colours below
-  Color activeDotColor = Color::White;
+  Color activeDotColor = Color::White();
   Color inactiveDotColor{1.0f, 1.0f, 1.0f, 0.4f};
 
   bool HandlesPress() const override { return false; }

@@ -96,7 +96,7 @@ TEST_F(CanvasLayout, LocalScaleGrowsAWidgetAndItsChildrenAboutThePivot) {
 
 TEST_F(CanvasLayout, DrawListFollowsHierarchyOrderWithGroupAlphaAndSkipsInactive) {
   RectTransform* panel = Box("panel", {0, 0}, {1080, 1920});
-  panel->gameObject()->AddComponent<engine::UiImage>()->SetColor(engine::Color::Gray);
+  panel->gameObject()->AddComponent<engine::UiImage>()->SetColor(engine::Color::Gray());
   panel->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
   RectTransform* label = Box("label", {100, 100}, {300, 80}, panel);
   auto* text = label->gameObject()->AddComponent<engine::Text>();
@@ -134,7 +134,7 @@ TEST_F(CanvasLayout, UnchangedAndRecolouredFramesAllocateNothing) {
   Step(3);
   testing_support::AllocationWatch probe;
   Step(10);
-  images[7]->SetColor(engine::Color::Gray);
+  images[7]->SetColor(engine::Color::Gray());
   images[8]->transform()->SetLocalScale({1.1f, 1.1f, 1});
   Step();
   EXPECT_EQ(probe.Count(), 0u);
