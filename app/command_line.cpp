@@ -9,13 +9,12 @@
 namespace halvick::app {
 namespace {
 
+// The whole text as a number (no sign for unsigned types, no spaces).
 template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-  T value{};
-  if (text.empty() || text.front() == '+') return std::nullopt;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
+bool ParseNumber(std::optional<std::string_view> text, T& out) {
+  if (!text || text->empty() || text->front() == '+') return false;
+  auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), out);
+  return ec == std::errc{} && end == text->data() + text->size();
 }
 
 bool EndsWithPng(std::string_view path) {
@@ -34,12 +33,12 @@ std::string HelpText() {
          "  --headless         run without window or sound, at a fixed time step\n"
          "  --seed N           seed of the random generator (default 1)\n"
          "  --level N          level to open, from 1 (default 1)\n"
-         "  --frames N         stop after N frames\n"
+         "  --frames N         stop after N frames (headless: 600, screenshot: 60)\n"
          "  --screenshot FILE  write the last frame to FILE (.png)\n"
          "  --size WxH         window size in pixels (default 540x960)\n"
          "  --quality N        graphics quality: 0 low, 1 medium, 2 high\n"
          "  --fps              show frame time and draw calls\n"
-         "  --data-dir DIR     folder of the game's content\n"
+         "  --data-dir DIR     folder for the preferences and the save file\n"
          "  --bench-scene      draw the measuring scene and print frame figures\n"
          "  --help             show this text\n";
 }
@@ -78,19 +77,18 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
       if (name == "--help" || name == "-h") o.help = true;
       if (name == "--bench-scene") o.benchScene = true;
     } else if (name == "--seed") {
-      auto v = value();
-      auto n = v ? ParseNumber<uint64_t>(*v) : std::nullopt;
-      if (!n) return fail(needs("a whole number from 0, as in --seed 7"));
-      o.seed = *n;
+      uint64_t n = 0;
+      if (!ParseNumber(value(), n)) return fail(needs("a whole number from 0, as in --seed 7"));
+      o.seed = n;
     } else if (name == "--level" || name == "--frames" || name == "--quality") {
-      auto v = value();
-      auto n = v ? ParseNumber<int>(*v) : std::nullopt;
+      int n = 0;
+      bool good = ParseNumber(value(), n);
       if (name == "--quality") {
-        if (!n || *n < 0 || *n > 2) return fail(needs("0, 1 or 2"));
-        o.quality = *n;
+        if (!good || n < 0 || n > 2) return fail(needs("0, 1 or 2"));
+        o.quality = n;
       } else {
-        if (!n || *n < 1) return fail(needs("a whole number from 1"));
-        (name == "--level" ? o.level : o.frames) = *n;
+        if (!good || n < 1) return fail(needs("a whole number from 1"));
+        (name == "--level" ? o.level : o.frames) = n;
       }
     } else if (name == "--screenshot") {
       auto v = value();
@@ -101,13 +99,14 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
       auto v = value();
       if (!v) return fail(needs("a size, as in --size 540x960"));
       size_t x = v->find_first_of("xX");
-      auto w = x == std::string_view::npos ? std::nullopt : ParseNumber<int>(v->substr(0, x));
-      auto h = x == std::string_view::npos ? std::nullopt : ParseNumber<int>(v->substr(x + 1));
-      if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide) {
+      int w = 0, h = 0;
+      bool good = x != std::string_view::npos && ParseNumber(std::optional(v->substr(0, x)), w) &&
+                  ParseNumber(std::optional(v->substr(x + 1)), h);
+      if (!good || w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
         return fail("--size needs WIDTHxHEIGHT from 1 to " + std::to_string(kMaxSide) + ", not '" + std::string(*v) + "'");
       }
-      o.width = *w;
-      o.height = *h;
+      o.width = w;
+      o.height = h;
     } else if (name == "--data-dir") {
       auto v = value();
       if (!v || v->empty()) return fail(needs("a folder"));

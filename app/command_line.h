@@ -19,7 +19,7 @@ struct CommandLine {
   int width = 540;              // window size
   int height = 960;
   bool fps = false;             // frame-time and draw-call overlay
-  std::string dataDir;          // content folder; empty: the built-in one
+  std::string dataDir;          // preferences and save file; empty: the user's folders
   int quality = -1;             // graphics quality 0 to 2; -1 keeps the default
   bool benchScene = false;      // the measuring scene instead of the game
   bool help = false;

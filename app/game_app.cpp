@@ -18,6 +18,8 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/loop/engine.h"
+#include "engine/platform/application.h"
+#include "engine/platform/platform_startup.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/render_settings.h"
@@ -87,12 +89,16 @@ void PrintBenchFigures(const CommandLine& o, int frames, double seconds, const e
 }  // namespace
 
 int RunGame(const CommandLine& o) {
-  std::string dataDir = o.dataDir.empty() ? std::string(build::kContentDir) : o.dataDir;
   std::error_code ec;
-  if (!std::filesystem::is_directory(dataDir, ec)) {
-    std::fprintf(stderr, "halvick: --data-dir '%s' is not a folder\n", dataDir.c_str());
+  if (!o.dataDir.empty() && std::filesystem::exists(o.dataDir, ec) && !std::filesystem::is_directory(o.dataDir, ec)) {
+    std::fprintf(stderr, "halvick: --data-dir '%s' is a file, not a folder\n", o.dataDir.c_str());
     return 2;
   }
+  engine::PlatformSettings platform;
+  platform.application.identifier = build::kPackageName;
+  platform.application.version = build::kVersionText;
+  platform.application.dataDirectory = o.dataDir;
+  engine::StartPlatform(std::move(platform));
 
   Devices devices;
   bool windowed = !o.headless && OpenDevices(o, devices);
@@ -123,9 +129,12 @@ int RunGame(const CommandLine& o) {
   FrameFigures figures;
   if (o.fps) engine::GameObject::Create("FpsOverlay")->AddComponent<FpsOverlay>()->figures = &figures;
 
-  engine::FrameRateSettings pacing;
-  if (o.benchScene) pacing.vSyncCount = 0;
-  if (windowed) devices.window->SetSwapInterval(pacing.vSyncCount);
+  // Measuring runs as fast as it can.
+  if (o.benchScene) {
+    engine::Application::SetVSyncCount(0);
+    engine::Application::SetTargetFrameRate(-1);
+  }
+  int swapInterval = -1;
 
   int exitCode = 0;
   double benchSeconds = 0.0;
@@ -136,6 +145,10 @@ int RunGame(const CommandLine& o) {
     if (windowed) {
       devices.input->PumpEvents();
       if (devices.input->quitRequested()) break;
+      if (swapInterval != engine::Application::VSyncCount()) {
+        swapInterval = engine::Application::VSyncCount();
+        devices.window->SetSwapInterval(swapInterval);
+      }
     }
     float delta = std::chrono::duration<float>(start - previous).count();
     previous = start;
@@ -161,11 +174,14 @@ int RunGame(const CommandLine& o) {
       benchSeconds += seconds;
       ++benchFrames;
     }
+    if (engine::Application::IsQuitRequested()) break;
     if (windowed) {
-      double wait = engine::PacingDelay(pacing, seconds);
+      double wait = engine::PacingDelay(engine::Application::VSyncCount(), engine::Application::TargetFrameRate(), seconds);
       if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
   }
+  // Closing the window told the game already; any other end of the run tells it now.
+  if (!windowed || !devices.input->quitRequested()) engine.SendApplicationQuit();
   if (!windowed && !o.screenshot.empty()) {
     std::fprintf(stderr, "halvick: no screenshot written: there is no window\n");
     exitCode = 1;
@@ -176,6 +192,7 @@ int RunGame(const CommandLine& o) {
   render.SetFont(nullptr);
   engine::AudioSystem::Current().SetDevice(nullptr);
   input.SetSource(nullptr);
+  engine::StopPlatform();
   return exitCode;
 }
 

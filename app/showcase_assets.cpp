@@ -1,7 +1,6 @@
 #include "app/showcase_assets.h"
 
 #include "engine/render/mesh_builder.h"
-#include "engine/render/texture.h"
 
 namespace halvick::app {
 namespace {
@@ -11,8 +10,13 @@ using engine::Material;
 using engine::Mesh;
 using engine::ShaderKind;
 
-std::shared_ptr<const engine::Image> Picture(const engine::Image& image) {
-  return std::make_shared<const engine::Image>(image);
+std::shared_ptr<const engine::Texture> Picture(const engine::Image& image) {
+  return engine::Texture::Create("Sprite", image, /*repeat=*/false);
+}
+
+glm::vec4 Border(const art::SliceBorder& b) {
+  return {static_cast<float>(b.left), static_cast<float>(b.bottom), static_cast<float>(b.right),
+          static_cast<float>(b.top)};
 }
 
 }  // namespace
@@ -70,6 +74,8 @@ std::unique_ptr<ShowcaseAssets> MakeShowcaseAssets() {
   a->star = Picture(ui.star);
   a->emptyStar = Picture(ui.emptyStar);
   a->greenButton = Picture(ui.greenButton.image);
+  a->progressBorder = Border(ui.progressBack.border);
+  a->buttonBorder = Border(ui.greenButton.border);
   a->sunburst = Picture(ui.sunburst);
   a->circle = Picture(ui.circle);
   for (size_t i = 0; i < a->levelIcons.size(); ++i) a->levelIcons[i] = Picture(ui.levelIcons[i]);

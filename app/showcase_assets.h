@@ -7,9 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 #include "engine/audio/audio_clip.h"
 #include "game/art/art_library.h"
 
@@ -34,9 +37,11 @@ struct ShowcaseAssets {
   std::array<std::shared_ptr<engine::Mesh>, art::kCloudVariantCount> clouds;
   std::vector<CharacterParts> characters;
   // HUD pictures.
-  std::shared_ptr<const engine::Image> progressBack, progressFill, coinIcon, gearIcon, shopIcon, hand, star, emptyStar,
-      greenButton, sunburst, circle;
-  std::array<std::shared_ptr<const engine::Image>, 3> levelIcons;
+  std::shared_ptr<const engine::Texture> progressBack, progressFill, coinIcon, gearIcon, shopIcon, hand, star,
+      emptyStar, greenButton, sunburst, circle;
+  std::array<std::shared_ptr<const engine::Texture>, 3> levelIcons;
+  // 9-slice borders (left, bottom, right, top) of the sliced sprites.
+  glm::vec4 progressBorder{0.0f}, buttonBorder{0.0f};
   // Sounds.
   std::shared_ptr<engine::AudioClip> coinSound;
 };

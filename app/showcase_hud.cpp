@@ -36,8 +36,11 @@ void ShowcaseHud::AppendUi(engine::UiBatch& batch) {
   }
   // Progress bar with its fill.
   ScreenRect bar = Centred({w * 0.5f, h - 220.0f * s}, {640.0f * s, 48.0f * s});
-  batch.AddImage({bar, white, assets_.progressBack});
+  UiImageQuad back{bar, white, assets_.progressBack};
+  back.border = assets_.progressBorder;
+  batch.AddImage(back);
   UiImageQuad fill{bar, white, assets_.progressFill};
+  fill.border = assets_.progressBorder;
   fill.fillAmount = progress;
   batch.AddImage(fill);
 
@@ -67,7 +70,9 @@ void ShowcaseHud::AppendUi(engine::UiBatch& batch) {
 
   // Play button, guide hand and shop.
   ScreenRect button = Centred({w * 0.5f, 260.0f * s}, {520.0f * s, 150.0f * s});
-  batch.AddImage({button, white, assets_.greenButton});
+  UiImageQuad face{button, white, assets_.greenButton};
+  face.border = assets_.buttonBorder;
+  batch.AddImage(face);
   batch.AddText("TAP TO PLAY", button, 58.0f * s, white);
   batch.AddImage({Centred({w * 0.5f + 200.0f * s, 150.0f * s}, glm::vec2(150.0f * s)), white, assets_.hand});
   batch.AddImage({Centred({90.0f * s, 110.0f * s}, glm::vec2(110.0f * s)), white, assets_.shopIcon});

@@ -11,6 +11,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/text/glyph_atlas.h"
 #include "engine/ui/immediate_gui.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -80,8 +81,37 @@ void RenderSystem::BuildFrame(int width, int height) {
   BuildUi(width, height);
 }
 
+static_assert(static_cast<int>(UiTextAlign::MiddleCenter) == static_cast<int>(TextAnchor::MiddleCenter) &&
+              static_cast<int>(UiTextAlign::LowerRight) == static_cast<int>(TextAnchor::LowerRight));
+
+void AppendUiDrawList(const std::vector<UiDrawItem>& items, UiBatch& batch) {
+  for (const UiDrawItem& item : items) {
+    batch.SetClip({item.clip.min, item.clip.max});
+    if (item.kind == UiDrawKind::Text) {
+      batch.AddText(item.text, {item.rect.min, item.rect.max}, item.fontSize, item.color.ToVec4(),
+                    static_cast<UiTextAlign>(item.alignment));
+      continue;
+    }
+    UiImageQuad quad;
+    quad.rect = {item.rect.min, item.rect.max};
+    quad.color = item.color.ToVec4();
+    if (item.sprite != nullptr) {
+      quad.texture = item.sprite->texture;
+      quad.uvMin = item.sprite->uvMin;
+      quad.uvMax = item.sprite->uvMax;
+      quad.border = item.sprite->border;
+    }
+    quad.fill = item.fillMethod == FillMethod::Radial ? UiFillMethod::Radial : UiFillMethod::Horizontal;
+    quad.fillAmount = item.fillAmount;
+    batch.AddImage(quad);
+  }
+  batch.ResetClip();
+}
+
 void RenderSystem::BuildUi(int width, int height) {
   ui_.Clear(width, height);
+  // The canvases' widgets first, then the code-drawn layers, then debug labels.
+  if (UiSystem* system = UiSystem::Find()) AppendUiDrawList(system->DrawList(), ui_);
   for (UiLayer* layer : layers_) {
     ui_.ResetClip();
     layer->AppendUi(ui_);

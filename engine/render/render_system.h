@@ -3,11 +3,14 @@
 // backend is attached, draws it. Without a backend (headless runs, tests,
 // benchmarks) BuildFrame still does the CPU half on request.
 //
-// What the UI layers and the immediate-mode labels show is drawn over the 3D
-// picture in the order: layers (in the order added), then labels.
+// The UI is drawn over the 3D picture in this order: the canvases' widgets
+// (the UI system's draw list), the code-drawn UI layers in the order added,
+// then the immediate-mode labels.
 #pragma once
 
 #include <vector>
+
+#include "engine/ui/ui_draw_item.h"
 
 #include "engine/loop/engine.h"
 #include "engine/render/frame/frame_builder.h"
@@ -25,6 +28,9 @@ class UiLayer {
   virtual ~UiLayer() = default;
   virtual void AppendUi(UiBatch& batch) = 0;
 };
+
+// Turns the UI system's draw list into quads and text.
+void AppendUiDrawList(const std::vector<UiDrawItem>& items, UiBatch& batch);
 
 // The look of this frame from RenderSettings, the quality level and the camera.
 FrameLook GatherFrameLook(const class Camera* camera);

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-double PacingDelay(const FrameRateSettings& settings, double frameSeconds) {
-  if (settings.vSyncCount > 0 || settings.targetFrameRate <= 0) return 0.0;
-  double wait = 1.0 / static_cast<double>(settings.targetFrameRate) - frameSeconds;
+double PacingDelay(int vSyncCount, int targetFrameRate, double frameSeconds) {
+  if (vSyncCount > 0 || targetFrameRate <= 0) return 0.0;
+  double wait = 1.0 / static_cast<double>(targetFrameRate) - frameSeconds;
   return wait > 0.0 ? wait : 0.0;
 }
 

@@ -1,18 +1,13 @@
-// How fast the window loop runs: a vertical-sync count (0 off, 1 every
-// display refresh, 2 every other) and, with vsync off, a target frame rate
-// the loop sleeps to (-1 or 0: as fast as it can). The application settings
-// set these; the window loop reads them each frame.
+// How long the window loop waits after a frame. Vertical sync (a swap
+// interval of Application::VSyncCount()) paces the loop by itself; with it off,
+// the loop sleeps to keep to Application::TargetFrameRate() (zero or less:
+// as fast as it can).
 #pragma once
 
 namespace engine {
 
-struct FrameRateSettings {
-  int vSyncCount = 1;
-  int targetFrameRate = -1;
-};
-
-// Seconds to wait after a frame that took `frameSeconds`, so that frames keep
-// to the target rate; 0 when vsync paces the loop or no target is set.
-double PacingDelay(const FrameRateSettings& settings, double frameSeconds);
+// Seconds to wait after a frame that took `frameSeconds`; 0 when vsync
+// paces the loop or no target is set.
+double PacingDelay(int vSyncCount, int targetFrameRate, double frameSeconds);
 
 }  // namespace engine

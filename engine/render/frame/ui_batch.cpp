@@ -50,21 +50,21 @@ void UiBatch::Clear(int screenWidth, int screenHeight) {
 
 void UiBatch::ResetClip() { clip_ = screen_; }
 
-void UiBatch::Use(UiTextureKind kind, const std::shared_ptr<const Image>& image) {
+void UiBatch::Use(UiTextureKind kind, const std::shared_ptr<const Texture>& texture) {
   if (!commands_.empty()) {
     UiDrawCommand& last = commands_.back();
-    bool sameTexture = last.kind == kind && (kind != UiTextureKind::Image || last.image == image);
+    bool sameTexture = last.kind == kind && (kind != UiTextureKind::Image || last.texture == texture);
     if (sameTexture && last.clip == clip_) return;
     if (last.indexCount == 0) {  // nothing drawn with it: reuse the slot
       last.kind = kind;
-      last.image = image;
+      last.texture = texture;
       last.clip = clip_;
       return;
     }
   }
   UiDrawCommand command;
   command.kind = kind;
-  command.image = image;
+  command.texture = texture;
   command.firstIndex = static_cast<uint32_t>(indices_.size());
   command.clip = clip_;
   commands_.push_back(std::move(command));
@@ -85,18 +85,57 @@ void UiBatch::AddImage(const UiImageQuad& q) {
   float fill = std::clamp(q.fillAmount, 0.0f, 1.0f);
   if (fill <= 0.0f || q.color.w <= 0.0f) return;
   if (q.rect.max.x <= q.rect.min.x || q.rect.max.y <= q.rect.min.y) return;
-  Use(q.image ? UiTextureKind::Image : UiTextureKind::White, q.image);
+  bool textured = q.texture && !q.texture->image.Empty();
+  Use(textured ? UiTextureKind::Image : UiTextureKind::White, textured ? q.texture : nullptr);
   if (q.fill == UiFillMethod::Radial && fill < 1.0f) {
     PushRadial(q);
     return;
   }
   glm::vec2 max = q.rect.max;
+  bool sliced = textured && (q.border.x > 0.0f || q.border.y > 0.0f || q.border.z > 0.0f || q.border.w > 0.0f);
+  if (sliced) {
+    // A sliced bar fills by shortening: its ends stay round.
+    if (fill < 1.0f) max.x = q.rect.min.x + (q.rect.max.x - q.rect.min.x) * fill;
+    PushSliced(q, max);
+    return;
+  }
   glm::vec2 uvMax = q.uvMax;
   if (fill < 1.0f) {  // horizontal: cut the rectangle and its picture alike
     max.x = q.rect.min.x + (q.rect.max.x - q.rect.min.x) * fill;
     uvMax.x = q.uvMin.x + (q.uvMax.x - q.uvMin.x) * fill;
   }
   PushQuad(q.rect.min, max, q.uvMin, uvMax, q.color);
+}
+
+void UiBatch::PushSliced(const UiImageQuad& q, glm::vec2 max) {
+  const Image& image = q.texture->image;
+  glm::vec2 texels{static_cast<float>(image.Width()), static_cast<float>(image.Height())};
+  glm::vec2 spritePixels = (q.uvMax - q.uvMin) * texels;
+  glm::vec2 size = max - q.rect.min;
+  float scale = spritePixels.y > 0.0f ? size.y / spritePixels.y : 1.0f;
+  // Borders shrink together when the rectangle is too small for them.
+  float left = q.border.x * scale, bottom = q.border.y * scale, right = q.border.z * scale, top = q.border.w * scale;
+  if (left + right > size.x && left + right > 0.0f) {
+    float k = size.x / (left + right);
+    left *= k;
+    right *= k;
+  }
+  if (bottom + top > size.y && bottom + top > 0.0f) {
+    float k = size.y / (bottom + top);
+    bottom *= k;
+    top *= k;
+  }
+  const float xs[4] = {q.rect.min.x, q.rect.min.x + left, max.x - right, max.x};
+  const float ys[4] = {q.rect.min.y, q.rect.min.y + bottom, max.y - top, max.y};
+  const float us[4] = {q.uvMin.x, q.uvMin.x + q.border.x / texels.x, q.uvMax.x - q.border.z / texels.x, q.uvMax.x};
+  // v runs down the picture: the bottom row of cells samples near uvMax.y.
+  const float vs[4] = {q.uvMax.y, q.uvMax.y - q.border.y / texels.y, q.uvMin.y + q.border.w / texels.y, q.uvMin.y};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+      PushQuad({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row + 1]}, {us[col + 1], vs[row]}, q.color);
+    }
+  }
 }
 
 void UiBatch::PushRadial(const UiImageQuad& q) {

@@ -16,7 +16,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/frame/glyph_source.h"
-#include "engine/render/image.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -46,13 +46,13 @@ struct UiVertex {
 // What texture a command samples.
 enum class UiTextureKind : uint8_t {
   White,  // plain rectangles
-  Image,  // a sprite's picture
+  Image,  // a sprite's texture
   Font,   // the glyph atlas
 };
 
 struct UiDrawCommand {
   UiTextureKind kind = UiTextureKind::White;
-  std::shared_ptr<const Image> image;  // for Image: keeps the picture alive until drawn
+  std::shared_ptr<const Texture> texture;  // for Image: keeps the texture alive until drawn
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
   ScreenRect clip;  // scissor, in screen pixels
@@ -62,11 +62,16 @@ struct UiDrawCommand {
 struct UiImageQuad {
   ScreenRect rect;
   glm::vec4 color{1.0f};
-  std::shared_ptr<const Image> image;  // nullptr: a plain rectangle of `color`
-  glm::vec2 uvMin{0.0f};               // the sprite's part of the picture (v down)
+  std::shared_ptr<const Texture> texture;  // nullptr: a plain rectangle of `color`
+  glm::vec2 uvMin{0.0f};                   // the sprite's part of the texture (v down)
   glm::vec2 uvMax{1.0f};
   UiFillMethod fill = UiFillMethod::Horizontal;
   float fillAmount = 1.0f;
+  // 9-slice: texture pixels at each edge (left, bottom, right, top) that keep
+  // their shape when stretched. They are scaled with the rectangle's height
+  // against the sprite's, so a pill or a button keeps round ends at any size.
+  // Radial fills are not sliced.
+  glm::vec4 border{0.0f};
 };
 
 class UiBatch {
@@ -93,7 +98,8 @@ class UiBatch {
   bool empty() const { return indices_.empty(); }
 
  private:
-  void Use(UiTextureKind kind, const std::shared_ptr<const Image>& image);
+  void Use(UiTextureKind kind, const std::shared_ptr<const Texture>& texture);
+  void PushSliced(const UiImageQuad& quad, glm::vec2 max);
   void PushQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
   void PushRadial(const UiImageQuad& quad);
   float LineWidth(std::string_view line, float scale);

@@ -196,7 +196,7 @@ GlRenderer::GpuMesh* GlRenderer::MeshFor(const MeshRenderer& renderer) {
   return &gpu;
 }
 
-GLuint GlRenderer::TextureFor(const std::shared_ptr<Texture>& texture) {
+GLuint GlRenderer::TextureFor(const std::shared_ptr<const Texture>& texture) {
   if (!texture || texture->image.Empty()) return white_;
   std::shared_ptr<const void> owner = texture;
   GpuTexture& gpu = textures_[texture.get()];
@@ -206,18 +206,6 @@ GLuint GlRenderer::TextureFor(const std::shared_ptr<Texture>& texture) {
   gpu.id = MakeTexture(texture->image, texture->repeat, texture->smooth, true);
   gpu.owner = owner;
   gpu.version = texture->version;
-  return gpu.id;
-}
-
-GLuint GlRenderer::ImageTexture(const std::shared_ptr<const Image>& image) {
-  if (!image || image->Empty()) return white_;
-  std::shared_ptr<const void> owner = image;
-  GpuTexture& gpu = textures_[image.get()];
-  gpu.lastUsed = frame_;
-  if (gpu.id != 0 && SameOwner(gpu.owner, owner)) return gpu.id;
-  if (gpu.id != 0) glDeleteTextures(1, &gpu.id);
-  gpu.id = MakeTexture(*image, false, true, true);
-  gpu.owner = owner;
   return gpu.id;
 }
 
@@ -474,7 +462,7 @@ void GlRenderer::DrawUi(const UiBatch& ui, const FrameView& view, const GlyphAtl
   for (const UiDrawCommand& c : ui.commands()) {
     if (c.indexCount == 0) continue;
     GLuint texture = c.kind == UiTextureKind::Font ? FontTexture(font)
-                     : c.kind == UiTextureKind::Image ? ImageTexture(c.image)
+                     : c.kind == UiTextureKind::Image ? TextureFor(c.texture)
                                                       : white_;
     glBindTexture(GL_TEXTURE_2D, texture);
     int x = static_cast<int>(std::floor(c.clip.min.x));

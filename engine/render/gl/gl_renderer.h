@@ -79,8 +79,7 @@ class GlRenderer {
   GlRenderer() = default;
   bool Init(bool esContext, std::string* error);
   GpuMesh* MeshFor(const MeshRenderer& renderer);
-  GLuint TextureFor(const std::shared_ptr<Texture>& texture);
-  GLuint ImageTexture(const std::shared_ptr<const Image>& image);
+  GLuint TextureFor(const std::shared_ptr<const Texture>& texture);
   GLuint FontTexture(const GlyphAtlas* font);
   void Sweep();
 
