@@ -24,7 +24,8 @@ class TweenHandle {
  public:
   TweenHandle() = default;
 
-  // Not yet completed, killed or ended by the loss of its target.
+  // Not yet completed, killed or ended by the loss of its target. A tween in a
+  // sequence stays active as long as the sequence (which may play it again).
   bool IsActive() const;
   // Active and not paused (a delay counts as playing).
   bool IsPlaying() const;

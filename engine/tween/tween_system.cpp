@@ -163,7 +163,12 @@ TweenSystem::Record* TweenSystem::Resolve(const TweenHandle& handle) const {
 
 TweenSystem::Record* TweenSystem::Find(const TweenHandle& handle) {
   Record* r = live_ != nullptr ? live_->Resolve(handle) : nullptr;
-  return r != nullptr && r->Alive() ? r : nullptr;
+  if (r == nullptr || !r->Alive()) return nullptr;
+  if (live_->TargetLost(*r)) {  // ends now rather than at the next tween phase
+    r->ended = true;
+    return nullptr;
+  }
+  return r;
 }
 
 void TweenSystem::KillAll(bool complete) {
@@ -211,13 +216,12 @@ void TweenSystem::OnPhase(FramePhase phase) {
 void TweenSystem::Advance(uint32_t index, double delta) {
   Record& r = *records_[index];
   if (r.paused) return;
-  if (TargetLost(r)) {
-    r.ended = true;
-    return;
-  }
   r.elapsed += delta;
   const double time = r.elapsed - r.delay;
-  if (time < 0.0) return;
+  if (time < 0.0) {  // waiting out its delay; playing checks the target itself
+    if (TargetLost(r)) r.ended = true;
+    return;
+  }
   const Outcome outcome = Render(index, time);
   if (outcome == Outcome::Lost) {
     r.ended = true;
@@ -312,12 +316,15 @@ void TweenSystem::DriveSteps(uint32_t index, double time) {
   s.busy = false;
 }
 
-// Back to the start of a loop; start values stay as first read.
-void TweenSystem::Rewind(Record& r) {
-  r.loop = 0;
-  for (Step& step : r.steps) {
+// Back to the start of a loop: the steps play again, nested sequences from
+// their first loop. Start values stay as first read.
+void TweenSystem::Rewind(Record& sequence) {
+  for (Step& step : sequence.steps) {
     step.done = false;
-    if (step.child != 0) Rewind(*records_[step.child]);
+    if (step.child == 0) continue;
+    Record& child = *records_[step.child];
+    child.loop = 0;
+    Rewind(child);
   }
 }
 

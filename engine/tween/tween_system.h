@@ -109,7 +109,7 @@ class TweenSystem final : public EngineSystem {
   Outcome RenderTween(Record& r, double time);
   Outcome RenderSequence(uint32_t index, double time);
   void DriveSteps(uint32_t index, double time);
-  void Rewind(Record& r);
+  void Rewind(Record& sequence);
   void Finish(uint32_t index);
   void Complete(uint32_t index);
   void Sweep();
