@@ -1,0 +1,182 @@
+#include "engine/resource/resources.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/resource/content_files.h"
+#include "engine/resource/data_asset_registry.h"
+#include "engine/resource/field_traits.h"
+#include "engine/resource/template.h"
+
+namespace engine {
+
+namespace {
+
+struct Entry {
+  std::type_index type;
+  std::shared_ptr<void> object;  // nullptr: known to be missing or malformed
+  std::string whyNot;
+  bool provided = false;
+};
+
+struct ListEntry {
+  std::type_index type;
+  std::shared_ptr<void> list;  // a std::vector<T>
+};
+
+// Everything Resources knows, in one place.
+struct ResourceState {
+  std::filesystem::path contentDirectory;
+  std::map<std::string, std::vector<Entry>, std::less<>> entries;      // provided and loaded, by path
+  std::map<std::string, std::vector<ListEntry>, std::less<>> lists;    // provided sets, by path
+  std::vector<std::string> templatesLoading;                           // to refuse a template inside itself
+};
+
+ResourceState& State() {
+  static ResourceState state;
+  return state;
+}
+
+Entry* FindEntry(std::string_view path, std::type_index type) {
+  auto& entries = State().entries;
+  auto it = entries.find(path);
+  if (it == entries.end()) return nullptr;
+  for (Entry& e : it->second) {
+    if (e.type == type) return &e;
+  }
+  return nullptr;
+}
+
+Entry& Remember(std::string_view path, Entry entry) {
+  auto& list = State().entries[std::string(path)];
+  for (Entry& e : list) {
+    if (e.type == entry.type) return e = std::move(entry);
+  }
+  return list.emplace_back(std::move(entry));
+}
+
+enum class Outcome { Loaded, Missing, Malformed, Cycle };
+
+Outcome LoadTemplateFile(std::string_view path, std::shared_ptr<void>& out, std::string& whyNot) {
+  ResourceState& state = State();
+  auto& loading = state.templatesLoading;
+  if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
+    std::string chain;
+    for (const auto& p : loading) chain += p + " -> ";
+    whyNot = "it contains itself (" + chain + std::string(path) + ")";
+    return Outcome::Cycle;
+  }
+  std::string file;
+  nlohmann::json document;
+  ContentFileStatus status = ReadContentJson(state.contentDirectory, path, file, document, whyNot);
+  if (status == ContentFileStatus::Missing) {
+    whyNot = "no such file (" + file + ")";
+    return Outcome::Missing;
+  }
+  if (status == ContentFileStatus::Malformed) return Outcome::Malformed;
+  loading.emplace_back(path);
+  auto made = Template::FromJson(std::move(document), std::move(file), whyNot);
+  loading.pop_back();
+  if (made == nullptr) return Outcome::Malformed;
+  out = std::const_pointer_cast<Template>(made);
+  return Outcome::Loaded;
+}
+
+Outcome LoadDataAssetFile(std::string_view path, const RecordType& record, std::shared_ptr<void>& out,
+                          std::string& whyNot) {
+  std::string file;
+  nlohmann::json document;
+  ContentFileStatus status = ReadContentJson(State().contentDirectory, path, file, document, whyNot);
+  if (status == ContentFileStatus::Missing) {
+    whyNot = "no such file (" + file + ")";
+    return Outcome::Missing;
+  }
+  if (status == ContentFileStatus::Malformed) return Outcome::Malformed;
+  std::shared_ptr<void> value = record.make();
+  FieldReader r(file);
+  r.Object(document, [&](FieldReader& fields) { record.read(fields, value.get()); });
+  if (r.failed()) {
+    whyNot = r.error()->ToString();
+    return Outcome::Malformed;
+  }
+  out = std::move(value);
+  return Outcome::Loaded;
+}
+
+}  // namespace
+
+void Resources::SetContentDirectory(std::filesystem::path directory) {
+  ResourceState& state = State();
+  state.contentDirectory = std::move(directory);
+  for (auto it = state.entries.begin(); it != state.entries.end();) {
+    std::erase_if(it->second, [](const Entry& e) { return !e.provided; });
+    it = it->second.empty() ? state.entries.erase(it) : std::next(it);
+  }
+}
+
+const std::filesystem::path& Resources::contentDirectory() { return State().contentDirectory; }
+
+std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) { return Load<Template>(path); }
+
+std::shared_ptr<void> Resources::LoadErased(std::string_view path, std::type_index type, std::string* whyNot) {
+  if (Entry* known = FindEntry(path, type)) {
+    if (whyNot != nullptr) *whyNot = known->whyNot;
+    return known->object;
+  }
+  std::string why;
+  std::shared_ptr<void> object;
+  Outcome outcome = Outcome::Missing;
+  if (type == typeid(Template)) {
+    outcome = LoadTemplateFile(path, object, why);
+  } else if (const RecordType* record = DataAssetRegistry::Find(type)) {
+    outcome = LoadDataAssetFile(path, *record, object, why);
+  } else {
+    why = "nothing of this type is provided under that path";
+  }
+  if (whyNot != nullptr) *whyNot = why;
+  // A template met again inside its own load is refused there; its outer load reports it.
+  if (outcome == Outcome::Cycle) return nullptr;
+  if (outcome == Outcome::Malformed) Log::Error("Resources: " + why);
+  Remember(path, Entry{type, object, why, false});
+  return object;
+}
+
+void Resources::ProvideErased(std::string path, std::type_index type, std::shared_ptr<void> object) {
+  Remember(path, Entry{type, std::move(object), "", true});
+}
+
+void Resources::ProvideListErased(std::string path, std::type_index type, std::shared_ptr<void> list) {
+  auto& lists = State().lists[std::move(path)];
+  for (ListEntry& e : lists) {
+    if (e.type == type) {
+      e.list = std::move(list);
+      return;
+    }
+  }
+  lists.push_back(ListEntry{type, std::move(list)});
+}
+
+std::shared_ptr<void> Resources::FindList(std::string_view path, std::type_index type) {
+  auto& lists = State().lists;
+  auto it = lists.find(path);
+  if (it == lists.end()) return nullptr;
+  for (const ListEntry& e : it->second) {
+    if (e.type == type) return e.list;
+  }
+  return nullptr;
+}
+
+void Resources::Unload(std::string_view path) {
+  ResourceState& state = State();
+  if (auto it = state.entries.find(path); it != state.entries.end()) state.entries.erase(it);
+  if (auto it = state.lists.find(path); it != state.lists.end()) state.lists.erase(it);
+}
+
+void Resources::UnloadAll() {
+  ResourceState& state = State();
+  state.entries.clear();
+  state.lists.clear();
+}
+
+}  // namespace engine
