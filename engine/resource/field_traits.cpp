@@ -1,11 +1,34 @@
 #include "engine/resource/field_traits.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 #include "engine/resource/component_registry.h"
 #include "engine/resource/template.h"
 
 namespace engine {
 
 namespace field_detail {
+
+namespace {
+
+// A readable C++ type name for messages about types nobody registered.
+std::string Demangled(const char* mangled) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && readable != nullptr ? readable : mangled;
+  std::free(readable);
+  return name;
+}
+
+std::string TypeName(std::type_index type) {
+  if (const ComponentType* c = ComponentRegistry::Find(type)) return c->name;
+  if (const RecordType* r = DataAssetRegistry::Find(type)) return r->name;
+  return Demangled(type.name());
+}
+
+}  // namespace
 
 bool ReadNumber(FieldReader& r, const nlohmann::json& value, double& out) {
   if (!value.is_number()) {
@@ -62,20 +85,11 @@ void ReadFloats(FieldReader& r, const nlohmann::json& value, float* out, size_t 
 void ReadRecord(FieldReader& r, const nlohmann::json& value, std::type_index type, const char* typeName, void* out) {
   const RecordType* record = DataAssetRegistry::Find(type);
   if (record == nullptr) {
-    r.Fail(std::string("no reader is registered for this field's type (") + typeName + ")");
+    r.Fail("no reader is registered for this field's type (" + Demangled(typeName) + ")");
     return;
   }
   r.Object(value, [&](FieldReader& reader) { record->read(reader, out); });
 }
-
-namespace {
-
-std::string TypeName(std::type_index type) {
-  if (const ComponentType* c = ComponentRegistry::Find(type)) return c->name;
-  return type.name();
-}
-
-}  // namespace
 
 Object* ResolveComponent(FieldReader& r, GameObject* object, const std::string& componentType,
                          std::type_index fieldType, const std::function<Object*(GameObject&)>& firstOfType,
