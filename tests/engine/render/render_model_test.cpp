@@ -94,3 +94,24 @@ TEST_F(RenderModel, SkidMarksJoinBreakAndWrapAroundTheRing) {
 }
 
 }  // namespace
+
+#include "engine/ui/immediate_gui.h"
+
+namespace {
+
+class DebugText : public engine::Component {
+ public:
+  void OnGUI() override { engine::ImmediateGui::Label({0, 0, 200, 40}, "fps 60"); }
+};
+
+TEST_F(RenderModel, ImmediateGuiLabelsLastOneFrame) {
+  auto* text = engine::GameObject::Create("debug")->AddComponent<DebugText>();
+  Step();
+  ASSERT_EQ(engine::ImmediateGui::LabelCount(), 1u);
+  EXPECT_EQ(engine::ImmediateGui::GetLabel(0).text, "fps 60");
+  text->SetEnabled(false);
+  Step();
+  EXPECT_EQ(engine::ImmediateGui::LabelCount(), 0u);
+}
+
+}  // namespace
