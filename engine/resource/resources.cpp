@@ -31,6 +31,9 @@ struct ResourceState {
   std::map<std::string, std::vector<Entry>, std::less<>> entries;      // provided and loaded, by path
   std::map<std::string, std::vector<ListEntry>, std::less<>> lists;    // provided sets, by path
   std::vector<std::string> templatesLoading;                           // to refuse a template inside itself
+  std::map<std::type_index, std::function<std::shared_ptr<void>(const nlohmann::json&, const std::string&,
+                                                                 std::string&)>>
+      loaders;  // file formats of other modules
 };
 
 ResourceState& State() {
@@ -83,8 +86,8 @@ Outcome LoadTemplateFile(std::string_view path, std::shared_ptr<void>& out, std:
   return Outcome::Loaded;
 }
 
-Outcome LoadDataAssetFile(std::string_view path, const RecordType& record, std::shared_ptr<void>& out,
-                          std::string& whyNot) {
+template <class Read>
+Outcome LoadFile(std::string_view path, std::shared_ptr<void>& out, std::string& whyNot, Read read) {
   std::string file;
   nlohmann::json document;
   ContentFileStatus status = ReadContentJson(State().contentDirectory, path, file, document, whyNot);
@@ -93,18 +96,29 @@ Outcome LoadDataAssetFile(std::string_view path, const RecordType& record, std::
     return Outcome::Missing;
   }
   if (status == ContentFileStatus::Malformed) return Outcome::Malformed;
-  std::shared_ptr<void> value = record.make();
-  FieldReader r(file);
-  r.Object(document, [&](FieldReader& fields) { record.read(fields, value.get()); });
-  if (r.failed()) {
-    whyNot = r.error()->ToString();
-    return Outcome::Malformed;
-  }
-  out = std::move(value);
-  return Outcome::Loaded;
+  out = read(document, file, whyNot);
+  if (out != nullptr) return Outcome::Loaded;
+  if (whyNot.empty()) whyNot = file + ": cannot be read";
+  return Outcome::Malformed;
+}
+
+Outcome LoadDataAssetFile(std::string_view path, const RecordType& record, std::shared_ptr<void>& out,
+                          std::string& whyNot) {
+  return LoadFile(path, out, whyNot, [&](const nlohmann::json& document, const std::string& file, std::string& error) {
+    std::shared_ptr<void> value = record.make();
+    FieldReader r(file);
+    r.Object(document, [&](FieldReader& fields) { record.read(fields, value.get()); });
+    if (!r.failed()) return value;
+    error = r.error()->ToString();
+    return std::shared_ptr<void>();
+  });
 }
 
 }  // namespace
+
+void Resources::RegisterLoaderErased(std::type_index type, ErasedLoader load) {
+  State().loaders[type] = std::move(load);
+}
 
 void Resources::SetContentDirectory(std::filesystem::path directory) {
   ResourceState& state = State();
@@ -131,6 +145,8 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, std::type_ind
     outcome = LoadTemplateFile(path, object, why);
   } else if (const RecordType* record = DataAssetRegistry::Find(type)) {
     outcome = LoadDataAssetFile(path, *record, object, why);
+  } else if (auto loader = State().loaders.find(type); loader != State().loaders.end()) {
+    outcome = LoadFile(path, object, why, loader->second);
   } else {
     why = "nothing of this type is provided under that path";
   }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@
 #include <typeindex>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -33,7 +36,8 @@ class Resources {
   // A template by path, or nullptr.
   static std::shared_ptr<const Template> LoadTemplate(std::string_view path);
   // A data asset of a registered type (see data_asset_registry.h), a template,
-  // or a provided object of type T; nullptr when there is none.
+  // an object of a type with a loader, or a provided object of type T; nullptr
+  // when there is none.
   template <class T>
   static std::shared_ptr<const T> Load(std::string_view path) {
     return std::static_pointer_cast<const T>(LoadErased(path, typeid(T), nullptr));
@@ -41,6 +45,19 @@ class Resources {
   // Every T stored under a path, in stored order (sprite sets); empty when none.
   template <class T>
   static std::vector<T> LoadAll(std::string_view path);
+
+  // Reads files of a type that has its own format (not a registered record):
+  // `load(document, file, error)` returns the object, or nullptr with a message
+  // naming the file and the place.
+  template <class T>
+  using Loader = std::function<std::shared_ptr<const T>(const nlohmann::json&, const std::string&, std::string&)>;
+  template <class T>
+  static void RegisterLoader(Loader<T> load) {
+    RegisterLoaderErased(typeid(T), [load = std::move(load)](const nlohmann::json& document, const std::string& file,
+                                                             std::string& error) -> std::shared_ptr<void> {
+      return std::const_pointer_cast<T>(load(document, file, error));
+    });
+  }
 
   // Code-made resources, found before files. Providing again replaces.
   template <class T>
@@ -60,6 +77,8 @@ class Resources {
   static std::shared_ptr<void> LoadErased(std::string_view path, std::type_index type, std::string* whyNot);
 
  private:
+  using ErasedLoader = std::function<std::shared_ptr<void>(const nlohmann::json&, const std::string&, std::string&)>;
+  static void RegisterLoaderErased(std::type_index type, ErasedLoader load);
   static void ProvideErased(std::string path, std::type_index type, std::shared_ptr<void> object);
   static void ProvideListErased(std::string path, std::type_index type, std::shared_ptr<void> list);
   static std::shared_ptr<void> FindList(std::string_view path, std::type_index type);

@@ -26,7 +26,13 @@ struct Segment {
   bool isReverse = false;
 };
 
+// A type with a file format of its own: an array of names.
+struct Palette {
+  std::vector<std::string> names;
+};
+
 struct Course {
+  std::shared_ptr<const Palette> palette;
   std::vector<Segment> roads;
   std::shared_ptr<const Theme> theme;
   std::optional<int32_t> par;
@@ -34,13 +40,23 @@ struct Course {
 };
 
 void RegisterCourse() {
+  Resources::RegisterLoader<Palette>(
+      [](const nlohmann::json& doc, const std::string& file, std::string& error) -> std::shared_ptr<const Palette> {
+        if (!doc.is_array()) {
+          error = file + ": expected an array of names";
+          return nullptr;
+        }
+        auto palette = std::make_shared<Palette>();
+        for (const auto& name : doc) palette->names.push_back(name.dump());
+        return palette;
+      });
   engine::DataAssetRegistry::Register<Theme>("Theme", [](FieldReader& r, Theme& t) { r.Field("title", t.title); });
   engine::DataAssetRegistry::Register<Segment>("Segment", [](FieldReader& r, Segment& s) {
     r.Field("position", s.position).Field("rotation", s.rotation).Field("prefab", s.prefab);
     r.Field("isReverse", s.isReverse);
   });
   engine::DataAssetRegistry::Register<Course>("Course", [](FieldReader& r, Course& c) {
-    r.Field("roads", c.roads).Field("theme", c.theme).Field("par", c.par).Field("icon", c.icon);
+    r.Field("palette", c.palette).Field("roads", c.roads).Field("theme", c.theme).Field("par", c.par).Field("icon", c.icon);
   });
 }
 
@@ -74,6 +90,19 @@ TEST_F(ResourcesTest, DataAssetIsReadWithNestedRecordsTemplatesAndOtherAssets) {
   // Parsed once: the same asset, and shared with whoever names it.
   EXPECT_EQ(Resources::Load<Course>("Level/Level_7"), course);
   EXPECT_EQ(Resources::Load<Theme>("Themes/Forest"), course->theme);
+}
+
+TEST_F(ResourcesTest, TypesWithTheirOwnFormatLoadThroughTheirLoader) {
+  Write("Palettes/Warm", R"(["red", "orange"])");
+  Write("Palettes/Bad", R"({"red": 1})");
+  Write("Level/Level_2", R"({"palette": "Palettes/Warm"})");
+  auto course = Resources::Load<Course>("Level/Level_2");
+  ASSERT_NE(course, nullptr);
+  ASSERT_NE(course->palette, nullptr);
+  EXPECT_EQ(course->palette->names.size(), 2u);
+  LogCapture log;
+  EXPECT_EQ(Resources::Load<Palette>("Palettes/Bad"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error, "Palettes/Bad.json: expected an array of names"), 1);
 }
 
 TEST_F(ResourcesTest, MissingResourceIsNullWithoutAnError) {
