@@ -28,11 +28,11 @@ struct ListEntry {
 // Everything Resources knows, in one place.
 struct ResourceState {
   std::filesystem::path contentDirectory;
-  std::map<std::string, std::vector<Entry>, std::less<>> entries;      // provided and loaded, by path
-  std::map<std::string, std::vector<ListEntry>, std::less<>> lists;    // provided sets, by path
-  std::vector<std::string> templatesLoading;                           // to refuse a template inside itself
+  std::map<std::string, std::vector<Entry>, std::less<>> entries;    // provided and loaded, by path
+  std::map<std::string, std::vector<ListEntry>, std::less<>> lists;  // provided sets, by path
+  std::vector<std::string> templatesLoading;                         // to refuse a template inside itself
   std::map<std::type_index, std::function<std::shared_ptr<void>(const nlohmann::json&, const std::string&,
-                                                                 std::string&)>>
+                                                                std::string&)>>
       loaders;  // file formats of other modules
 };
 
@@ -61,31 +61,6 @@ Entry& Remember(std::string_view path, Entry entry) {
 
 enum class Outcome { Loaded, Missing, Malformed, Cycle };
 
-Outcome LoadTemplateFile(std::string_view path, std::shared_ptr<void>& out, std::string& whyNot) {
-  ResourceState& state = State();
-  auto& loading = state.templatesLoading;
-  if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
-    std::string chain;
-    for (const auto& p : loading) chain += p + " -> ";
-    whyNot = "it contains itself (" + chain + std::string(path) + ")";
-    return Outcome::Cycle;
-  }
-  std::string file;
-  nlohmann::json document;
-  ContentFileStatus status = ReadContentJson(state.contentDirectory, path, file, document, whyNot);
-  if (status == ContentFileStatus::Missing) {
-    whyNot = "no such file (" + file + ")";
-    return Outcome::Missing;
-  }
-  if (status == ContentFileStatus::Malformed) return Outcome::Malformed;
-  loading.emplace_back(path);
-  auto made = Template::FromJson(std::move(document), std::move(file), whyNot);
-  loading.pop_back();
-  if (made == nullptr) return Outcome::Malformed;
-  out = std::const_pointer_cast<Template>(made);
-  return Outcome::Loaded;
-}
-
 template <class Read>
 Outcome LoadFile(std::string_view path, std::shared_ptr<void>& out, std::string& whyNot, Read read) {
   std::string file;
@@ -100,6 +75,24 @@ Outcome LoadFile(std::string_view path, std::shared_ptr<void>& out, std::string&
   if (out != nullptr) return Outcome::Loaded;
   if (whyNot.empty()) whyNot = file + ": cannot be read";
   return Outcome::Malformed;
+}
+
+Outcome LoadTemplateFile(std::string_view path, std::shared_ptr<void>& out, std::string& whyNot) {
+  auto& loading = State().templatesLoading;
+  if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
+    std::string chain;
+    for (const auto& p : loading) chain += p + " -> ";
+    whyNot = "it contains itself (" + chain + std::string(path) + ")";
+    return Outcome::Cycle;
+  }
+  loading.emplace_back(path);
+  Outcome outcome =
+      LoadFile(path, out, whyNot, [](nlohmann::json& document, const std::string& file, std::string& error) {
+        return std::static_pointer_cast<void>(
+            std::const_pointer_cast<Template>(Template::FromJson(std::move(document), file, error)));
+      });
+  loading.pop_back();
+  return outcome;
 }
 
 Outcome LoadDataAssetFile(std::string_view path, const RecordType& record, std::shared_ptr<void>& out,

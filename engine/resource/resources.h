@@ -62,7 +62,8 @@ class Resources {
   // Code-made resources, found before files. Providing again replaces.
   template <class T>
   static void Provide(std::string path, std::shared_ptr<T> object) {
-    ProvideErased(std::move(path), typeid(T), std::static_pointer_cast<void>(std::const_pointer_cast<std::remove_const_t<T>>(object)));
+    auto mutableObject = std::const_pointer_cast<std::remove_const_t<T>>(std::move(object));
+    ProvideErased(std::move(path), typeid(T), std::static_pointer_cast<void>(std::move(mutableObject)));
   }
   template <class T>
   static void ProvideAll(std::string path, std::vector<T> objects) {

@@ -56,7 +56,8 @@ void RegisterCourse() {
     r.Field("isReverse", s.isReverse);
   });
   engine::DataAssetRegistry::Register<Course>("Course", [](FieldReader& r, Course& c) {
-    r.Field("palette", c.palette).Field("roads", c.roads).Field("theme", c.theme).Field("par", c.par).Field("icon", c.icon);
+    r.Field("palette", c.palette).Field("roads", c.roads).Field("theme", c.theme);
+    r.Field("par", c.par).Field("icon", c.icon);
   });
 }
 
@@ -121,7 +122,8 @@ TEST_F(ResourcesTest, MalformedDataAssetNamesFileAndPlaceOnce) {
     const char* expect;
   } cases[] = {
       {R"({"roads": [{}, {"position": [0, "a", 0]}]})", "Level/Level_9.json at /roads/1/position/1: expected a number"},
-      {R"({"roads": [{"prefab": "Pieces/Road"}]})", "Level/Level_9.json at /roads/0/prefab: expected {\"template\": path}"},
+      {R"({"roads": [{"prefab": "Pieces/Road"}]})",
+       "Level/Level_9.json at /roads/0/prefab: expected {\"template\": path}"},
       {R"({"theme": "Themes/None"})", "Level/Level_9.json at /theme: cannot load 'Themes/None': no such file"},
       {R"({"roads": [], "colour": 1})", "Level/Level_9.json at /colour: unknown field 'colour'"},
       {R"({"par": 2147483648})", "Level/Level_9.json at /par: 2147483648 is out of range"},
