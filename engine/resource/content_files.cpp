@@ -29,6 +29,12 @@ bool ParseContentJson(std::string_view text, const std::string& file, nlohmann::
     error = file + " at line " + std::to_string(line) + ", column " + std::to_string(column) +
             ": not valid JSON: " + what;
     return false;
+  } catch (const nlohmann::json::exception& e) {
+    // Numbers too large for any number type end up here, without a position.
+    std::string what = e.what();
+    if (auto space = what.find("] "); space != std::string::npos) what = what.substr(space + 2);
+    error = file + " at the top: not valid JSON: " + what;
+    return false;
   }
 }
 
