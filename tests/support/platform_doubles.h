@@ -11,7 +11,13 @@
 #include "engine/platform/recording_vibrator.h"
 #include "engine/platform/vibration.h"
 
-namespace engine::test {
+namespace halvick::test {
+
+using engine::Application;
+using engine::NetworkReachability;
+using engine::RecordingVibrator;
+using engine::Vibration;
+using engine::Vibrator;
 
 // Records the addresses Application::OpenURL lets through, launching nothing.
 class UrlRecorder {
@@ -70,4 +76,4 @@ class VibrationRecorder {
   std::unique_ptr<Vibrator> previous_;
 };
 
-}  // namespace engine::test
+}  // namespace halvick::test

@@ -45,8 +45,3 @@ inline void WriteBytes(const std::filesystem::path& path, const std::vector<unsi
 }
 
 }  // namespace halvick::test
-
-// The engine's tests name the same helper from their own namespace.
-namespace engine::test {
-using halvick::test::TempDir;
-}  // namespace engine::test

@@ -65,7 +65,7 @@ TEST_F(ApplicationTest, OpenUrlPassesOnlyWebAndStoreAddresses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
-    test::UrlRecorder recorder;
+    halvick::test::UrlRecorder recorder;
     LogCapture log;
     EXPECT_EQ(Application::OpenURL(c.url), c.opened);
     if (c.opened) {
@@ -80,7 +80,7 @@ TEST_F(ApplicationTest, OpenUrlPassesOnlyWebAndStoreAddresses) {
 }
 
 TEST_F(ApplicationTest, DataDirectoryOverridesBothFoldersAndIsCreated) {
-  test::TempDir dir;
+  halvick::test::TempDir dir;
   std::filesystem::path data = dir.Path() / "custom" / "data";
   Application::Configure({"com.example.app", "1.2", "example", data});
   EXPECT_EQ(Application::PersistentDataPath(), data);
@@ -89,7 +89,7 @@ TEST_F(ApplicationTest, DataDirectoryOverridesBothFoldersAndIsCreated) {
 }
 
 TEST_F(ApplicationTest, FoldersFollowXdgHomesWithTheAppFolder) {
-  test::TempDir dir;
+  halvick::test::TempDir dir;
   ScopedEnv home("HOME", dir.Path().c_str());
   Application::Configure({"com.example.app", "1.2", "example", {}});
   {

@@ -15,7 +15,7 @@ int WaitFor(pid_t child) {
 }
 
 TEST(SpawnProgram, ArgumentsReachTheProgramUninterpreted) {
-  test::TempDir dir;
+  halvick::test::TempDir dir;
   // A shell would split this, run the substitution and the second command.
   std::string name = "a b;touch x $(touch y) `touch z`|&";
   std::string error;

@@ -10,7 +10,7 @@ namespace {
 
 TEST(Vibration, SelectedBackendGetsPositiveDurationsOnly) {
   {
-    test::VibrationRecorder recorder;
+    halvick::test::VibrationRecorder recorder;
     EXPECT_TRUE(Vibration::CanVibrate());
     Vibration::Vibrate(100);
     Vibration::Vibrate(0);

@@ -33,7 +33,7 @@ class PreferencesTest : public ::testing::Test {
   void Restart() { Preferences::Open(dir_.Path()); }
   std::filesystem::path File() const { return dir_.Path() / Preferences::kFileName; }
 
-  test::TempDir dir_;
+  halvick::test::TempDir dir_;
 };
 
 TEST_F(PreferencesTest, ValuesSurviveSaveAndRestart) {
