@@ -17,7 +17,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+std::string Quoted(const std::filesystem::path& file) {
+  std::string quoted(1, '"');  // built step by step: g++ 12 misreports "literal" + string&& at -O2
+  quoted += file.string();
+  quoted += '"';
+  return quoted;
+}
 
 // Line and column (both from 1) of a byte offset counted from 1.
 std::string PlaceOf(const std::string& text, size_t byte) {

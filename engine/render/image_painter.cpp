@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -176,37 +175,43 @@ auto WithBrush(const Brush& brush) {
 void ImagePainter::FillRect(RectF r, const Brush& brush) { FillRoundedRect(r, 0.0f, brush); }
 
 void ImagePainter::FillRoundedRect(RectF r, float radius, const Brush& brush) {
-  Cover({r.x, r.y}, {r.x + r.width, r.y + r.height},
-        [&](glm::vec2 p) { return RoundedRectDistance(p, r, radius); }, WithBrush(brush));
+  Cover(
+      {r.x, r.y}, {r.x + r.width, r.y + r.height}, [&](glm::vec2 p) { return RoundedRectDistance(p, r, radius); },
+      WithBrush(brush));
 }
 
 void ImagePainter::StrokeRoundedRect(RectF r, float radius, float width, const Brush& brush) {
   const float half = width * 0.5f;
-  Cover({r.x, r.y}, {r.x + r.width, r.y + r.height},
-        [&](glm::vec2 p) { return std::fabs(RoundedRectDistance(p, r, radius) + half) - half; }, WithBrush(brush));
+  Cover(
+      {r.x, r.y}, {r.x + r.width, r.y + r.height},
+      [&](glm::vec2 p) { return std::fabs(RoundedRectDistance(p, r, radius) + half) - half; }, WithBrush(brush));
 }
 
 void ImagePainter::FillCircle(glm::vec2 centre, float radius, const Brush& brush) {
-  Cover(centre - glm::vec2(radius), centre + glm::vec2(radius),
-        [&](glm::vec2 p) { return glm::length(p - centre) - radius; }, WithBrush(brush));
+  Cover(
+      centre - glm::vec2(radius), centre + glm::vec2(radius),
+      [&](glm::vec2 p) { return glm::length(p - centre) - radius; }, WithBrush(brush));
 }
 
 void ImagePainter::StrokeCircle(glm::vec2 centre, float radius, float width, const Brush& brush) {
   const float half = width * 0.5f;
   const glm::vec2 reach(radius + half);
-  Cover(centre - reach, centre + reach,
-        [&](glm::vec2 p) { return std::fabs(glm::length(p - centre) - radius) - half; }, WithBrush(brush));
+  Cover(
+      centre - reach, centre + reach, [&](glm::vec2 p) { return std::fabs(glm::length(p - centre) - radius) - half; },
+      WithBrush(brush));
 }
 
 void ImagePainter::FillEllipse(glm::vec2 centre, glm::vec2 radii, const Brush& brush) {
   if (radii.x <= 0.0f || radii.y <= 0.0f) return;
-  Cover(centre - radii, centre + radii, [&](glm::vec2 p) { return EllipseDistance(p - centre, radii); },
-        WithBrush(brush));
+  Cover(
+      centre - radii, centre + radii, [&](glm::vec2 p) { return EllipseDistance(p - centre, radii); },
+      WithBrush(brush));
 }
 
 void ImagePainter::FillCapsule(glm::vec2 from, glm::vec2 to, float radius, const Brush& brush) {
-  Cover(glm::min(from, to) - glm::vec2(radius), glm::max(from, to) + glm::vec2(radius),
-        [&](glm::vec2 p) { return CapsuleDistance(p, from, to, radius); }, WithBrush(brush));
+  Cover(
+      glm::min(from, to) - glm::vec2(radius), glm::max(from, to) + glm::vec2(radius),
+      [&](glm::vec2 p) { return CapsuleDistance(p, from, to, radius); }, WithBrush(brush));
 }
 
 void ImagePainter::FillPolygon(std::span<const glm::vec2> points, const Brush& brush) {
@@ -217,7 +222,8 @@ void ImagePainter::FillPolygon(std::span<const glm::vec2> points, const Brush& b
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
   }
-  Cover(lo, hi, [&](glm::vec2 p) { return PolygonDistance(p, points); }, WithBrush(brush));
+  Cover(
+      lo, hi, [&](glm::vec2 p) { return PolygonDistance(p, points); }, WithBrush(brush));
 }
 
 void ImagePainter::Blit(const Image& source, int x, int y) {
@@ -233,24 +239,25 @@ void ImagePainter::BlitScaled(const Image& source, RectF d) {
   if (source.Empty() || d.width <= 0.0f || d.height <= 0.0f) return;
   const float sx = static_cast<float>(source.Width()) / d.width;
   const float sy = static_cast<float>(source.Height()) / d.height;
-  Cover({d.x, d.y}, {d.x + d.width, d.y + d.height}, [&](glm::vec2 p) { return RoundedRectDistance(p, d, 0.0f); },
-        [&](glm::vec2 p) {
-          const float u = (p.x - d.x) * sx - 0.5f;
-          const float v = (p.y - d.y) * sy - 0.5f;
-          const int i = static_cast<int>(std::floor(u));
-          const int j = static_cast<int>(std::floor(v));
-          const float fu = u - static_cast<float>(i);
-          const float fv = v - static_cast<float>(j);
-          // Blend in premultiplied form so transparent texels do not darken edges.
-          auto pre = [&](int a, int b) {
-            glm::vec4 c = Sample(source, a, b);
-            return glm::vec4(glm::vec3(c) * c.w, c.w);
-          };
-          const glm::vec4 top = glm::mix(pre(i, j), pre(i + 1, j), fu);
-          const glm::vec4 bottom = glm::mix(pre(i, j + 1), pre(i + 1, j + 1), fu);
-          const glm::vec4 c = glm::mix(top, bottom, fv);
-          return c.w > 0.0f ? glm::vec4(glm::vec3(c) / c.w, c.w) : glm::vec4(0.0f);
-        });
+  Cover(
+      {d.x, d.y}, {d.x + d.width, d.y + d.height}, [&](glm::vec2 p) { return RoundedRectDistance(p, d, 0.0f); },
+      [&](glm::vec2 p) {
+        const float u = (p.x - d.x) * sx - 0.5f;
+        const float v = (p.y - d.y) * sy - 0.5f;
+        const int i = static_cast<int>(std::floor(u));
+        const int j = static_cast<int>(std::floor(v));
+        const float fu = u - static_cast<float>(i);
+        const float fv = v - static_cast<float>(j);
+        // Blend in premultiplied form so transparent texels do not darken edges.
+        auto pre = [&](int a, int b) {
+          glm::vec4 c = Sample(source, a, b);
+          return glm::vec4(glm::vec3(c) * c.w, c.w);
+        };
+        const glm::vec4 top = glm::mix(pre(i, j), pre(i + 1, j), fu);
+        const glm::vec4 bottom = glm::mix(pre(i, j + 1), pre(i + 1, j + 1), fu);
+        const glm::vec4 c = glm::mix(top, bottom, fv);
+        return c.w > 0.0f ? glm::vec4(glm::vec3(c) / c.w, c.w) : glm::vec4(0.0f);
+      });
 }
 
 }  // namespace engine

@@ -9,11 +9,10 @@
 // their shape.
 #pragma once
 
-#include <span>
-
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <span>
 
 #include "engine/render/image.h"
 

@@ -4,9 +4,8 @@
 // with unit normals, texture coordinates and white vertex colours.
 #pragma once
 
-#include <span>
-
 #include <glm/mat4x4.hpp>
+#include <span>
 
 #include "engine/render/mesh_data.h"
 

@@ -1,7 +1,6 @@
 #include "engine/render/mesh_data.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 namespace engine {

@@ -9,6 +9,7 @@ namespace halvick::art {
 ArtLibrary MakeArtLibrary() {
   ArtLibrary art;
   for (int i = 0; i < kCubeSkinCount; ++i) art.cubeTextures[static_cast<size_t>(i)] = MakeCubeTexture(i);
+  art.obstacleCubeTexture = MakeObstacleCubeTexture();
   art.cubeMesh = MakeCubeMesh();
   art.coinMesh = MakeCoinMesh();
   art.magnetMesh = MakeMagnetMesh();
@@ -17,6 +18,7 @@ ArtLibrary MakeArtLibrary() {
 
   for (int i = 0; i < kRoadTextureCount; ++i) art.roadTextures[static_cast<size_t>(i)] = MakeRoadTexture(i);
   art.waterTexture = MakeWaterTexture();
+  art.finishLineTexture = MakeFinishLineTexture();
   for (int i = 0; i < kTerrainVariantCount; ++i) {
     art.terrainTextures[static_cast<size_t>(i)] = MakeTerrainTexture(i);
     art.terrainMeshes[static_cast<size_t>(i)] = MakeTerrainMesh(i);
@@ -47,6 +49,9 @@ ArtLibrary MakeArtLibrary() {
   ui.shopIcon = MakeShopIcon();
   ui.giftBoxIdle = MakeGiftBoxIdleFrames();
   ui.giftBoxOpen = MakeGiftBoxOpenFrames();
+  for (int i = 0; i < kParticleShapeCount; ++i) {
+    ui.particles[static_cast<size_t>(i)] = MakeParticleSprite(static_cast<ParticleShape>(i));
+  }
 
   for (int i = 0; i < kCharacterCount; ++i) art.characters.push_back(MakeCharacter(i));
   for (int i = 0; i < kSoundCount; ++i) art.sounds[static_cast<size_t>(i)] = MakeSound(static_cast<SoundId>(i));

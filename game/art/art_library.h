@@ -11,6 +11,7 @@
 #include "engine/render/mesh_data.h"
 #include "game/art/characters.h"
 #include "game/art/cube_skins.h"
+#include "game/art/particle_sprites.h"
 #include "game/art/scenery_meshes.h"
 #include "game/art/sounds.h"
 #include "game/art/ui_sprites.h"
@@ -38,11 +39,13 @@ struct UiSpriteSet {
   engine::Image shopIcon;
   std::vector<engine::Image> giftBoxIdle;
   std::vector<engine::Image> giftBoxOpen;
+  std::array<engine::Image, kParticleShapeCount> particles;  // by ParticleShape
 };
 
 struct ArtLibrary {
   // Level pieces.
   std::array<engine::Image, kCubeSkinCount> cubeTextures;
+  engine::Image obstacleCubeTexture;
   engine::MeshData cubeMesh;
   engine::MeshData coinMesh;
   engine::MeshData magnetMesh;
@@ -51,6 +54,7 @@ struct ArtLibrary {
   // World.
   std::array<engine::Image, kRoadTextureCount> roadTextures;
   engine::Image waterTexture;
+  engine::Image finishLineTexture;
   std::array<engine::Image, kTerrainVariantCount> terrainTextures;
   std::array<engine::MeshData, kTerrainVariantCount> terrainMeshes;
   std::array<engine::MeshData, kTreeVariantCount> treeMeshes;

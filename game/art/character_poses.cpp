@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
+#include <numbers>
 
 #include "engine/render/mesh_builder.h"
 
@@ -14,7 +13,10 @@ namespace halvick::art {
 namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-constexpr float kLieDrop = -0.21f;  // hips drop from standing to lying on the road
+// How far the hips drop from standing to lying: on the back or front the head
+// is the thickest part; on the side the lower shoulder is.
+constexpr float kLieDrop = -0.17f;
+constexpr float kSideDrop = 0.0f;
 
 constexpr std::array<CharacterClip, 9> kClips = {{
     {"Idle", 2.0f, true},
@@ -63,11 +65,11 @@ void Breathe(CharacterPose& pose, float t) {
   ArmsOut(pose, 5.0f + 3.0f * breath);
 }
 
-// A crash: the hips tip over by `tip` (Euler degrees) and drop to the road.
-void Collapse(CharacterPose& pose, float t, glm::vec3 tip) {
+// A crash: the hips tip over by `tip` (Euler degrees) and drop by `drop`.
+void Collapse(CharacterPose& pose, float t, glm::vec3 tip, float drop = kLieDrop) {
   const float fall = EaseOutBounce(t);
   Of(pose, CharacterPart::Hips).eulerDegrees = tip * fall;
-  Of(pose, CharacterPart::Hips).offset.y = kLieDrop * fall;
+  Of(pose, CharacterPart::Hips).offset.y = drop * fall;
   ArmsOut(pose, 10.0f + 70.0f * EaseOutBack(std::min(t * 1.5f, 1.0f)));
   Of(pose, CharacterPart::LegL).eulerDegrees.z = -12.0f * fall;
   Of(pose, CharacterPart::LegR).eulerDegrees.z = 12.0f * fall;
@@ -126,9 +128,15 @@ CharacterPose Sample(size_t clip, float t) {
     case 7:  // Dead1: forward onto the face
       Collapse(pose, t, {90.0f, 0.0f, 0.0f});
       break;
-    case 8:  // Dead2: a spin, then sideways
-      Collapse(pose, t, {0.0f, 180.0f, 90.0f});
+    case 8: {  // Dead2: a spin, then onto the left side, the head resting on the stretched lower arm
+      Collapse(pose, t, {0.0f, 180.0f, 90.0f}, kSideDrop);
+      const float reach = EaseOutBack(std::min(t * 1.5f, 1.0f));
+      Of(pose, CharacterPart::ArmL).eulerDegrees.z = -10.0f - 160.0f * reach;
+      Of(pose, CharacterPart::ArmR).eulerDegrees.z = 10.0f + 20.0f * reach;
+      Of(pose, CharacterPart::LegL).eulerDegrees.z = 0.0f;
+      Of(pose, CharacterPart::LegR).eulerDegrees.z = 15.0f * EaseOutBounce(t);
       break;
+    }
     default:
       break;
   }
@@ -154,15 +162,14 @@ CharacterPose SampleCharacterPose(std::string_view name, float normalizedTime) {
   return Sample(static_cast<size_t>(clip - kClips.data()), t);
 }
 
-std::array<glm::mat4, kCharacterPartCount> ComputePartMatrices(const CharacterModel& model,
-                                                               const CharacterPose& pose) {
+std::array<glm::mat4, kCharacterPartCount> ComputePartMatrices(const CharacterModel& model, const CharacterPose& pose) {
   std::array<glm::mat4, kCharacterPartCount> world{};
   for (size_t i = 0; i < model.parts.size(); ++i) {
     const CharacterPartMesh& part = model.parts[i];
     const glm::vec3 e = glm::radians(pose[i].eulerDegrees);
     // Z first, then X, then Y: R = Ry * Rx * Rz.
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), part.restOffset + pose[i].offset) *
-                            glm::eulerAngleYXZ(e.y, e.x, e.z);
+    const glm::mat4 local =
+        glm::translate(glm::mat4(1.0f), part.restOffset + pose[i].offset) * glm::eulerAngleYXZ(e.y, e.x, e.z);
     world[i] = part.parent < 0 ? local : world[static_cast<size_t>(part.parent)] * local;
   }
   return world;

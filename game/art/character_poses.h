@@ -6,11 +6,10 @@
 #pragma once
 
 #include <array>
-#include <span>
-#include <string_view>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <span>
+#include <string_view>
 
 #include "engine/render/mesh_data.h"
 #include "game/art/characters.h"
@@ -39,8 +38,7 @@ const CharacterClip* FindCharacterClip(std::string_view name);
 // unknown name gives the rest pose.
 CharacterPose SampleCharacterPose(std::string_view name, float normalizedTime);
 // Model-space transform of every part's frame for the pose.
-std::array<glm::mat4, kCharacterPartCount> ComputePartMatrices(const CharacterModel& model,
-                                                               const CharacterPose& pose);
+std::array<glm::mat4, kCharacterPartCount> ComputePartMatrices(const CharacterModel& model, const CharacterPose& pose);
 // All parts merged into one mesh in the pose (shop icons, previews).
 engine::MeshData BakeCharacterMesh(const CharacterModel& model, const CharacterPose& pose = {});
 

@@ -86,8 +86,8 @@ void AddHeadwear(MeshData& head, const CharacterStyle& s) {
       break;
     case Headwear::BunnyEars:
       for (float x : {-0.09f, 0.09f}) {
-        AppendMesh(head, Block({0.08f, 0.3f, 0.05f}, s.skin, 0.02f), AtTurned({x, top + 0.14f, -0.04f}, x * 60.0f,
-                                                                            {0, 0, 1}));
+        AppendMesh(head, Block({0.08f, 0.3f, 0.05f}, s.skin, 0.02f),
+                   AtTurned({x, top + 0.14f, -0.04f}, x * 60.0f, {0, 0, 1}));
         AppendMesh(head, Block({0.04f, 0.22f, 0.02f}, a, 0.008f),
                    AtTurned({x, top + 0.14f, -0.005f}, x * 60.0f, {0, 0, 1}));
       }
@@ -173,7 +173,7 @@ CharacterModel MakeCharacter(int index) {
   hips = engine::Transformed(hips, At({0, 0.02f, 0}));
   MeshData body = Block({0.4f, kBodyHeight, 0.26f}, s.shirt, 0.04f);
   body = engine::Transformed(body, At({0, kBodyHeight * 0.5f, 0}));
-  AppendMesh(body, Block({0.42f, 0.05f, 0.28f}, Shade(s.pants, -0.15f), 0.015f), At({0, 0.03f, 0}));  // belt
+  AppendMesh(body, Block({0.42f, 0.05f, 0.28f}, Shade(s.pants, -0.15f), 0.015f), At({0, 0.03f, 0}));      // belt
   AppendMesh(body, Block({0.14f, 0.12f, 0.02f}, s.accent, 0.01f), At({0, kBodyHeight * 0.55f, 0.135f}));  // badge
 
   auto part = [&](CharacterPart p, glm::vec3 rest, MeshData mesh) {

@@ -8,10 +8,9 @@
 #pragma once
 
 #include <array>
-#include <string_view>
-
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string_view>
 
 #include "engine/render/mesh_data.h"
 
@@ -27,8 +26,20 @@ std::string_view CharacterPartName(CharacterPart part);
 // Index of the parent part, -1 for the hips.
 int CharacterPartParent(CharacterPart part);
 
-enum class Headwear { Cap, Headband, Antenna, Crown, CatEars, BunnyEars, WizardHat, ChefHat, TwinAntennae,
-                      HornedHelmet, Spikes, Hair };
+enum class Headwear {
+  Cap,
+  Headband,
+  Antenna,
+  Crown,
+  CatEars,
+  BunnyEars,
+  WizardHat,
+  ChefHat,
+  TwinAntennae,
+  HornedHelmet,
+  Spikes,
+  Hair
+};
 
 struct CharacterStyle {
   std::string_view name;
@@ -43,9 +54,9 @@ struct CharacterStyle {
 struct CharacterPartMesh {
   CharacterPart part;
   std::string_view name;
-  int parent;              // index in CharacterModel::parts, -1 for the root
-  glm::vec3 restOffset;    // the part's pivot from its parent's pivot (root: from the feet)
-  engine::MeshData mesh;   // in the part's own frame, pivot at the origin
+  int parent;             // index in CharacterModel::parts, -1 for the root
+  glm::vec3 restOffset;   // the part's pivot from its parent's pivot (root: from the feet)
+  engine::MeshData mesh;  // in the part's own frame, pivot at the origin
 };
 
 struct CharacterModel {

@@ -79,8 +79,8 @@ void DrawPattern(engine::Image& image, ImagePainter& p, const CubeSkin& skin, fl
       break;
     case CubePattern::Gradient:
       p.FillRect({0, 0, s, s}, Brush::Linear({0, 0}, Shade(a, 0.1f), {s, s}, b));
-      p.FillCircle({s * 0.3f, s * 0.3f}, s * 0.3f, Brush::Radial({s * 0.3f, s * 0.3f}, s * 0.3f,
-                                                                 WithAlpha(kWhite, 0.35f), WithAlpha(kWhite, 0.0f)));
+      p.FillCircle({s * 0.3f, s * 0.3f}, s * 0.3f,
+                   Brush::Radial({s * 0.3f, s * 0.3f}, s * 0.3f, WithAlpha(kWhite, 0.35f), WithAlpha(kWhite, 0.0f)));
       break;
     case CubePattern::Stars: {
       p.FillPolygon(StarPoints({s * 0.5f, s * 0.52f}, s * 0.26f, s * 0.11f), b);
@@ -160,6 +160,22 @@ engine::Image MakeCubeTexture(int index, int size) {
   p.FillRect({0, 0, s, s}, Brush::Linear({0, 0}, WithAlpha(kWhite, 0.18f), {s, s}, WithAlpha(kInk, 0.12f)));
   p.StrokeRoundedRect({0, 0, s, s}, 0.0f, s * 0.06f, Shade(skin.primary, -0.3f));
   p.StrokeRoundedRect({s * 0.06f, s * 0.06f, s * 0.88f, s * 0.88f}, s * 0.04f, s * 0.02f, WithAlpha(kWhite, 0.35f));
+  return image;
+}
+
+engine::Image MakeObstacleCubeTexture(int size) {
+  size = std::clamp(size, 16, 512);
+  const float s = static_cast<float>(size);
+  const glm::vec4 red = Hex(0xE8394D);
+  engine::Image image(size, size);
+  ImagePainter p(image);
+  p.FillRect({0, 0, s, s}, Brush::Vertical(0.0f, Shade(red, 0.1f), s, Shade(red, -0.12f)));
+  // A cross-brace like a crate, in a pale colour no skin uses together with red.
+  const float w = s * 0.09f;
+  p.FillCapsule({s * 0.14f, s * 0.14f}, {s * 0.86f, s * 0.86f}, w * 0.5f, Hex(0xFFE3E0));
+  p.FillCapsule({s * 0.86f, s * 0.14f}, {s * 0.14f, s * 0.86f}, w * 0.5f, Hex(0xFFE3E0));
+  p.StrokeRoundedRect({s * 0.08f, s * 0.08f, s * 0.84f, s * 0.84f}, s * 0.05f, w, Hex(0xFFE3E0));
+  p.StrokeRoundedRect({0, 0, s, s}, 0.0f, s * 0.06f, Shade(red, -0.35f));
   return image;
 }
 

@@ -2,9 +2,8 @@
 // texture that shows them on every face of a cube.
 #pragma once
 
-#include <string_view>
-
 #include <glm/vec4.hpp>
+#include <string_view>
 
 #include "engine/render/image.h"
 
@@ -27,5 +26,9 @@ const CubeSkin& GetCubeSkin(int index);
 // Square texture of one cube face for skin `index`, with a darker rim so that
 // stacked cubes read apart. `size` is clamped to [16, 512].
 engine::Image MakeCubeTexture(int index, int size = kCubeTextureSize);
+// Face of the cubes that walls and single blocks are built of: unlike every
+// skin (a warning red with a light cross-brace), so that a wall never reads as
+// cubes to pick up.
+engine::Image MakeObstacleCubeTexture(int size = kCubeTextureSize);
 
 }  // namespace halvick::art

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
 #include <glm/gtx/matrix_transform_2d.hpp>
+#include <numbers>
 
 #include "engine/render/image_painter.h"
 #include "game/art/palette.h"
@@ -28,7 +27,7 @@ struct BoxPose {
   glm::vec2 lidOffset{0.0f};     // from its place on the body
   float lidDegrees = 0.0f;
   float lidAlpha = 1.0f;
-  float glow = 0.0f;      // light from the open box, 0 to 1
+  float glow = 0.0f;       // light from the open box, 0 to 1
   float sparkles = -1.0f;  // spread of the sparkles, 0 to 1; negative: none
 };
 
@@ -51,8 +50,8 @@ void DrawBox(engine::Image& image, const BoxPose& pose) {
     p.SetTransform(body);
     const glm::vec2 mouth(64.0f, 64.0f);
     const float r = 30.0f + 34.0f * pose.glow;
-    p.FillCircle(mouth, r, Brush::Radial(mouth, r, WithAlpha(Shade(kYellow, 0.5f), 0.9f * pose.glow),
-                                         WithAlpha(kYellow, 0.0f)));
+    p.FillCircle(mouth, r,
+                 Brush::Radial(mouth, r, WithAlpha(Shade(kYellow, 0.5f), 0.9f * pose.glow), WithAlpha(kYellow, 0.0f)));
     for (int k = 0; k < 7; ++k) {
       const float a = kPi * (1.05f + 0.15f * static_cast<float>(k));
       const float spread = 0.09f;
@@ -92,8 +91,8 @@ void DrawBox(engine::Image& image, const BoxPose& pose) {
     p.SetTransform(lid);
   }
   p.FillRoundedRect({19, 46, 90, 22}, 7, WithAlpha(Shade(kBoxColor, -0.25f), a));
-  p.FillRoundedRect({19, 44, 90, 21}, 7, Brush::Vertical(44, WithAlpha(Shade(kBoxColor, 0.25f), a), 65,
-                                                         WithAlpha(kBoxColor, a)));
+  p.FillRoundedRect({19, 44, 90, 21}, 7,
+                    Brush::Vertical(44, WithAlpha(Shade(kBoxColor, 0.25f), a), 65, WithAlpha(kBoxColor, a)));
   p.FillRect({56, 44, 16, 21}, WithAlpha(kRibbon, a));
   p.FillCircle({64.0f, 42.0f}, 6.5f, WithAlpha(Shade(kRibbon, -0.15f), a));
   p.FillRoundedRect({25, 47, 78, 5}, 2.5f, WithAlpha(kWhite, 0.3f * a));

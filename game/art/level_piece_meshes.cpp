@@ -50,8 +50,7 @@ MeshData MakeMagnetMesh() {
   AppendMesh(magnet, Painted(engine::MakeTorus(bend, thick, 12, 10, 180.0f), kRed), RotateX(-90.0f));
   for (float side : {-1.0f, 1.0f}) {
     AppendMesh(magnet, Painted(engine::MakeCylinder(thick, 0.22f, 10), kRed), Translate({side * bend, -0.11f, 0}));
-    AppendMesh(magnet, Painted(engine::MakeCylinder(thick, 0.14f, 10), kSilver),
-               Translate({side * bend, -0.29f, 0}));
+    AppendMesh(magnet, Painted(engine::MakeCylinder(thick, 0.14f, 10), kSilver), Translate({side * bend, -0.29f, 0}));
   }
   // Centre the shape on the origin: it spans y in [-0.36, 0.43].
   return Transformed(magnet, Translate({0.0f, -0.035f, 0.0f}));
@@ -78,16 +77,33 @@ MeshData MakeSpeedUpMesh() {
 }
 
 MeshData MakeFlameMesh() {
-  const engine::LathePoint outer[] = {{0.0f, 0.0f},  {0.2f, 0.1f},   {0.25f, 0.26f},
-                                      {0.18f, 0.5f}, {0.08f, 0.72f}, {0.0f, 0.9f}};
-  const engine::LathePoint inner[] = {{0.0f, 0.0f}, {0.13f, 0.08f}, {0.15f, 0.22f}, {0.08f, 0.42f}, {0.0f, 0.55f}};
-  MeshData flame = engine::Flattened(engine::MakeLathe(outer, 7));
+  const engine::LathePoint tongue[] = {{0.0f, 0.0f},  {0.2f, 0.1f},   {0.24f, 0.26f},
+                                       {0.17f, 0.5f}, {0.07f, 0.72f}, {0.0f, 0.9f}};
+  const engine::LathePoint heart[] = {{0.0f, 0.0f}, {0.13f, 0.08f}, {0.15f, 0.22f}, {0.08f, 0.42f}, {0.0f, 0.55f}};
+  MeshData flame = engine::Flattened(engine::MakeLathe(tongue, 7));
   engine::PaintGradientY(flame, kOrange, kRed);
-  MeshData heart = engine::Flattened(engine::MakeLathe(inner, 6));
-  engine::PaintGradientY(heart, Shade(kYellow, 0.4f), kYellow);
-  // The heart pokes out at the front so that it shows from the road.
-  AppendMesh(flame, heart, Translate({0.0f, 0.02f, -0.12f}) * RotateY(25.0f));
+  // Two smaller tongues leaning out at the sides give the flicker its shape.
+  for (float side : {-1.0f, 1.0f}) {
+    MeshData small = engine::Flattened(engine::MakeLathe(tongue, 6));
+    engine::PaintGradientY(small, kYellow, kOrange);
+    const glm::mat4 lean = Translate({side * 0.13f, 0.0f, -0.03f}) *
+                           glm::rotate(glm::mat4(1.0f), glm::radians(-side * 18.0f), {0, 0, 1}) *
+                           glm::scale(glm::mat4(1.0f), glm::vec3(0.6f, 0.62f, 0.6f));
+    AppendMesh(flame, small, lean);
+  }
+  MeshData core = engine::Flattened(engine::MakeLathe(heart, 6));
+  engine::PaintGradientY(core, Shade(kYellow, 0.5f), kYellow);
+  // The heart pokes out at the front (-Z, toward the following camera).
+  AppendMesh(flame, core, Translate({0.0f, 0.01f, -0.11f}) * RotateY(25.0f));
   return flame;
+}
+
+glm::vec4 BonusStepColor(int index) {
+  static constexpr glm::vec4 kSteps[12] = {
+      Hex(0xFF4D5E), Hex(0xFF7A3D), Hex(0xFFA62E), Hex(0xFFD43B), Hex(0xC8E04A), Hex(0x7BD84A),
+      Hex(0x3FD8B0), Hex(0x29C4E8), Hex(0x3C9BF0), Hex(0x5B6FE8), Hex(0x8A5AE8), Hex(0xC45AE0),
+  };
+  return kSteps[((index % 12) + 12) % 12];
 }
 
 }  // namespace halvick::art

@@ -3,6 +3,8 @@
 // coloured through their vertex colours (the cube through its skin texture).
 #pragma once
 
+#include <glm/vec4.hpp>
+
 #include "engine/render/mesh_data.h"
 
 namespace halvick::art {
@@ -19,8 +21,11 @@ engine::MeshData MakeMagnetMesh();
 // The speed-up pad: a flat rounded pad lying on the road (its underside at
 // y = 0), 1.6 wide and 2.0 long, with three chevrons pointing toward +Z.
 engine::MeshData MakeSpeedUpMesh();
-// One flame: a faceted teardrop, yellow at the heart, red at the tip; its base
-// at y = 0, 0.9 tall.
+// One flame: a faceted teardrop with two smaller tongues at its sides, yellow
+// at the heart, red at the tip; about 0.65 wide and 0.9 tall, base at y = 0.
 engine::MeshData MakeFlameMesh();
+// Colour of bonus step `index` (0 is the first after the finish): a rainbow
+// from red to violet over 12 steps, then repeating.
+glm::vec4 BonusStepColor(int index);
 
 }  // namespace halvick::art

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-
 #include <glm/common.hpp>
 #include <glm/vec4.hpp>
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -74,8 +73,8 @@ MeshData MakeTerrainMesh(int variant, glm::vec2 size, float flatHalfWidth) {
   ground = engine::Flattened(ground);
   for (size_t i = 0; i < ground.VertexCount(); ++i) {
     const glm::vec3 p = ground.positions[i];
-    const float shade = Hash01(static_cast<int>(std::floor(p.x / 4.0f)), static_cast<int>(std::floor(p.z / 4.0f)),
-                               41u) * 0.08f;
+    const float shade =
+        Hash01(static_cast<int>(std::floor(p.x / 4.0f)), static_cast<int>(std::floor(p.z / 4.0f)), 41u) * 0.08f;
     ground.colors[i] = Shade(glm::mix(kLow[v], kHigh[v], std::clamp(p.y / 4.0f, 0.0f, 1.0f)), shade);
   }
   return ground;
@@ -89,8 +88,9 @@ MeshData MakeTreeMesh(int variant) {
       for (int k = 0; k < 3; ++k) {
         const float s = 1.0f - 0.22f * static_cast<float>(k);
         MeshData cone = Faceted(engine::MakeCone(1.0f * s, 1.2f * s, 7), Hex(0x2E9E58), Hex(0x5FD36E));
-        AppendMesh(tree, cone, Place({0.0f, 1.3f + 0.62f * static_cast<float>(k), 0.0f}, glm::vec3(1.0f),
-                                     17.0f * static_cast<float>(k)));
+        AppendMesh(
+            tree, cone,
+            Place({0.0f, 1.3f + 0.62f * static_cast<float>(k), 0.0f}, glm::vec3(1.0f), 17.0f * static_cast<float>(k)));
       }
       break;
     case 1:  // round: one big crown and two small ones
@@ -106,8 +106,7 @@ MeshData MakeTreeMesh(int variant) {
         const float angle = glm::radians(90.0f * static_cast<float>(k) + 20.0f);
         const glm::vec3 at(std::cos(angle) * 0.45f, 1.7f + 0.2f * static_cast<float>(k % 2), std::sin(angle) * 0.45f);
         AppendMesh(tree,
-                   Faceted(LumpySphere(0.6f, 7, 5, 0.1f, 60u + static_cast<uint32_t>(k)), Hex(0xF26AA8),
-                           Hex(0xFFB6D9)),
+                   Faceted(LumpySphere(0.6f, 7, 5, 0.1f, 60u + static_cast<uint32_t>(k)), Hex(0xF26AA8), Hex(0xFFB6D9)),
                    Place(at));
       }
       AppendMesh(tree, Faceted(LumpySphere(0.6f, 7, 5, 0.1f, 65u), Hex(0xF26AA8), Hex(0xFFC4E1)),
@@ -132,7 +131,8 @@ MeshData MakeRockMesh(int variant) {
     AppendMesh(rock, Faceted(LumpySphere(0.32f, 6, 4, 0.2f, 74u), low, high),
                Place({0.45f, 0.2f, 0.2f}, {1, 0.7f, 1}, 40.0f));
   }
-  return rock;
+  // The lumps reach below the centre's estimate; set the lowest point on the ground.
+  return engine::Transformed(rock, Place({0.0f, -engine::ComputeBounds(rock).min.y, 0.0f}));
 }
 
 MeshData MakeCloudMesh(int variant) {

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/mesh_data.h"
+#include "game/art/world_textures.h"  // kTerrainVariantCount
 
 namespace halvick::art {
 

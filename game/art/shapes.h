@@ -2,9 +2,8 @@
 // hearts, in pixel coordinates.
 #pragma once
 
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/render/image_painter.h"
 

@@ -41,7 +41,8 @@ float Note(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 
 // A note with a soft octave above it, for a bell-like timbre.
 void Bell(std::vector<float>& b, float start, float duration, float hz, float amplitude, float decay) {
   AddTone(b, kRate, {start, duration, hz, hz, amplitude, Wave::Sine, {0.002f, decay, 0.02f}});
-  AddTone(b, kRate, {start, duration, hz * 2.0f, hz * 2.0f, amplitude * 0.3f, Wave::Sine, {0.002f, decay * 1.8f, 0.02f}});
+  AddTone(b, kRate,
+          {start, duration, hz * 2.0f, hz * 2.0f, amplitude * 0.3f, Wave::Sine, {0.002f, decay * 1.8f, 0.02f}});
 }
 
 void Coin(std::vector<float>& b) {
@@ -91,8 +92,16 @@ void Win(std::vector<float>& b) {
     const float start = 0.14f * static_cast<float>(k);
     const bool last = k == 3;
     const float length = last ? 1.5f - start : 0.4f;
-    AddTone(b, kRate, {start, length, Note(notes[k]), Note(notes[k]), 0.45f, Wave::Triangle,
-                       {0.005f, last ? 2.2f : 7.0f, 0.1f}, last ? 6.0f : 0.0f, 0.006f});
+    Tone note;
+    note.start = start;
+    note.duration = length;
+    note.fromHz = note.toHz = Note(notes[k]);
+    note.amplitude = 0.45f;
+    note.wave = Wave::Triangle;
+    note.envelope = {0.005f, last ? 2.2f : 7.0f, 0.1f};
+    note.vibratoHz = last ? 6.0f : 0.0f;  // the held note sings a little
+    note.vibratoDepth = 0.006f;
+    AddTone(b, kRate, note);
     Bell(b, start, length, Note(notes[k] + 12), 0.15f, last ? 3.0f : 9.0f);
   }
   // A major chord under the last note.
@@ -120,15 +129,33 @@ float SoundDuration(SoundId id) { return kSounds[static_cast<size_t>(id)].durati
 engine::PcmBuffer MakeSound(SoundId id) {
   std::vector<float> b = synth::Silence(kRate, SoundDuration(id));
   switch (id) {
-    case SoundId::Coin: Coin(b); break;
-    case SoundId::CubePickup: CubePickup(b); break;
-    case SoundId::Impact: Impact(b); break;
-    case SoundId::WaterSplash: WaterSplash(b); break;
-    case SoundId::SpeedUp: SpeedUp(b); break;
-    case SoundId::Magnet: Magnet(b); break;
-    case SoundId::ButtonTap: ButtonTap(b); break;
-    case SoundId::Win: Win(b); break;
-    case SoundId::Fail: Fail(b); break;
+    case SoundId::Coin:
+      Coin(b);
+      break;
+    case SoundId::CubePickup:
+      CubePickup(b);
+      break;
+    case SoundId::Impact:
+      Impact(b);
+      break;
+    case SoundId::WaterSplash:
+      WaterSplash(b);
+      break;
+    case SoundId::SpeedUp:
+      SpeedUp(b);
+      break;
+    case SoundId::Magnet:
+      Magnet(b);
+      break;
+    case SoundId::ButtonTap:
+      ButtonTap(b);
+      break;
+    case SoundId::Win:
+      Win(b);
+      break;
+    case SoundId::Fail:
+      Fail(b);
+      break;
   }
   synth::Finish(b, kRate);
   engine::PcmBuffer pcm;

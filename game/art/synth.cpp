@@ -82,17 +82,18 @@ void AddNoise(std::vector<float>& buffer, int sampleRate, const Noise& noise) {
 }
 
 void Finish(std::vector<float>& buffer, int sampleRate, float peak, float fadeSeconds) {
-  float largest = 0.0f;
-  for (float s : buffer) largest = std::max(largest, std::fabs(s));
-  if (largest > 0.0f) {
-    const float gain = peak / largest;
-    for (float& s : buffer) s *= gain;
-  }
+  // Fade first, so that the level set afterwards is the true peak.
   const size_t fade = std::min(buffer.size() / 2, static_cast<size_t>(fadeSeconds * static_cast<float>(sampleRate)));
   for (size_t i = 0; i < fade; ++i) {
     const float k = static_cast<float>(i) / static_cast<float>(fade);
     buffer[i] *= k;
     buffer[buffer.size() - 1 - i] *= k;
+  }
+  float largest = 0.0f;
+  for (float s : buffer) largest = std::max(largest, std::fabs(s));
+  if (largest > 0.0f) {
+    const float gain = peak / largest;
+    for (float& s : buffer) s *= gain;
   }
 }
 

@@ -26,7 +26,7 @@ struct Tone {
   float amplitude = 0.5f;
   Wave wave = Wave::Sine;
   Envelope envelope;
-  float vibratoHz = 0.0f;    // pitch wobble rate
+  float vibratoHz = 0.0f;     // pitch wobble rate
   float vibratoDepth = 0.0f;  // as a fraction of the pitch
 };
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
-
 #include <glm/gtx/matrix_transform_2d.hpp>
+#include <vector>
 
 #include "engine/render/image_painter.h"
 #include "game/art/palette.h"
@@ -48,7 +47,7 @@ UiSprite MakeButtonSprite(glm::vec4 color) {
   UiSprite sprite{engine::Image(128, 96), {32, 28, 32, 40}};
   ImagePainter p(sprite.image);
   p.FillRoundedRect({2, 10, 124, 84}, 26, WithAlpha(kInk, 0.25f));  // soft drop shadow
-  p.FillRoundedRect({2, 8, 124, 82}, 26, Shade(color, -0.35f));    // lip
+  p.FillRoundedRect({2, 8, 124, 82}, 26, Shade(color, -0.35f));     // lip
   p.FillRoundedRect({2, 2, 124, 80}, 26, Brush::Vertical(2, Shade(color, 0.18f), 82, Shade(color, -0.08f)));
   Gloss(p, {12, 7, 104, 30}, 15);
   return sprite;
@@ -126,8 +125,8 @@ engine::Image MakePointingHand() {
                  glm::translate(glm::mat3(1.0f), glm::vec2(-64, -64)));
   auto shapes = [&](float grow, const Brush& brush) {
     p.FillRoundedRect({40 - grow, 62 - grow, 56 + 2 * grow, 50 + 2 * grow}, 18 + grow, brush);  // palm
-    p.FillCapsule({52, 20}, {52, 70}, 11 + grow, brush);                                      // index finger
-    p.FillCapsule({67, 60}, {67, 76}, 10 + grow, brush);                                      // folded fingers
+    p.FillCapsule({52, 20}, {52, 70}, 11 + grow, brush);                                        // index finger
+    p.FillCapsule({67, 60}, {67, 76}, 10 + grow, brush);                                        // folded fingers
     p.FillCapsule({81, 64}, {81, 80}, 10 + grow, brush);
     p.FillCapsule({93, 70}, {93, 86}, 9 + grow, brush);
     p.FillCapsule({42, 88}, {28, 70}, 10 + grow, brush);  // thumb

@@ -41,8 +41,8 @@ void PaintPixels(engine::Image& image, const ColorAt& colorAt) {
 }  // namespace
 
 engine::Image MakeRoadTexture(int variant) {
-  const RoadStyle& style = kRoadStyles[static_cast<size_t>(((variant % kRoadTextureCount) + kRoadTextureCount) %
-                                                           kRoadTextureCount)];
+  const RoadStyle& style =
+      kRoadStyles[static_cast<size_t>(((variant % kRoadTextureCount) + kRoadTextureCount) % kRoadTextureCount)];
   constexpr int kWidth = 128;
   constexpr int kLength = 256;
   engine::Image image(kWidth, kLength);
@@ -67,6 +67,17 @@ engine::Image MakeRoadTexture(int variant) {
   p.FillRect({18.0f, 0, 4.0f, l}, WithAlpha(style.marking, 0.85f));
   p.FillRect({w - 22.0f, 0, 4.0f, l}, WithAlpha(style.marking, 0.85f));
   p.FillRoundedRect({w * 0.5f - 3.0f, l * 0.25f, 6.0f, l * 0.5f}, 3.0f, WithAlpha(style.marking, 0.9f));
+  return image;
+}
+
+engine::Image MakeFinishLineTexture() {
+  engine::Image image(128, 32);
+  ImagePainter p(image);
+  for (int row = 0; row < 2; ++row) {
+    for (int i = 0; i < 8; ++i) {
+      p.FillRect({16.0f * i, 16.0f * row, 16.0f, 16.0f}, (i + row) % 2 == 0 ? kWhite : kInk);
+    }
+  }
   return image;
 }
 
@@ -101,8 +112,8 @@ engine::Image MakeTerrainTexture(int variant) {
       {Hex(0xE0A040), Hex(0xF2C15A), Hex(0xC47A2E)},  // autumn
       {Hex(0xF2D49B), Hex(0xFFE7B8), Hex(0xD9B478)},  // sand
   }};
-  const auto& ground = kGrounds[static_cast<size_t>(((variant % kTerrainVariantCount) + kTerrainVariantCount) %
-                                                    kTerrainVariantCount)];
+  const auto& ground =
+      kGrounds[static_cast<size_t>(((variant % kTerrainVariantCount) + kTerrainVariantCount) % kTerrainVariantCount)];
   constexpr int kSize = 128;
   engine::Image image(kSize, kSize);
   PaintPixels(image, [&](int x, int y) {
@@ -140,8 +151,8 @@ engine::Image MakeSkyTexture(const SkyColors& sky, int height) {
   height = std::max(height, 2);
   engine::Image image(4, height);
   ImagePainter p(image);
-  p.FillRect({0, 0, 4.0f, static_cast<float>(height)}, Brush::Vertical(0.0f, sky.top, static_cast<float>(height),
-                                                                       sky.bottom));
+  p.FillRect({0, 0, 4.0f, static_cast<float>(height)},
+             Brush::Vertical(0.0f, sky.top, static_cast<float>(height), sky.bottom));
   return image;
 }
 

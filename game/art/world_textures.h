@@ -2,9 +2,8 @@
 // sky's colour sets with their gradient.
 #pragma once
 
-#include <span>
-
 #include <glm/vec4.hpp>
+#include <span>
 
 #include "engine/render/image.h"
 
@@ -16,6 +15,9 @@ inline constexpr int kTerrainVariantCount = 3;
 // Road surface, 128 wide (across the road, kerbs at both sides) by 256 long;
 // repeats seamlessly along v. `variant` wraps into [0, kRoadTextureCount).
 engine::Image MakeRoadTexture(int variant);
+// The finish line across the road: a checkered band, 128 x 32, two rows of
+// squares; lay it with u across the road.
+engine::Image MakeFinishLineTexture();
 // Water surface, 128 x 128, seamless both ways.
 engine::Image MakeWaterTexture();
 // Ground of a terrain variant (meadow, autumn, sand), 128 x 128, seamless.

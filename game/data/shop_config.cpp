@@ -1,6 +1,5 @@
 #include "game/data/shop_config.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <vector>
-
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <limits>
+#include <vector>
 
 #include "engine/render/image_painter.h"
 #include "engine/render/mesh_builder.h"
@@ -19,8 +18,8 @@ engine::Image RenderMeshPreview(const engine::MeshData& mesh, const PreviewView&
   if (mesh.Empty()) return image;
   const float yaw = glm::radians(view.yawDegrees);
   const float pitch = glm::radians(view.pitchDegrees);
-  const glm::vec3 forward = glm::normalize(
-      glm::vec3(std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)));
+  const glm::vec3 forward =
+      glm::normalize(glm::vec3(std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)));
   const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), forward));
   const glm::vec3 up = glm::cross(forward, right);
   const glm::vec3 light = glm::normalize(glm::vec3(-0.4f, 0.85f, -0.35f));

@@ -1,7 +1,8 @@
 #include "engine/render/image_painter.h"
 
-#include <glm/gtx/matrix_transform_2d.hpp>
 #include <gtest/gtest.h>
+
+#include <glm/gtx/matrix_transform_2d.hpp>
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
 #include "engine/render/mesh_builder.h"
 
-#include <functional>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
-#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -22,8 +22,8 @@ glm::vec3 FaceCross(const MeshData& m, size_t t) {
 void ExpectFrontFacesOutward(const MeshData& m, bool convexAroundOrigin) {
   for (size_t t = 0; t < m.TriangleCount(); ++t) {
     const glm::vec3 face = FaceCross(m, t);
-    const glm::vec3 normals = m.normals[m.indices[t * 3]] + m.normals[m.indices[t * 3 + 1]] +
-                              m.normals[m.indices[t * 3 + 2]];
+    const glm::vec3 normals =
+        m.normals[m.indices[t * 3]] + m.normals[m.indices[t * 3 + 1]] + m.normals[m.indices[t * 3 + 2]];
     ASSERT_GT(glm::dot(face, normals), 0.0f) << "triangle " << t << " faces against its normals";
     if (convexAroundOrigin) {
       const glm::vec3 centroid = (Corner(m, t, 0) + Corner(m, t, 1) + Corner(m, t, 2)) / 3.0f;
@@ -41,10 +41,26 @@ struct PrimitiveCase {
 TEST(MeshBuilder, EveryPrimitiveIsWellFormedAndFacesOutward) {
   const LathePoint vase[] = {{0.0f, -0.5f}, {0.3f, -0.5f}, {0.4f, 0.0f}, {0.2f, 0.5f}, {0.0f, 0.5f}};
   const std::vector<PrimitiveCase> cases = {
-      {"box", [] { return MakeBox({1.0f, 2.0f, 3.0f}); }, true},
-      {"bevel box", [] { return MakeBevelBox({1.0f, 1.0f, 1.0f}, 0.1f); }, true},
-      {"bevel box, bevel too deep", [] { return MakeBevelBox({1.0f, 0.2f, 1.0f}, 0.5f); }, true},
-      {"plane", [] { return MakePlane({4.0f, 2.0f}, 3, 2); }, false},
+      {"box",
+       [] {
+         return MakeBox({1.0f, 2.0f, 3.0f});
+       },
+       true},
+      {"bevel box",
+       [] {
+         return MakeBevelBox({1.0f, 1.0f, 1.0f}, 0.1f);
+       },
+       true},
+      {"bevel box, bevel too deep",
+       [] {
+         return MakeBevelBox({1.0f, 0.2f, 1.0f}, 0.5f);
+       },
+       true},
+      {"plane",
+       [] {
+         return MakePlane({4.0f, 2.0f}, 3, 2);
+       },
+       false},
       {"cylinder", [] { return MakeCylinder(0.5f, 1.0f, 12); }, true},
       {"cone", [] { return MakeCone(0.5f, 1.0f, 7); }, true},
       {"sphere", [] { return MakeSphere(0.5f, 10, 6); }, true},

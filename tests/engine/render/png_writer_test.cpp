@@ -1,9 +1,9 @@
 #include "engine/render/png_writer.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -32,7 +32,7 @@ TEST(PngWriter, StoresHeaderAndPixelsUncompressed) {
   EXPECT_EQ(png[z + 2], 1);  // final stored block
   EXPECT_EQ(png[z + 3] | (png[z + 4] << 8), 26);
   const size_t data = z + 7;
-  EXPECT_EQ(png[data + 13], 0);  // filter byte of row 1
+  EXPECT_EQ(png[data + 13], 0);              // filter byte of row 1
   EXPECT_EQ(png[data + 13 + 1 + 8 + 3], 4);  // alpha of pixel (2, 1)
 }
 

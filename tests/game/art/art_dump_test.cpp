@@ -1,10 +1,11 @@
 // Writes every generated picture as PNG contact sheets into the folder named
 // by HALVICK_ART_DUMP, for a person to look at; skipped when it is not set.
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/render/image_painter.h"
 #include "engine/render/png_writer.h"
@@ -13,7 +14,9 @@
 #include "game/art/gift_box_frames.h"
 #include "game/art/level_piece_meshes.h"
 #include "game/art/palette.h"
+#include "game/art/particle_sprites.h"
 #include "game/art/scenery_meshes.h"
+#include "game/art/sounds.h"
 #include "game/art/ui_sprites.h"
 #include "game/art/world_textures.h"
 #include "tests/support/mesh_preview.h"
@@ -41,10 +44,33 @@ engine::Image Enlarged(const engine::Image& image, int factor) {
   return big;
 }
 
-void Write(const std::string& folder, const std::string& name, const std::vector<engine::Image>& images,
-           int columns) {
+void Write(const std::string& folder, const std::string& name, const std::vector<engine::Image>& images, int columns) {
   std::string error;
   EXPECT_TRUE(engine::WritePng(ContactSheet(images, columns), folder + "/" + name + ".png", &error)) << error;
+}
+
+// 16-bit mono WAV, to listen to the clips.
+void WriteWav(const std::string& path, const engine::PcmBuffer& pcm) {
+  const std::vector<int16_t> samples = pcm.ToInt16();
+  const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr) << path;
+  auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, file); };
+  auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, file); };
+  std::fwrite("RIFF", 1, 4, file);
+  u32(36 + dataBytes);
+  std::fwrite("WAVEfmt ", 1, 8, file);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(static_cast<uint32_t>(pcm.sampleRate));
+  u32(static_cast<uint32_t>(pcm.sampleRate * 2));
+  u16(2);
+  u16(16);
+  std::fwrite("data", 1, 4, file);
+  u32(dataBytes);
+  std::fwrite(samples.data(), 2, samples.size(), file);
+  std::fclose(file);
 }
 
 TEST(ArtDump, WritesContactSheetsWhenAsked) {
@@ -52,16 +78,41 @@ TEST(ArtDump, WritesContactSheetsWhenAsked) {
   if (!folder) GTEST_SKIP() << "set HALVICK_ART_DUMP to a folder to write the art";
   std::vector<engine::Image> cubes;
   for (int i = 0; i < kCubeSkinCount; ++i) cubes.push_back(MakeCubeTexture(i));
-  Write(folder, "cube_skins", cubes, 6);
+  cubes.push_back(MakeObstacleCubeTexture());
+  cubes.push_back(MakeFinishLineTexture());
+  for (int i = 0; i < kParticleShapeCount; ++i) {
+    engine::Image dark(64, 64, {40, 40, 60, 255});
+    engine::ImagePainter(dark).BlitScaled(MakeParticleSprite(static_cast<ParticleShape>(i)), {0, 0, 64, 64});
+    cubes.push_back(dark);
+  }
+  Write(folder, "cube_skins", cubes, 7);
+  for (int i = 0; i < kSoundCount; ++i) {
+    const SoundId id = static_cast<SoundId>(i);
+    WriteWav(std::string(folder) + "/" + std::string(SoundName(id)) + ".wav", MakeSound(id));
+  }
 
   const engine::Image cubeTexture = MakeCubeTexture(5);
   test::PreviewView textured;
   textured.texture = &cubeTexture;
+  std::vector<engine::Image> cubeViews;
+  for (float yaw : {30.0f, 120.0f, 210.0f, 300.0f}) {
+    for (float pitch : {-40.0f, 50.0f}) {
+      test::PreviewView view = textured;
+      view.yawDegrees = yaw;
+      view.pitchDegrees = pitch;
+      view.size = 120;
+      cubeViews.push_back(test::RenderMeshPreview(MakeCubeMesh(), view));
+    }
+  }
+  Write(folder, "cube_views", cubeViews, 8);
+  test::PreviewView flameFront;
+  flameFront.yawDegrees = 0.0f;
+  flameFront.pitchDegrees = 5.0f;
   Write(folder, "level_pieces",
         {test::RenderMeshPreview(MakeCubeMesh(), textured), test::RenderMeshPreview(MakeCoinMesh()),
          test::RenderMeshPreview(MakeMagnetMesh()), test::RenderMeshPreview(MakeSpeedUpMesh()),
-         test::RenderMeshPreview(MakeFlameMesh())},
-        5);
+         test::RenderMeshPreview(MakeFlameMesh()), test::RenderMeshPreview(MakeFlameMesh(), flameFront)},
+        6);
 
   std::vector<engine::Image> world;
   for (int i = 0; i < kRoadTextureCount; ++i) world.push_back(MakeRoadTexture(i));
@@ -85,12 +136,26 @@ TEST(ArtDump, WritesContactSheetsWhenAsked) {
   Write(folder, "scenery", scenery, 6);
 
   Write(folder, "ui",
-        {MakeButtonSprite(palette::kGreen).image, MakeButtonSprite(palette::kBlue).image,
-         MakeButtonSprite(palette::kOrange).image, MakeCircleSprite(), MakeStarSprite(true), MakeStarSprite(false),
-         MakeProgressBarBack().image, MakeProgressBarFill().image, MakeLevelIcon(LevelIconState::Normal),
-         MakeLevelIcon(LevelIconState::Active), MakeLevelIcon(LevelIconState::Current), MakePointingHand(),
-         MakeSunburst(), MakeCoinIcon(), MakeLockIcon(), MakeCloseIcon(), MakeGearIcon(), MakeShopIcon(),
-         MakeCoinIcon(128), MakeGearIcon(128)},
+        {MakeButtonSprite(palette::kGreen).image,
+         MakeButtonSprite(palette::kBlue).image,
+         MakeButtonSprite(palette::kOrange).image,
+         MakeCircleSprite(),
+         MakeStarSprite(true),
+         MakeStarSprite(false),
+         MakeProgressBarBack().image,
+         MakeProgressBarFill().image,
+         MakeLevelIcon(LevelIconState::Normal),
+         MakeLevelIcon(LevelIconState::Active),
+         MakeLevelIcon(LevelIconState::Current),
+         MakePointingHand(),
+         MakeSunburst(),
+         MakeCoinIcon(),
+         MakeLockIcon(),
+         MakeCloseIcon(),
+         MakeGearIcon(),
+         MakeShopIcon(),
+         MakeCoinIcon(128),
+         MakeGearIcon(128)},
         7);
   std::vector<engine::Image> characters;
   test::PreviewView front;
@@ -106,8 +171,8 @@ TEST(ArtDump, WritesContactSheetsWhenAsked) {
   angle.pitchDegrees = 15.0f;
   for (const CharacterClip& clip : CharacterClips()) {
     for (float t : {0.3f, 0.6f, 1.0f}) {
-      poses.push_back(test::RenderMeshPreview(BakeCharacterMesh(MakeCharacter(0), SampleCharacterPose(clip.name, t)),
-                                              angle));
+      poses.push_back(
+          test::RenderMeshPreview(BakeCharacterMesh(MakeCharacter(0), SampleCharacterPose(clip.name, t)), angle));
     }
   }
   Write(folder, "poses", poses, 9);
