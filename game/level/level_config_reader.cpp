@@ -75,7 +75,6 @@ class FieldReader {
       // A number too large for any type ends the parse without a position.
       return Fail("top level", ParseReason(e.what()));
     }
-    if (!root.is_object()) return Fail("top level", std::string("an object expected, found ") + root.type_name());
     return true;
   }
 
@@ -289,12 +288,11 @@ bool ReadEnviromentName(FieldReader& r, const json& root, const EnviromentLookup
 
 // [SECTION] Entry points
 
-ContentRead<LevelConfig> ReadLevelConfig(std::string_view fileName, std::string_view json,
-                                         const LevelContentLookup& lookup) {
+ContentRead<LevelConfig> ReadLevelConfigDocument(std::string_view fileName, const nlohmann::json& root,
+                                                 const LevelContentLookup& lookup) {
   FieldReader r(fileName, lookup.templateExists);
-  nlohmann::json root;
   auto config = std::make_shared<LevelConfig>();
-  bool ok = r.Parse(json, root) &&
+  bool ok = (root.is_object() || r.Fail("top level", std::string("an object expected, found ") + root.type_name())) &&
             r.OnlyKnown(root, "", {"roads", "obstacles", "cubes", "coins", "items", "enviroment", "dercoObjects"}) &&
             ReadRoads(r, root, config->roads) && ReadPlaced(r, root, "obstacles", true, config->obstacles) &&
             ReadPlaced(r, root, "cubes", false, config->cubes) && ReadCoins(r, root, config->coins) &&
@@ -304,14 +302,25 @@ ContentRead<LevelConfig> ReadLevelConfig(std::string_view fileName, std::string_
   return {std::move(config), {}};
 }
 
-ContentRead<EnviromentSetting> ReadEnviromentSetting(std::string_view fileName, std::string_view name,
-                                                     std::string_view json,
-                                                     const TemplateExists& templateExists) {
-  FieldReader r(fileName, templateExists);
+ContentRead<LevelConfig> ReadLevelConfig(std::string_view fileName, std::string_view json,
+                                         const LevelContentLookup& lookup) {
+  FieldReader r(fileName, lookup.templateExists);
   nlohmann::json root;
+  if (!r.Parse(json, root)) return {nullptr, r.error()};
+  return ReadLevelConfigDocument(fileName, root, lookup);
+}
+
+ContentRead<EnviromentSetting> ReadEnviromentSettingDocument(std::string_view fileName, std::string_view name,
+                                                             const nlohmann::json& root,
+                                                             const TemplateExists& templateExists) {
+  FieldReader r(fileName, templateExists);
   auto set = std::make_shared<EnviromentSetting>();
   set->name = std::string(name);
-  if (!r.Parse(json, root) || !r.OnlyKnown(root, "", {"terrainPrefab", "dercoPrefab"}) ||
+  if (!root.is_object()) {
+    r.Fail("top level", std::string("an object expected, found ") + root.type_name());
+    return {nullptr, r.error()};
+  }
+  if (!r.OnlyKnown(root, "", {"terrainPrefab", "dercoPrefab"}) ||
       !r.Template(root, "", "terrainPrefab", true, set->terrainPrefab)) {
     return {nullptr, r.error()};
   }
@@ -333,6 +342,15 @@ ContentRead<EnviromentSetting> ReadEnviromentSetting(std::string_view fileName, 
     set->dercoPrefab.push_back(std::move(path));
   }
   return {std::move(set), {}};
+}
+
+ContentRead<EnviromentSetting> ReadEnviromentSetting(std::string_view fileName, std::string_view name,
+                                                     std::string_view json,
+                                                     const TemplateExists& templateExists) {
+  FieldReader r(fileName, templateExists);
+  nlohmann::json root;
+  if (!r.Parse(json, root)) return {nullptr, r.error()};
+  return ReadEnviromentSettingDocument(fileName, name, root, templateExists);
 }
 
 }  // namespace Tobrenn::Halvick

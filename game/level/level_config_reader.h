@@ -29,6 +29,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/level/level_config.h"
 
 namespace Tobrenn::Halvick {
@@ -60,5 +62,12 @@ ContentRead<LevelConfig> ReadLevelConfig(std::string_view fileName, std::string_
 ContentRead<EnviromentSetting> ReadEnviromentSetting(std::string_view fileName, std::string_view name,
                                                      std::string_view json,
                                                      const TemplateExists& templateExists);
+
+// The same from a parsed document (for loaders that parse files themselves).
+ContentRead<LevelConfig> ReadLevelConfigDocument(std::string_view fileName, const nlohmann::json& root,
+                                                 const LevelContentLookup& lookup);
+ContentRead<EnviromentSetting> ReadEnviromentSettingDocument(std::string_view fileName, std::string_view name,
+                                                             const nlohmann::json& root,
+                                                             const TemplateExists& templateExists);
 
 }  // namespace Tobrenn::Halvick
