@@ -1,6 +1,7 @@
 #include "game/level/level_content.h"
 
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -20,6 +21,13 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
   std::ostringstream text;
   text << in.rdbuf();
   return std::move(text).str();
+}
+
+// Appends the parts; "literal" + std::string(...) trips a false -Wrestrict of g++ 12.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view part : parts) out.append(part);
+  return out;
 }
 
 std::shared_ptr<LevelContent>& Installed() {
@@ -53,11 +61,11 @@ ContentRead<EnviromentSetting> LevelContent::LoadEnviroment(std::string_view nam
   if (auto it = enviroments_.find(name); it != enviroments_.end()) return {it->second, {}};
   // A name is a file name, never a path: "../x" must not reach outside the folder.
   if (name.find_first_of("/\\") != std::string_view::npos || name == "." || name == "..") {
-    return {nullptr, "'" + std::string(name) + "' is not an environment set name"};
+    return {nullptr, Joined({"'", name, "' is not an environment set name"})};
   }
-  const std::string fileName = "Enviroment/" + std::string(name) + ".json";
+  const std::string fileName = Joined({"Enviroment/", name, ".json"});
   std::optional<std::string> text = ReadText(root_ / fileName);
-  if (!text) return {nullptr, "no environment set '" + std::string(name) + "' (" + fileName + ")"};
+  if (!text) return {nullptr, Joined({"no environment set '", name, "' (", fileName, ")"})};
   ContentRead<EnviromentSetting> read = ReadEnviromentSetting(fileName, name, *text, templateExists_);
   if (read) enviroments_.emplace(std::string(name), read.value);
   return read;
