@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -54,8 +55,9 @@ void Engine::Frame(float delta) {
   delayedCalls_.Tick(Time::GameTime());                            // 7. delayed calls
   RunPhase(FramePhase::Tweens);                                    // 8. tweens
   lifecycle_.RunLateUpdates();                                     // 9. LateUpdate
-  RunPhase(FramePhase::Render);                                    // 10. drawing
-  lifecycle_.RunGui();                                             //     immediate-mode GUI
+  ImmediateGui::BeginFrame();
+  lifecycle_.RunGui();                                             // 10. immediate-mode GUI (debug labels)
+  RunPhase(FramePhase::Render);                                    //     drawing
   RunPhase(FramePhase::EndOfFrame);                                // 11. systems' end of frame
   lifecycle_.FlushDestroys();                                      // 12. deferred destroys
   scenes_.Advance();                                               // 13. scene loads and unloads

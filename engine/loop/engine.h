@@ -9,6 +9,7 @@
 
 #include "engine/routine/delayed_calls.h"
 #include "engine/routine/routine_runner.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 

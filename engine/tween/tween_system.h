@@ -25,7 +25,6 @@
 #include <glm/vec3.hpp>
 
 #include "engine/loop/engine.h"
-#include "engine/scene/game_object.h"  // the engine's scenes hold objects; users need not include it first
 #include "engine/scene/object.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"

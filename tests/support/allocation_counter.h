@@ -1,25 +1,21 @@
-// Counts heap allocations made while a counter is alive, through the address
-// sanitizer's allocation hooks. In builds without the sanitizer nothing can be
-// counted and Available() is false; tests then skip their allocation checks.
+// Counts heap allocations made through operator new, so tests can check that a
+// steady-state frame allocates nothing.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 
 namespace testing_support {
 
-class AllocationCounter {
- public:
-  static bool Available();
-  AllocationCounter();
-  ~AllocationCounter();
-  AllocationCounter(const AllocationCounter&) = delete;
-  AllocationCounter& operator=(const AllocationCounter&) = delete;
+uint64_t AllocationCount();
 
-  // Allocations since this counter was made.
-  size_t Count() const;
+// Allocations made between construction and Count().
+class AllocationWatch {
+ public:
+  AllocationWatch() : start_(AllocationCount()) {}
+  uint64_t Count() const { return AllocationCount() - start_; }
 
  private:
-  size_t start_;
+  uint64_t start_;
 };
 
 }  // namespace testing_support

@@ -219,7 +219,6 @@ TEST_F(TweenTest, MissingTargetIsLoggedAndGivesAStaleHandle) {
 }
 
 TEST_F(TweenTest, SteadyFramesAllocateNothing) {
-  if (!testing_support::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in sanitizer builds";
   Transform* t = MakeTransform();
   RectTransform* r = MakeRect();
   float value = 0.0f;
@@ -235,9 +234,9 @@ TEST_F(TweenTest, SteadyFramesAllocateNothing) {
       .Append(Tweens::Scale(t, 1.1f, 0.2f))
       .SetLoops(-1);
   Step(3);  // the new tweens join the frame walk
-  testing_support::AllocationCounter counter;
+  testing_support::AllocationWatch watch;
   Step(120);
-  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_EQ(watch.Count(), 0u);
 }
 
 }  // namespace

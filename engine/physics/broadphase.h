@@ -1,0 +1,108 @@
+// Broadphase of the trigger volumes: finds the pairs of boxes that overlap,
+// with work that grows with the moving boxes, not with the size of the level.
+//
+// Every proxy is bucketed into a uniform grid on the x-z plane (a spatial hash
+// of cells) and re-bucketed only when Update() moves it to other cells; boxes
+// wider than kMaxCells cells sit in a short list of their own instead. The kind
+// says who asks: each pair search visits only the cells of the dynamic proxies,
+// so static-static pairs are never reported and a level of still volumes costs
+// nothing to search. Changing the kind is cheap (no re-bucketing), so a caller
+// may mark a proxy dynamic for just the steps in which it moves.
+//
+// No heap allocation in steady state: FindPairs() reuses the caller's vector,
+// and cells, once made, are kept (empty) until Clear().
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/aabb.h"
+
+namespace engine {
+
+enum class ProxyKind : uint8_t { Static, Dynamic };
+
+using ProxyId = uint32_t;
+inline constexpr ProxyId kNullProxy = std::numeric_limits<ProxyId>::max();
+
+// An overlapping pair, a < b.
+struct ProxyPair {
+  ProxyId a;
+  ProxyId b;
+  bool operator==(const ProxyPair&) const = default;
+  auto operator<=>(const ProxyPair&) const = default;
+};
+
+class Broadphase {
+ public:
+  static constexpr int kMaxCells = 64;  // wider boxes go to the oversized list
+
+  explicit Broadphase(float cellSize = 4.0f);
+
+  // Adds a box and returns its id; Remove() undoes it. Ids of removed proxies
+  // are reused by later inserts. `user` is carried along for the caller.
+  ProxyId Insert(const Aabb& box, ProxyKind kind, uint32_t user = 0);
+  void Remove(ProxyId id);
+  // New bounds; the proxy is re-bucketed only if its cells change.
+  void Update(ProxyId id, const Aabb& box);
+  void SetKind(ProxyId id, ProxyKind kind);
+  // Removes every proxy; ids start again from 0.
+  void Clear();
+
+  // Every overlapping pair with at least one dynamic side, sorted, each once.
+  // `out` is cleared first; its capacity is reused.
+  void FindPairs(std::vector<ProxyPair>& out);
+  // Appends every proxy (of either kind) whose box overlaps `box`.
+  void Query(const Aabb& box, std::vector<ProxyId>& out);
+
+  bool IsValid(ProxyId id) const { return id < proxies_.size() && proxies_[id].live; }
+  const Aabb& Bounds(ProxyId id) const { return proxies_[id].box; }
+  ProxyKind Kind(ProxyId id) const { return proxies_[id].kind; }
+  uint32_t User(ProxyId id) const { return proxies_[id].user; }
+  size_t ProxyCount() const { return liveCount_; }
+  size_t DynamicCount() const { return dynamics_.size(); }
+  float CellSize() const { return cellSize_; }
+
+ private:
+  struct CellRange {
+    int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // inclusive; empty by default
+    bool operator==(const CellRange&) const = default;
+    int64_t Count() const { return int64_t(x1 - x0 + 1) * int64_t(z1 - z0 + 1); }
+  };
+  struct Proxy {
+    Aabb box;
+    CellRange cells;             // empty when oversized
+    uint32_t user = 0;
+    uint32_t stamp = 0;          // last query that met it, to report it once
+    int32_t dynamicIndex = -1;   // place in dynamics_
+    int32_t oversizedIndex = -1; // place in oversized_
+    ProxyKind kind = ProxyKind::Static;
+    bool live = false;
+    bool oversized = false;
+  };
+
+  CellRange CellsOf(const Aabb& box) const;
+  static uint64_t CellKey(int32_t x, int32_t z);
+  void Bucket(ProxyId id);    // into the grid or the oversized list
+  void Unbucket(ProxyId id);  // undoes Bucket
+  static void AddToList(std::vector<ProxyId>& list, int32_t& index, ProxyId id);
+  void RemoveFromList(std::vector<ProxyId>& list, int32_t Proxy::*index, ProxyId id);
+  // Calls visit(id) once for every proxy whose box overlaps `box`.
+  template <class Visit>
+  void VisitOverlaps(const Aabb& box, Visit&& visit);
+
+  float cellSize_;
+  float inverseCell_;
+  std::vector<Proxy> proxies_;
+  std::vector<ProxyId> freeIds_;
+  std::vector<ProxyId> dynamics_;
+  std::vector<ProxyId> oversized_;
+  std::unordered_map<uint64_t, std::vector<ProxyId>> cells_;
+  size_t liveCount_ = 0;
+  uint32_t stamp_ = 0;
+};
+
+}  // namespace engine

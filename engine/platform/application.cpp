@@ -1,0 +1,103 @@
+#include "engine/platform/application.h"
+
+#include <system_error>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/platform/system_url_opener.h"
+#include "engine/platform/url_policy.h"
+#include "engine/platform/user_dirs.h"
+
+namespace engine {
+namespace {
+
+struct ApplicationState {
+  // Identity given by the app.
+  ApplicationInfo info;
+  // Replaceable services.
+  Application::UrlOpener opener;
+  Application::ReachabilityProbe probe;
+  // Requests and settings the frame loop and the window read.
+  bool quitRequested = false;
+  int targetFrameRate = -1;
+  int vSyncCount = 1;
+};
+
+ApplicationState& State() {
+  static ApplicationState state;
+  return state;
+}
+
+std::string FolderName() {
+  const ApplicationInfo& info = State().info;
+  if (!info.folderName.empty()) return info.folderName;
+  if (!info.identifier.empty()) return info.identifier;
+  return "application";
+}
+
+// Control characters would break the log line; the address is shown, not used.
+std::string Printable(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) c = '?';
+  }
+  return out;
+}
+
+}  // namespace
+
+void Application::Configure(ApplicationInfo info) { State().info = std::move(info); }
+
+void Application::Reset() { State() = ApplicationState{}; }
+
+const std::string& Application::Identifier() { return State().info.identifier; }
+const std::string& Application::Version() { return State().info.version; }
+
+bool Application::OpenURL(std::string_view url) {
+  if (const char* reason = UrlRefusalReason(url)) {
+    Log::Warning("Application: refused to open \"" + Printable(url) + "\": " + reason);
+    return false;
+  }
+  std::string address(url);
+  const UrlOpener& opener = State().opener;
+  return opener ? opener(address) : OpenUrlWithSystemHandler(address);
+}
+
+Application::UrlOpener Application::SetUrlOpener(UrlOpener opener) {
+  return std::exchange(State().opener, std::move(opener));
+}
+
+NetworkReachability Application::InternetReachability() {
+  const ReachabilityProbe& probe = State().probe;
+  return probe ? probe() : DesktopReachability();
+}
+
+Application::ReachabilityProbe Application::SetReachabilityProbe(ReachabilityProbe probe) {
+  return std::exchange(State().probe, std::move(probe));
+}
+
+void Application::Quit() { State().quitRequested = true; }
+bool Application::IsQuitRequested() { return State().quitRequested; }
+
+void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+int Application::TargetFrameRate() { return State().targetFrameRate; }
+void Application::SetVSyncCount(int count) { State().vSyncCount = count; }
+int Application::VSyncCount() { return State().vSyncCount; }
+
+std::filesystem::path Application::ConfigDirectory() {
+  const ApplicationInfo& info = State().info;
+  if (!info.dataDirectory.empty()) return info.dataDirectory;
+  return UserConfigHome() / FolderName();
+}
+
+std::filesystem::path Application::PersistentDataPath() {
+  const ApplicationInfo& info = State().info;
+  std::filesystem::path path = info.dataDirectory.empty() ? UserDataHome() / FolderName() : info.dataDirectory;
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (ec) Log::Error("Application: could not create the data folder \"" + path.string() + "\": " + ec.message());
+  return path;
+}
+
+}  // namespace engine

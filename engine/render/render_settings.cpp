@@ -1,0 +1,75 @@
+#include "engine/render/render_settings.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+namespace engine {
+namespace {
+
+struct RenderState {
+  int quality = 1;
+  std::unordered_map<std::string, int> propertyIds;
+  std::vector<Color> globalColors;
+  std::shared_ptr<Material> sky;
+  Color ambient{0.55f, 0.58f, 0.65f, 1.0f};
+  glm::vec3 sun = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.45f));
+  Color fog{0.75f, 0.88f, 1.0f, 1.0f};
+  float fogStart = 60.0f;
+  float fogEnd = 220.0f;
+};
+
+RenderState& State() {
+  static RenderState state;
+  return state;
+}
+
+}  // namespace
+
+int QualitySettings::GetQualityLevel() { return State().quality; }
+void QualitySettings::SetQualityLevel(int level, bool) { State().quality = std::clamp(level, 0, 2); }
+
+int Shader::PropertyToID(std::string_view name) {
+  auto& ids = State().propertyIds;
+  auto [it, added] = ids.try_emplace(std::string(name), static_cast<int>(ids.size()));
+  return it->second;
+}
+
+void Shader::SetGlobalColor(int id, Color color) {
+  auto& colors = State().globalColors;
+  if (id < 0) return;
+  if (static_cast<size_t>(id) >= colors.size()) colors.resize(static_cast<size_t>(id) + 1, Color::White());
+  colors[static_cast<size_t>(id)] = color;
+}
+
+Color Shader::GetGlobalColor(int id) {
+  const auto& colors = State().globalColors;
+  if (id < 0 || static_cast<size_t>(id) >= colors.size()) return Color::White();
+  return colors[static_cast<size_t>(id)];
+}
+
+const std::shared_ptr<Material>& RenderSettings::skybox() { return State().sky; }
+void RenderSettings::SetSkybox(std::shared_ptr<Material> sky) { State().sky = std::move(sky); }
+Color RenderSettings::ambientLight() { return State().ambient; }
+void RenderSettings::SetAmbientLight(Color color) { State().ambient = color; }
+glm::vec3 RenderSettings::sunDirection() { return State().sun; }
+void RenderSettings::SetSunDirection(glm::vec3 direction) { State().sun = glm::normalize(direction); }
+Color RenderSettings::fogColor() { return State().fog; }
+void RenderSettings::SetFog(Color color, float start, float end) {
+  State().fog = color;
+  State().fogStart = start;
+  State().fogEnd = end;
+}
+float RenderSettings::fogStart() { return State().fogStart; }
+float RenderSettings::fogEnd() { return State().fogEnd; }
+
+void RenderSettings::Reset() {
+  auto ids = std::move(State().propertyIds);  // ids stay stable for the process
+  State() = RenderState{};
+  State().propertyIds = std::move(ids);
+}
+
+}  // namespace engine

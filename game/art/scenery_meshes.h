@@ -1,0 +1,29 @@
+// Meshes of the scenery around the road: the terrain, trees, rocks and clouds.
+// Faceted (flat normals) for the low-poly look and coloured through vertex
+// colours. Each stands on y = 0 (clouds: centred) with +Y up.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/mesh_data.h"
+#include "game/art/world_textures.h"  // kTerrainVariantCount
+
+namespace halvick::art {
+
+inline constexpr int kTreeVariantCount = 3;   // pine, round, blossom
+inline constexpr int kRockVariantCount = 3;   // boulder, flat stone, pair
+inline constexpr int kCloudVariantCount = 3;  // puffs of 3, 4 and 5
+
+// Ground of terrain `variant` (meadow, autumn, sand; see MakeTerrainTexture):
+// flat at y = 0 within `flatHalfWidth` of the Z axis, rolling into low hills
+// beyond; `size` is the extent along X and Z. Texture coordinates repeat every
+// 8 units so that the terrain texture can be tiled on it.
+engine::MeshData MakeTerrainMesh(int variant, glm::vec2 size = {160.0f, 400.0f}, float flatHalfWidth = 12.0f);
+// Tree about 3 units tall, trunk base at the origin.
+engine::MeshData MakeTreeMesh(int variant);
+// Rock about 1 to 1.5 units across, resting on y = 0.
+engine::MeshData MakeRockMesh(int variant);
+// Cloud about 6 to 9 units wide, centred on the origin.
+engine::MeshData MakeCloudMesh(int variant);
+
+}  // namespace halvick::art

@@ -1,0 +1,142 @@
+#include "game/data/database_loader.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "game/data/save_file_store.h"
+#include "game/foundation/config.h"
+
+using Tobrenn::Halvick::Config;
+using Tobrenn::Halvick::PlayerDataWraper;
+using Tobrenn::Halvick::SaveFileStore;
+using Tobrenn::Halvick::SaveReadStatus;
+
+namespace {
+
+// The catalogue of a run whose real one could not be read: the default items.
+ShopConfig DefaultItemsOnly() {
+  ShopConfig config;
+  ShopItemConfig character;
+  character.code = Config::DEFAULT_CODE;
+  character.sprite = "Shop/Sprites/Character_01";
+  character.prefab = "Characters/Character_01";
+  ShopItemConfig cube;
+  cube.code = Config::DEFAULT_CODE;
+  cube.sprite = "Shop/Sprites/Cube_01";
+  cube.mat = "Cubes/Skin_01";
+  cube.prefab = "Cubes/Cube_01";
+  config.characterItems.push_back(character);
+  config.cubeItems.push_back(cube);
+  return config;
+}
+
+// Codes of the owned entries, in list order.
+std::vector<std::string> OwnedCodes(const std::vector<ItemInfo>& items) {
+  std::vector<std::string> codes;
+  for (const ItemInfo& item : items) {
+    if (item.Unlocked()) codes.push_back(item.Code());
+  }
+  return codes;
+}
+
+std::optional<std::string> CodeAt(const std::vector<ItemInfo>& items, int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= items.size()) return std::nullopt;
+  return items[static_cast<size_t>(index)].Code();
+}
+
+}  // namespace
+
+std::filesystem::path DatabaseLoader::SaveDirectory() { return engine::Application::PersistentDataPath(); }
+
+void DatabaseLoader::Awake() {
+  _gameSetting = Tobrenn::GameSetting();
+  _gameSetting.Load();
+  LoadPlayerData();
+  engine::DontDestroyOnLoad(gameObject());
+}
+
+Tobrenn::Halvick::PlayerData& DatabaseLoader::PlayerData() {
+  assert(_playerData && "DatabaseLoader::PlayerData read before the loader woke");
+  return *_playerData;
+}
+
+void DatabaseLoader::LoadShopConfigResource() {
+  std::string error;
+  shopConfig = ShopConfig::LoadResource(error);
+  if (!shopConfig) {
+    engine::Log::Error("DatabaseLoader: shop catalogue not loaded: " + error);
+    shopConfig = DefaultItemsOnly();
+    _catalogueMissing = true;
+  }
+}
+
+void DatabaseLoader::LoadPlayerData() {
+  if (!shopConfig) LoadShopConfigResource();
+  SaveFileStore store(SaveDirectory(), KEY);
+  Tobrenn::Halvick::SaveReadResult read = store.Read();
+  if (read.status == SaveReadStatus::Damaged) {
+    // The damaged file stays as it is until the next save replaces it.
+    _playerData = CreatePlayerData(0, 1, 1, Config::DEFAULT_CODE, std::nullopt, Config::DEFAULT_CODE, std::nullopt,
+                                   0);
+  } else {
+    // No save gives the all-zero record, which the clamping turns into a fresh player.
+    const PlayerDataWraper& r = read.record;
+    _playerData = CreatePlayerData(r.coin, r.currentLevel, r.maxLevel, r.currentCharacter, r.characterUnlocked,
+                                   r.currentCube, r.cubeUnlocked, r.lastGiftBoxIndex);
+  }
+  shopConfig.reset();
+  _isReady = true;
+}
+
+bool DatabaseLoader::FindByCode(const std::optional<std::vector<std::string>>& array, std::string_view code) {
+  return array && !array->empty() && std::find(array->begin(), array->end(), code) != array->end();
+}
+
+Tobrenn::Halvick::PlayerData DatabaseLoader::CreatePlayerData(
+    int32_t coin, int32_t currentLevel, int32_t maxLevel, const std::optional<std::string>& currentCharacter,
+    const std::optional<std::vector<std::string>>& ballUnlocked, const std::optional<std::string>& currentCube,
+    const std::optional<std::vector<std::string>>& bottleUnlocked, int32_t lastGiftIndex) const {
+  assert(shopConfig && "CreatePlayerData needs the shop catalogue, held only while loading");
+  std::vector<ItemInfo> characters;
+  int32_t characterIndex = 0;
+  for (size_t i = 0; i < shopConfig->characterItems.size(); ++i) {
+    const ShopItemConfig& entry = shopConfig->characterItems[i];
+    bool owned = entry.code == Config::DEFAULT_CODE || FindByCode(ballUnlocked, entry.code);
+    characters.emplace_back(entry.code, entry.sprite, entry.prefab, std::string(), engine::Color::White(), owned);
+    if (currentCharacter && entry.code == *currentCharacter) characterIndex = static_cast<int32_t>(i);
+  }
+  std::vector<ItemInfo> cubes;
+  int32_t cubeIndex = 0;
+  for (size_t i = 0; i < shopConfig->cubeItems.size(); ++i) {
+    const ShopItemConfig& entry = shopConfig->cubeItems[i];
+    bool owned = entry.code == Config::DEFAULT_CODE || FindByCode(bottleUnlocked, entry.code);
+    cubes.emplace_back(entry.code, entry.sprite, entry.prefab, entry.mat, entry.skidMarkColor, owned);
+    if (currentCube && entry.code == *currentCube) cubeIndex = static_cast<int32_t>(i);
+  }
+  return Tobrenn::Halvick::PlayerData(coin, currentLevel, maxLevel, std::move(characters), characterIndex,
+                                      std::move(cubes), cubeIndex, lastGiftIndex);
+}
+
+void DatabaseLoader::SaveData() {
+  if (!_playerData) return;
+  if (_catalogueMissing) {
+    engine::Log::Error("DatabaseLoader: progress not saved: it was built without the shop catalogue, and saving it "
+                       "would drop the items that data.dat lists");
+    return;
+  }
+  const Tobrenn::Halvick::PlayerData& data = *_playerData;
+  PlayerDataWraper record;
+  record.coin = data.Coin();
+  record.currentLevel = data.CurrentLevel();
+  record.maxLevel = data.MaxLevel();
+  record.currentCharacter = CodeAt(data.CharacterItems(), data.CurrentCharacter());
+  record.currentCube = CodeAt(data.CubeItems(), data.CurrentCube());
+  record.characterUnlocked = OwnedCodes(data.CharacterItems());
+  record.cubeUnlocked = OwnedCodes(data.CubeItems());
+  record.lastGiftBoxIndex = data.LastGiftBoxIndex();
+  SaveFileStore store(SaveDirectory(), KEY);
+  auto written = store.Write(record);
+  if (!written) engine::Log::Error("DatabaseLoader: progress not saved: " + written.Error());
+}

@@ -1,0 +1,139 @@
+#include "game/data/shop_config.h"
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "game/foundation/config.h"
+#include "halvick/build_settings.h"
+
+namespace {
+
+using nlohmann::json;
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA".
+std::optional<engine::Color> ParseHexColor(const std::string& text) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+  float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  for (size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
+    int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    channels[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  return engine::Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+class CatalogueReader {
+ public:
+  CatalogueReader(std::string_view fileName, std::string& error) : fileName_(fileName), error_(error) {}
+
+  bool ReadList(const json& root, const char* key, bool isCube, std::vector<ShopItemConfig>& out) {
+    auto it = root.find(key);
+    if (it == root.end() || !it->is_array()) return Fail(key, "expected an array of items");
+    if (it->empty()) return Fail(key, "the list is empty; it needs at least the default item");
+    std::set<std::string> codes;
+    for (size_t i = 0; i < it->size(); ++i) {
+      std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+      ShopItemConfig item;
+      if (!ReadItem((*it)[i], where, isCube, item)) return false;
+      if (!codes.insert(item.code).second) return Fail(where + ".code", "code \"" + item.code + "\" is used twice");
+      out.push_back(std::move(item));
+    }
+    if (!codes.contains(Tobrenn::Halvick::Config::DEFAULT_CODE)) {
+      return Fail(key, std::string("no item has the default code \"") + Tobrenn::Halvick::Config::DEFAULT_CODE +
+                           "\"");
+    }
+    return true;
+  }
+
+  bool Fail(const std::string& where, const std::string& what) {
+    error_ = std::string(fileName_) + ": " + where + ": " + what;
+    return false;
+  }
+
+ private:
+  bool ReadItem(const json& entry, const std::string& where, bool isCube, ShopItemConfig& item) {
+    if (!entry.is_object()) return Fail(where, "expected an object");
+    for (const auto& [field, value] : entry.items()) {
+      static const std::set<std::string> kFields = {"code", "name", "sprite", "mat", "prefab", "skidMarkColor"};
+      if (!kFields.contains(field)) return Fail(where + "." + field, "unknown field");
+    }
+    if (!Text(entry, where, "code", true, item.code)) return false;
+    if (item.code.empty()) return Fail(where + ".code", "the code is empty");
+    if (!Text(entry, where, "name", false, item.name)) return false;
+    if (!Text(entry, where, "sprite", true, item.sprite)) return false;
+    if (!Text(entry, where, "prefab", true, item.prefab)) return false;
+    if (!Text(entry, where, "mat", isCube, item.mat)) return false;
+    std::string color;
+    if (!Text(entry, where, "skidMarkColor", false, color)) return false;
+    if (!color.empty()) {
+      auto parsed = ParseHexColor(color);
+      if (!parsed) return Fail(where + ".skidMarkColor", "expected \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + color + "\"");
+      item.skidMarkColor = *parsed;
+    }
+    return true;
+  }
+
+  bool Text(const json& entry, const std::string& where, const char* field, bool required, std::string& out) {
+    auto it = entry.find(field);
+    if (it == entry.end()) return required ? Fail(where + "." + field, "missing") : true;
+    if (!it->is_string()) return Fail(where + "." + field, "expected a text");
+    out = it->get<std::string>();
+    return true;
+  }
+
+  std::string_view fileName_;
+  std::string& error_;
+};
+
+}  // namespace
+
+std::optional<ShopConfig> ShopConfig::Parse(std::string_view text, std::string_view fileName, std::string& error) {
+  json root;
+  try {
+    root = json::parse(text.begin(), text.end());
+  } catch (const json::parse_error& e) {
+    // The library's message reads "... parse error at line L, column C: what"; keep from "line".
+    std::string what = e.what();
+    size_t at = what.find("line ");
+    error = std::string(fileName) + ": " + (at == std::string::npos ? what : what.substr(at));
+    return std::nullopt;
+  }
+  CatalogueReader reader(fileName, error);
+  if (!root.is_object()) {
+    reader.Fail("top level", "expected an object with \"characterItems\" and \"cubeItems\"");
+    return std::nullopt;
+  }
+  ShopConfig config;
+  if (!reader.ReadList(root, "characterItems", false, config.characterItems)) return std::nullopt;
+  if (!reader.ReadList(root, "cubeItems", true, config.cubeItems)) return std::nullopt;
+  return config;
+}
+
+std::optional<ShopConfig> ShopConfig::LoadFile(const std::filesystem::path& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path.string() + ": cannot be opened";
+    return std::nullopt;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = path.string() + ": read failed";
+    return std::nullopt;
+  }
+  return Parse(text, path.string(), error);
+}
+
+std::optional<ShopConfig> ShopConfig::LoadResource(std::string& error) {
+  return LoadFile(std::filesystem::path(halvick::build::kContentDir) / (std::string(RESOURCE_PATH) + ".json"),
+                  error);
+}
