@@ -5,8 +5,8 @@
 // completed, been killed or lost its target, and stays stale when the slot is
 // reused. A default handle names nothing.
 //
-// Settings (delay, loops, time source, ease) are read when the tween starts
-// playing; set them right after creating it. A tween added to a sequence is
+// Set a tween's settings (delay, loops, time source, ease) right after making
+// it, before it plays. A tween added to a sequence is
 // timed by the sequence: give it its delay and loops before adding it.
 #pragma once
 
@@ -88,16 +88,18 @@ class Tween : public TweenSettings<Tween> {
   Tween(uint32_t index, uint32_t generation, uint32_t epoch) : TweenSettings(index, generation, epoch) {}
 };
 
-// Steps with start times: tweens, callbacks and the gaps between them. A
-// sequence is built in the frame it is made and plays from the next tween
-// phase; steps added once it has started are refused with a warning.
+// Steps with start times: tweens (or sequences), callbacks and the gaps
+// between them; one loop lasts until the last step ends. A sequence is built
+// before it first plays (at the first tween phase after it is made); steps
+// added later are refused with a warning. Its tweens are played by it alone.
 class Sequence : public TweenSettings<Sequence> {
  public:
   Sequence() = default;
 
   // After everything already in the sequence.
   Sequence Append(const TweenHandle& tween) const;
-  // At the start time of the last appended, prepended or inserted step.
+  // At the start time of the last appended, prepended or inserted tween or
+  // interval (callbacks do not count); at 0 in an empty sequence.
   Sequence Join(const TweenHandle& tween) const;
   // At time 0; everything already in the sequence moves later by its length.
   Sequence Prepend(const TweenHandle& tween) const;

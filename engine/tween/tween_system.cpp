@@ -184,6 +184,24 @@ void TweenSystem::KillAll(bool complete) {
   }
 }
 
+int TweenSystem::KillTweensOf(const Object* target, bool complete) {
+  if (target == nullptr) return 0;
+  const ObjectId id = target->Id();
+  const size_t count = records_.size();
+  int killed = 0;
+  for (size_t i = 1; i < count; ++i) {
+    Record& r = *records_[i];
+    if (!r.Alive() || !(r.target == id)) continue;
+    ++killed;
+    if (complete) {
+      Complete(static_cast<uint32_t>(i));
+    } else {
+      r.ended = true;
+    }
+  }
+  return killed;
+}
+
 size_t TweenSystem::ActiveCount() const {
   size_t count = 0;
   for (size_t i = 1; i < records_.size(); ++i) count += records_[i]->Alive() ? 1 : 0;

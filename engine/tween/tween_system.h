@@ -25,7 +25,6 @@
 #include <glm/vec3.hpp>
 
 #include "engine/loop/engine.h"
-#include "engine/scene/game_object.h"  // the engine's scenes hold objects; users need not include it first
 #include "engine/scene/object.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
@@ -71,6 +70,9 @@ class TweenSystem final : public EngineSystem {
 
   // Ends every tween and sequence; with `complete`, each first jumps to its end.
   void KillAll(bool complete = false);
+  // Ends the tweens and sequences bound to `target`, nested ones included (their
+  // sequences play on without them). Returns how many ended.
+  int KillTweensOf(const Object* target, bool complete = false);
   // Tweens and sequences not yet ended, nested ones included.
   size_t ActiveCount() const;
   // Slots made so far (the pool grows, never shrinks).

@@ -52,6 +52,10 @@ class Tweens {
   static Sequence NewSequence() { return TweenSystem::Current().NewSequence(); }
 
   static void KillAll(bool complete = false) { TweenSystem::Current().KillAll(complete); }
+  // Ends what animates `target` (or is bound to it); returns how many ended.
+  static int Kill(const Object* target, bool complete = false) {
+    return TweenSystem::Current().KillTweensOf(target, complete);
+  }
   static Ease DefaultEase() { return TweenSystem::Current().defaultEase(); }
   static void SetDefaultEase(Ease ease) { TweenSystem::Current().SetDefaultEase(ease); }
 };

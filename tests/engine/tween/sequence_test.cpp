@@ -161,6 +161,23 @@ TEST_F(SequenceTest, FiniteLoopsRestartFromTheFirstStartValues) {
   EXPECT_EQ(completed, 1);
 }
 
+TEST_F(SequenceTest, NestedSequencePlaysOnItsParentsClock) {
+  Probe a, b;
+  Sequence inner = Tweens::NewSequence().Append(a.Make(1.0f, 0.2f)).Append(b.Make(1.0f, 0.2f)).SetLoops(2);
+  int completed = 0;
+  Sequence outer = Tweens::NewSequence().AppendInterval(0.5f).Append(inner).OnComplete([&] { ++completed; });
+  EXPECT_NEAR(outer.Duration(), 1.3f, 1e-6f);
+  engine().StepSeconds(0.8);
+  ExpectStartedAt(a, 0.5);
+  ExpectStartedAt(b, 0.7);
+  engine().StepSeconds(0.2);
+  EXPECT_LT(a.value, 1.0f);  // a again, in the second loop of the inner sequence
+  EXPECT_EQ(completed, 0);
+  engine().StepSeconds(0.3);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(b.value, 1.0f);
+}
+
 TEST_F(SequenceTest, KillWithCompletingPlaysTheRestInOrder) {
   Probe a, b;
   std::vector<std::string> log;

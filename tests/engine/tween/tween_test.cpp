@@ -190,6 +190,24 @@ TEST_F(TweenTest, CompletionCallbackMayStartAndKillTweens) {
   EXPECT_EQ(c->localPosition().y, cAt);
 }
 
+TEST_F(TweenTest, KillByTargetEndsOnlyWhatAnimatesIt) {
+  Transform* t = MakeTransform("t");
+  Transform* u = MakeTransform("u");
+  int completed = 0;
+  Tweens::LocalMoveY(t, 1.0f, 1.0f).OnComplete([&] { ++completed; });
+  Tweens::NewSequence().Append(Tweens::Scale(t, 2.0f, 1.0f)).Join(Tweens::Scale(u, 2.0f, 1.0f));
+  Tween other = Tweens::LocalMoveY(u, 1.0f, 1.0f);
+  Step(6);
+  EXPECT_EQ(Tweens::Kill(t, true), 2);
+  EXPECT_EQ(t->localPosition().y, 1.0f);
+  EXPECT_EQ(t->localScale(), glm::vec3(2.0f));
+  EXPECT_EQ(completed, 1);
+  EXPECT_TRUE(other.IsActive());
+  engine().StepSeconds(1.0);
+  EXPECT_EQ(u->localScale(), glm::vec3(2.0f));  // the sequence played on without t's step
+  EXPECT_EQ(Tweens::Kill(t), 0);
+}
+
 TEST_F(TweenTest, StaleHandleNeverReachesTheTweenThatReusesItsSlot) {
   Transform* t = MakeTransform();
   Tween first = Tweens::LocalMoveY(t, 1.0f, 0.1f);
