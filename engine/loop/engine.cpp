@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/resource/scene_files.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/scene/transform.h"
 
@@ -20,6 +21,7 @@ Engine::Engine(Options options)
   current_ = this;
   lifecycle_.MakeCurrent();
   SceneManager::current_ = &scenes_;
+  scenes_.SetSceneSource(SceneFileSource());
   Time::Reset();
   Random::Seed(options.seed);
 }

@@ -1,0 +1,21 @@
+// An error in authored content (a template, scene or data file): which file,
+// where in it (a JSON pointer such as "/children/2/components/0/holePosition/3",
+// empty for the whole file) and what is wrong.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+struct ContentError {
+  std::string file;
+  std::string place;
+  std::string message;
+
+  // "Pieces/Wall.json at /children/2/name: expected a string, found a number"
+  std::string ToString() const {
+    return file + " at " + (place.empty() ? std::string("the top") : place) + ": " + message;
+  }
+};
+
+}  // namespace engine

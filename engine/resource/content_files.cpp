@@ -1,0 +1,70 @@
+#include "engine/resource/content_files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+bool ParseContentJson(std::string_view text, const std::string& file, nlohmann::json& out, std::string& error) {
+  try {
+    out = nlohmann::json::parse(text.begin(), text.end());
+    return true;
+  } catch (const nlohmann::json::parse_error& e) {
+    // e.byte counts from 1 and points just past the offending character.
+    size_t end = e.byte == 0 ? 0 : std::min<size_t>(e.byte - 1, text.size());
+    size_t line = 1;
+    size_t column = 1;
+    for (size_t i = 0; i < end; ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    std::string what = e.what();
+    // Drop the library's own prefix ("[json.exception.parse_error.101] parse error at line 1, column 2: ").
+    if (auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
+    error = file + " at line " + std::to_string(line) + ", column " + std::to_string(column) +
+            ": not valid JSON: " + what;
+    return false;
+  } catch (const nlohmann::json::exception& e) {
+    // Numbers too large for any number type end up here, without a position.
+    std::string what = e.what();
+    if (auto space = what.find("] "); space != std::string::npos) what = what.substr(space + 2);
+    error = file + " at the top: not valid JSON: " + what;
+    return false;
+  }
+}
+
+namespace {
+
+bool SafeRelative(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+  std::filesystem::path p{std::string(path)};
+  for (const auto& part : p) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ContentFileStatus ReadContentJson(const std::filesystem::path& directory, std::string_view path, std::string& file,
+                                  nlohmann::json& out, std::string& error) {
+  file = std::string(path) + ".json";
+  if (directory.empty() || !SafeRelative(path)) return ContentFileStatus::Missing;
+  std::filesystem::path full = directory / file;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(full, ec)) return ContentFileStatus::Missing;
+  std::ifstream in(full, std::ios::binary);
+  if (!in) {
+    error = file + ": cannot be read";
+    return ContentFileStatus::Malformed;
+  }
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return ParseContentJson(text, file, out, error) ? ContentFileStatus::Found : ContentFileStatus::Malformed;
+}
+
+}  // namespace engine

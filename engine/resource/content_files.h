@@ -1,0 +1,23 @@
+// Reading JSON content files: text to a document, with syntax errors placed by
+// line and column.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+enum class ContentFileStatus { Found, Missing, Malformed };
+
+// Parses JSON text; `file` names it in the error.
+bool ParseContentJson(std::string_view text, const std::string& file, nlohmann::json& out, std::string& error);
+
+// Reads and parses <directory>/<path>.json. `file` gets the name used in
+// messages ("<path>.json"). Paths that climb out of the folder count as missing.
+ContentFileStatus ReadContentJson(const std::filesystem::path& directory, std::string_view path, std::string& file,
+                                  nlohmann::json& out, std::string& error);
+
+}  // namespace engine

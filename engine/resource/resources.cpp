@@ -1,0 +1,191 @@
+#include "engine/resource/resources.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/resource/content_files.h"
+#include "engine/resource/data_asset_registry.h"
+#include "engine/resource/field_traits.h"
+#include "engine/resource/template.h"
+
+namespace engine {
+
+namespace {
+
+struct Entry {
+  std::type_index type;
+  std::shared_ptr<void> object;  // nullptr: known to be missing or malformed
+  std::string whyNot;
+  bool provided = false;
+};
+
+struct ListEntry {
+  std::type_index type;
+  std::shared_ptr<void> list;  // a std::vector<T>
+};
+
+// Everything Resources knows, in one place.
+struct ResourceState {
+  std::filesystem::path contentDirectory;
+  std::map<std::string, std::vector<Entry>, std::less<>> entries;    // provided and loaded, by path
+  std::map<std::string, std::vector<ListEntry>, std::less<>> lists;  // provided sets, by path
+  std::vector<std::string> templatesLoading;                         // to refuse a template inside itself
+  std::map<std::type_index, std::function<std::shared_ptr<void>(const nlohmann::json&, const std::string&,
+                                                                std::string&)>>
+      loaders;  // file formats of other modules
+};
+
+ResourceState& State() {
+  static ResourceState state;
+  return state;
+}
+
+Entry* FindEntry(std::string_view path, std::type_index type) {
+  auto& entries = State().entries;
+  auto it = entries.find(path);
+  if (it == entries.end()) return nullptr;
+  for (Entry& e : it->second) {
+    if (e.type == type) return &e;
+  }
+  return nullptr;
+}
+
+Entry& Remember(std::string_view path, Entry entry) {
+  auto& list = State().entries[std::string(path)];
+  for (Entry& e : list) {
+    if (e.type == entry.type) return e = std::move(entry);
+  }
+  return list.emplace_back(std::move(entry));
+}
+
+enum class Outcome { Loaded, Missing, Malformed, Cycle };
+
+template <class Read>
+Outcome LoadFile(std::string_view path, std::shared_ptr<void>& out, std::string& whyNot, Read read) {
+  std::string file;
+  nlohmann::json document;
+  ContentFileStatus status = ReadContentJson(State().contentDirectory, path, file, document, whyNot);
+  if (status == ContentFileStatus::Missing) {
+    whyNot = "no such file (" + file + ")";
+    return Outcome::Missing;
+  }
+  if (status == ContentFileStatus::Malformed) return Outcome::Malformed;
+  out = read(document, file, whyNot);
+  if (out != nullptr) return Outcome::Loaded;
+  if (whyNot.empty()) whyNot = file + ": cannot be read";
+  return Outcome::Malformed;
+}
+
+Outcome LoadTemplateFile(std::string_view path, std::shared_ptr<void>& out, std::string& whyNot) {
+  auto& loading = State().templatesLoading;
+  if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
+    std::string chain;
+    for (const auto& p : loading) chain += p + " -> ";
+    whyNot = "it contains itself (" + chain + std::string(path) + ")";
+    return Outcome::Cycle;
+  }
+  loading.emplace_back(path);
+  Outcome outcome =
+      LoadFile(path, out, whyNot, [](nlohmann::json& document, const std::string& file, std::string& error) {
+        return std::static_pointer_cast<void>(
+            std::const_pointer_cast<Template>(Template::FromJson(std::move(document), file, error)));
+      });
+  loading.pop_back();
+  return outcome;
+}
+
+Outcome LoadDataAssetFile(std::string_view path, const RecordType& record, std::shared_ptr<void>& out,
+                          std::string& whyNot) {
+  return LoadFile(path, out, whyNot, [&](const nlohmann::json& document, const std::string& file, std::string& error) {
+    std::shared_ptr<void> value = record.make();
+    FieldReader r(file);
+    r.Object(document, [&](FieldReader& fields) { record.read(fields, value.get()); });
+    if (!r.failed()) return value;
+    error = r.error()->ToString();
+    return std::shared_ptr<void>();
+  });
+}
+
+}  // namespace
+
+void Resources::RegisterLoaderErased(std::type_index type, ErasedLoader load) {
+  State().loaders[type] = std::move(load);
+}
+
+void Resources::SetContentDirectory(std::filesystem::path directory) {
+  ResourceState& state = State();
+  state.contentDirectory = std::move(directory);
+  for (auto it = state.entries.begin(); it != state.entries.end();) {
+    std::erase_if(it->second, [](const Entry& e) { return !e.provided; });
+    it = it->second.empty() ? state.entries.erase(it) : std::next(it);
+  }
+}
+
+const std::filesystem::path& Resources::contentDirectory() { return State().contentDirectory; }
+
+std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) { return Load<Template>(path); }
+
+std::shared_ptr<void> Resources::LoadErased(std::string_view path, std::type_index type, std::string* whyNot) {
+  if (Entry* known = FindEntry(path, type)) {
+    if (whyNot != nullptr) *whyNot = known->whyNot;
+    return known->object;
+  }
+  std::string why;
+  std::shared_ptr<void> object;
+  Outcome outcome = Outcome::Missing;
+  if (type == typeid(Template)) {
+    outcome = LoadTemplateFile(path, object, why);
+  } else if (const RecordType* record = DataAssetRegistry::Find(type)) {
+    outcome = LoadDataAssetFile(path, *record, object, why);
+  } else if (auto loader = State().loaders.find(type); loader != State().loaders.end()) {
+    outcome = LoadFile(path, object, why, loader->second);
+  } else {
+    why = "nothing of this type is provided under that path";
+  }
+  if (whyNot != nullptr) *whyNot = why;
+  // A template met again inside its own load is refused there; its outer load reports it.
+  if (outcome == Outcome::Cycle) return nullptr;
+  if (outcome == Outcome::Malformed) Log::Error("Resources: " + why);
+  Remember(path, Entry{type, object, why, false});
+  return object;
+}
+
+void Resources::ProvideErased(std::string path, std::type_index type, std::shared_ptr<void> object) {
+  Remember(path, Entry{type, std::move(object), "", true});
+}
+
+void Resources::ProvideListErased(std::string path, std::type_index type, std::shared_ptr<void> list) {
+  auto& lists = State().lists[std::move(path)];
+  for (ListEntry& e : lists) {
+    if (e.type == type) {
+      e.list = std::move(list);
+      return;
+    }
+  }
+  lists.push_back(ListEntry{type, std::move(list)});
+}
+
+std::shared_ptr<void> Resources::FindList(std::string_view path, std::type_index type) {
+  auto& lists = State().lists;
+  auto it = lists.find(path);
+  if (it == lists.end()) return nullptr;
+  for (const ListEntry& e : it->second) {
+    if (e.type == type) return e.list;
+  }
+  return nullptr;
+}
+
+void Resources::Unload(std::string_view path) {
+  ResourceState& state = State();
+  if (auto it = state.entries.find(path); it != state.entries.end()) state.entries.erase(it);
+  if (auto it = state.lists.find(path); it != state.lists.end()) state.lists.erase(it);
+}
+
+void Resources::UnloadAll() {
+  ResourceState& state = State();
+  state.entries.clear();
+  state.lists.clear();
+}
+
+}  // namespace engine

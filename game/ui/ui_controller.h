@@ -1,0 +1,19 @@
+// The HUD and main menu of the play scene.
+//
+// Placeholder: only the operations the game controller and the level builder
+// call; the widgets come with the HUD's own part.
+#pragma once
+
+#include "game/foundation/singleton.h"
+
+class UIController : public Singleton<UIController> {
+ public:
+  static constexpr const char* kTypeName = "UIController";
+
+  // Slides the menu buttons in and shows the level row (end of a level build).
+  void ShowMainMenu();
+  // Slides the menu away and shows the in-play panel (first touch).
+  void HideMainMenu();
+  // The coin counter and shop badge from the stored balance.
+  void ShowCoin();
+};

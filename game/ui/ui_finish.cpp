@@ -1,0 +1,3 @@
+#include "game/ui/ui_finish.h"
+
+void UIFinish::Show(bool /*isWin*/, int /*coinEarned*/, int /*multiplier*/) {}

@@ -1,0 +1,12 @@
+// The level finish panel: praise, coins earned and next for a won level;
+// skip and retry for a lost one.
+//
+// Placeholder: only Show, which the overlay manager forwards to.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class UIFinish : public engine::Component {
+ public:
+  void Show(bool isWin, int coinEarned, int multiplier);
+};

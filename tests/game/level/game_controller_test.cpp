@@ -1,0 +1,408 @@
+// The game controller's level life cycle, seen through the calls it makes on
+// the parts around it (placeholders that record their calls), the save data
+// and the engine's settings. Fixed-step game time, the engine's fixed seed.
+#include "game/level/game_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_system.h"
+#include "engine/input/scripted_input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/recording_vibrator.h"
+#include "engine/platform/vibration.h"
+#include "engine/prefs/preferences.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "game/data/database_loader.h"
+#include "game/data/save_file_store.h"
+#include "game/foundation/placeholder_calls.h"
+#include "game/services/dialog_manager.h"
+#include "tests/game/level/level_content_fixture.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/temp_dir.h"
+
+// Sets the level's counts that pickups and bonus steps would set in play.
+struct PlayerControllerProbe {
+  static void SetCounts(PlayerController& player, int coins, int destinations) {
+    player._coinCollected = SafeInt(coins);
+    player._coinMultiplier = SafeInt(destinations);
+  }
+};
+
+namespace {
+
+using Tobrenn::Halvick::SaveFileStore;
+using Tobrenn::Halvick::SaveReadStatus;
+using Tobrenn::RateApp::DialogManager;
+
+constexpr engine::Color kFoamActive{0.9f, 0.9f, 1.0f, 1.0f};
+constexpr engine::Color kFoamDisable{0.2f, 0.3f, 0.4f, 1.0f};
+
+ShopItemConfig DefaultItem() {
+  ShopItemConfig item;
+  item.code = "aaaaaa";
+  item.sprite = "Sprites/aaaaaa";
+  item.prefab = "Prefabs/aaaaaa";
+  item.mat = "Mat/a";
+  return item;
+}
+
+// The calls recorded since the last mark, joined with " ".
+std::string CallsSince(size_t mark) {
+  std::string out;
+  const auto& calls = PlaceholderCalls::Calls();
+  for (size_t i = mark; i < calls.size(); ++i) out += (out.empty() ? "" : " ") + calls[i];
+  return out;
+}
+
+class GameControllerTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", data_.Path()});
+    engine::Preferences::Open(data_.Path());
+    previousVibrator_ = engine::Vibration::SetBackend(std::make_unique<engine::RecordingVibrator>(true));
+    engine::Input::System().SetSource(&input_);
+    PlaceholderCalls::Clear();
+    levels_.WriteLevels(13);
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    engine::Vibration::SetBackend(std::move(previousVibrator_));
+    engine::Preferences::Close();
+    engine::Application::Reset();
+    PlaceholderCalls::Clear();
+  }
+
+  // The save-data loader of the loading scene, with a one-item catalogue.
+  DatabaseLoader* PlaceLoader() {
+    auto* object = engine::GameObject::Create("DatabaseLoader");
+    object->SetActive(false);
+    loader_ = object->AddComponent<DatabaseLoader>();
+    ShopConfig catalogue;
+    catalogue.characterItems = {DefaultItem()};
+    catalogue.cubeItems = {DefaultItem()};
+    loader_->SetShopConfig(std::move(catalogue));
+    object->SetActive(true);
+    return loader_;
+  }
+
+  // The play scene's controller, its player and camera; started by one frame.
+  GameController* PlaceController(int savedLevel, int roadTextureCount = 3) {
+    if (loader_ == nullptr) PlaceLoader();
+    loader_->PlayerData().SetCurrentLevel(savedLevel);
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    camera_ = cameraObject->AddComponent<engine::Camera>();
+    player_ = engine::GameObject::Create("Player")->AddComponent<PlayerController>();
+
+    auto* object = engine::GameObject::Create("GameController");
+    object->SetActive(false);
+    highQualityOnly_ = engine::GameObject::Create("High Quality Only", object->transform());
+    controller_ = object->AddComponent<GameController>();
+    controller_->player = player_;
+    for (int i = 0; i < roadTextureCount; ++i) {
+      controller_->roadTextures.push_back(engine::Texture::Create("Road_" + std::to_string(i), engine::Image()));
+    }
+    controller_->foamColorActive = kFoamActive;
+    controller_->foamColorDisable = kFoamDisable;
+    object->SetActive(true);
+    Step();
+    return controller_;
+  }
+
+  // Plays the level to its end and waits out the finish routine.
+  void Finish(bool win, int coins = 10, int destinations = 3) {
+    controller_->StartGame();
+    PlayerControllerProbe::SetCounts(*player_, coins, destinations);
+    controller_->FinishGame(win);
+    engine().StepSeconds(2.05);
+  }
+
+  const std::vector<int>& Vibrations() {
+    return static_cast<engine::RecordingVibrator&>(engine::Vibration::Backend()).Calls();
+  }
+
+  halvick::test::TempDir data_;
+  halvick::test::LevelContentFolder levels_;
+  engine::ScriptedInput input_;
+  std::unique_ptr<engine::Vibrator> previousVibrator_;
+  DatabaseLoader* loader_ = nullptr;
+  GameController* controller_ = nullptr;
+  PlayerController* player_ = nullptr;
+  engine::Camera* camera_ = nullptr;
+  engine::GameObject* highQualityOnly_ = nullptr;
+};
+
+// [SECTION] Start-up
+
+TEST_F(GameControllerTest, StartUpLoadsTheSavedLevelAndBuildsIt) {
+  PlaceController(7);
+  EXPECT_EQ(controller_->CurrentLevel(), 7);
+  EXPECT_EQ(controller_->state, GameState::None);
+  EXPECT_FALSE(controller_->IsContentMissing());
+  EXPECT_NE(controller_->LoadedLevelConfig(), nullptr);
+  EXPECT_GE(controller_->LastRoadTextureIdx(), 0);
+  EXPECT_LT(controller_->LastRoadTextureIdx(), 3);
+  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);  // music on by default
+  EXPECT_EQ(CallsSince(0), "Ultility.CheckUpdate EnviromentManager.GenerateEnviroment(default,0) GameController.SetupScene");
+}
+
+TEST_F(GameControllerTest, StartUpPastTheLastLevelPlaysTheLastOne) {
+  PlaceController(15);  // 13 descriptions
+  EXPECT_EQ(controller_->CurrentLevel(), 13);
+  EXPECT_NE(controller_->LoadedLevelConfig(), nullptr);
+}
+
+TEST_F(GameControllerTest, MissingContentIsReportedAndNothingIsBuilt) {
+  halvick::test::LevelContentFolder empty;  // installed over the 13 levels
+  engine::LogCapture log;
+  PlaceController(1);
+  EXPECT_TRUE(controller_->IsContentMissing());
+  EXPECT_EQ(controller_->LoadedLevelConfig(), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "no level description found (Level/Level_1.json"), 1);
+  EXPECT_EQ(PlaceholderCalls::Count("GameController.SetupScene"), 0);
+  controller_->PlayNextLevel();  // nothing to rebuild
+  EXPECT_EQ(PlaceholderCalls::Count("GameController.SetupScene"), 0);
+}
+
+// [SECTION] Finishing a level
+
+TEST_F(GameControllerTest, FinishPaysAtOnceAndShowsThePanelTwoSecondsLater) {
+  PlaceController(4);
+  const int coinsBefore = loader_->PlayerData().Coin();
+  controller_->StartGame();
+  EXPECT_EQ(controller_->state, GameState::Playing);
+  EXPECT_EQ(PlaceholderCalls::Count("UIController.HideMainMenu"), 1);
+
+  PlayerControllerProbe::SetCounts(*player_, 10, 3);  // multiplier 2
+  const size_t mark = PlaceholderCalls::Calls().size();
+  controller_->FinishGame(true);
+  EXPECT_EQ(controller_->state, GameState::Finish);
+  EXPECT_TRUE(controller_->IsWin());
+  EXPECT_EQ(loader_->PlayerData().Coin(), coinsBefore + 20);
+  EXPECT_EQ(CallsSince(mark), "UIController.ShowCoin");
+  EXPECT_EQ(Vibrations(), std::vector<int>{100});
+
+  engine().StepSeconds(1.95);
+  EXPECT_EQ(PlaceholderCalls::Count("UIOverlayManager.ShowFinishPanel(true,10,2)"), 0);
+  EXPECT_EQ(loader_->PlayerData().CurrentLevel(), 4);
+  engine().StepSeconds(0.1);
+  EXPECT_EQ(PlaceholderCalls::Count("UIOverlayManager.ShowFinishPanel(true,10,2)"), 1);
+  EXPECT_EQ(loader_->PlayerData().CurrentLevel(), 5);
+  EXPECT_EQ(controller_->CurrentLevel(), 4);  // raised only by the next level
+}
+
+struct FinishCase {
+  const char* name;
+  int level;
+  bool win;
+  int lastGift;
+  std::string calls;  // made when the wait is over
+  int savedLevel;
+};
+
+void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
+
+class GameControllerFinishTest : public GameControllerTest, public ::testing::WithParamInterface<FinishCase> {};
+
+TEST_P(GameControllerFinishTest, GiftPanelAndInterstitialFollowWonLevels) {
+  const FinishCase& c = GetParam();
+  PlaceLoader()->PlayerData().SetLastGiftBoxIndex(c.lastGift);
+  PlaceController(c.level);
+  controller_->StartGame();
+  PlayerControllerProbe::SetCounts(*player_, 10, 3);
+  controller_->FinishGame(c.win);
+  const size_t mark = PlaceholderCalls::Calls().size();
+  engine().StepSeconds(2.05);
+  EXPECT_EQ(CallsSince(mark), c.calls);
+  EXPECT_EQ(loader_->PlayerData().CurrentLevel(), c.savedLevel);
+}
+
+const std::string kWonPanel = "UIOverlayManager.ShowFinishPanel(true,10,2)";
+INSTANTIATE_TEST_SUITE_P(
+    Levels, GameControllerFinishTest,
+    ::testing::Values(
+        FinishCase{"Won6NoGiftYet", 6, true, 0, kWonPanel + " UIOverlayManager.ShowGiftPanel AdsManager.ShowInterstitial", 7},
+        FinishCase{"Won12GiftTakenAt12", 12, true, 12, kWonPanel + " AdsManager.ShowInterstitial", 13},
+        FinishCase{"Won12GiftTakenAt6", 12, true, 6,
+                   kWonPanel + " UIOverlayManager.ShowGiftPanel AdsManager.ShowInterstitial", 13},
+        FinishCase{"Won3", 3, true, 0, kWonPanel + " AdsManager.ShowInterstitial", 4},
+        FinishCase{"Won4", 4, true, 0, kWonPanel, 5},
+        FinishCase{"Lost3", 3, false, 0, "UIOverlayManager.ShowFinishPanel(false,10,2)", 3},
+        FinishCase{"Lost6", 6, false, 0, "UIOverlayManager.ShowFinishPanel(false,10,2)", 6}),
+    [](const ::testing::TestParamInfo<FinishCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GameControllerTest, LevelLostBeforeTheBonusEarnsNothing) {
+  PlaceController(3);
+  const int coinsBefore = loader_->PlayerData().Coin();
+  Finish(false, 25, 0);
+  EXPECT_EQ(player_->CoinMultiplier(), 0);
+  EXPECT_EQ(loader_->PlayerData().Coin(), coinsBefore);
+  EXPECT_EQ(PlaceholderCalls::Count("UIOverlayManager.ShowFinishPanel(false,25,0)"), 1);
+  EXPECT_FALSE(controller_->IsWin());
+}
+
+TEST_F(GameControllerTest, NoVibrationWhenItIsSwitchedOff) {
+  PlaceController(2);
+  loader_->GameSetting().SetVibraOn(false);
+  Finish(true);
+  EXPECT_TRUE(Vibrations().empty());
+}
+
+// [SECTION] Next level and retry
+
+TEST_F(GameControllerTest, NextLevelOnAMultipleOfSixRenewsTheEnvironment) {
+  PlaceController(5);
+  Finish(true);
+  const int texture = controller_->LastRoadTextureIdx();
+  size_t mark = PlaceholderCalls::Calls().size();
+  controller_->PlayNextLevel();
+  EXPECT_EQ(controller_->CurrentLevel(), 6);
+  EXPECT_EQ(controller_->state, GameState::None);
+  EXPECT_EQ(CallsSince(mark),
+            "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) ObjectPooler.CLear "
+            "PlayerController.ResetState GameController.SetupScene EnviromentManager.ChangeSky "
+            "EnviromentManager.GenerateEnviroment(default,0) UIOverlayManager.LoadingPanel(false)");
+  EXPECT_NE(controller_->LastRoadTextureIdx(), texture);
+
+  Finish(true);
+  const int textureOfSix = controller_->LastRoadTextureIdx();
+  mark = PlaceholderCalls::Calls().size();
+  controller_->PlayNextLevel();
+  EXPECT_EQ(controller_->CurrentLevel(), 7);
+  EXPECT_EQ(CallsSince(mark),
+            "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) ObjectPooler.CLear "
+            "PlayerController.ResetState GameController.SetupScene EnviromentManager.ChangeSky "
+            "EnviromentManager.UpdateDercoPosition(default,0) UIOverlayManager.LoadingPanel(false)");
+  EXPECT_EQ(controller_->LastRoadTextureIdx(), textureOfSix);
+}
+
+TEST_F(GameControllerTest, SingleRoadTextureIsKeptOnAMultipleOfSix) {
+  PlaceController(5, 1);
+  EXPECT_EQ(controller_->LastRoadTextureIdx(), 0);
+  Finish(true);
+  controller_->PlayNextLevel();
+  EXPECT_EQ(controller_->CurrentLevel(), 6);
+  EXPECT_EQ(controller_->LastRoadTextureIdx(), 0);
+}
+
+TEST_F(GameControllerTest, WinningTheLastLevelKeepsPlayingIt) {
+  PlaceController(13);
+  Finish(true);
+  EXPECT_EQ(loader_->PlayerData().CurrentLevel(), 14);  // one past the last, absorbed at the next start
+  controller_->PlayNextLevel();
+  EXPECT_EQ(controller_->CurrentLevel(), 13);
+  EXPECT_NE(controller_->LoadedLevelConfig(), nullptr);
+}
+
+TEST_F(GameControllerTest, PlayAgainRebuildsTheSameDescription) {
+  PlaceController(4);
+  auto description = controller_->LoadedLevelConfig();
+  Finish(false);
+  const size_t mark = PlaceholderCalls::Calls().size();
+  controller_->PlayAgain();
+  EXPECT_EQ(controller_->state, GameState::None);
+  EXPECT_EQ(controller_->CurrentLevel(), 4);
+  EXPECT_EQ(controller_->LoadedLevelConfig(), description);  // not loaded again
+  EXPECT_EQ(CallsSince(mark),
+            "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) ObjectPooler.CLear "
+            "PlayerController.ResetState GameController.SetupScene UIOverlayManager.LoadingPanel(false)");
+}
+
+// [SECTION] Back key
+
+TEST_F(GameControllerTest, BackKeyAsksToQuitOnlyOutsidePlay) {
+  const std::string popup = "DialogManager.ShowConfirmPopup(h_exit,m_exit,k_yes,k_no)";
+  PlaceController(2);
+  input_.PressBack();
+  Step();
+  EXPECT_EQ(PlaceholderCalls::Count(popup), 1);  // main menu
+
+  DialogManager::Instance()->NegativeButtonClick();  // "k_no": nothing happens
+  EXPECT_FALSE(engine::Application::IsQuitRequested());
+
+  controller_->StartGame();
+  input_.PressBack();
+  Step();
+  EXPECT_EQ(PlaceholderCalls::Count(popup), 1);  // during play: nothing
+
+  controller_->FinishGame(false);
+  input_.PressBack();
+  Step();
+  EXPECT_EQ(PlaceholderCalls::Count(popup), 2);  // finish screen
+  Step();
+  EXPECT_EQ(PlaceholderCalls::Count(popup), 2);  // only the frame the key went down
+
+  DialogManager::Instance()->PositiveButtonClick();  // "k_yes"
+  EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+// [SECTION] Settings and shop selections
+
+TEST_F(GameControllerTest, GraphicQualityLevels) {
+  struct Case {
+    int quality;
+    int level;
+    engine::Color foam;
+    bool highOnly;
+  };
+  const Case cases[] = {
+      {2, 2, kFoamActive, true}, {0, 0, kFoamDisable, false}, {1, 1, kFoamActive, false},
+      {7, 1, kFoamActive, false}, {-1, 1, kFoamActive, false},
+  };
+  PlaceController(1);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);  // the default setting at start-up
+  for (const Case& c : cases) {
+    controller_->ChangeGraphicQuality(c.quality);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), c.level) << c.quality;
+    EXPECT_EQ(engine::Shader::GetGlobalColor(controller_->Shader_Foam_Color), c.foam) << c.quality;
+    EXPECT_EQ(highQualityOnly_->activeSelf(), c.highOnly) << c.quality;
+    EXPECT_EQ(camera_->renderPostProcessing, c.highOnly) << c.quality;
+  }
+}
+
+TEST_F(GameControllerTest, ShopSelectionsReachTheLooseCubesAndThePlayer) {
+  PlaceController(1);
+  auto* group = engine::GameObject::Create("Cube Group");
+  auto* cube = engine::GameObject::Create("Cube", group->transform())->AddComponent<engine::MeshRenderer>();
+  auto skin = engine::Material::Create("Skin_3", engine::ShaderKind::Lit, engine::Color::White());
+  controller_->ChangeCube(skin, engine::Color::Gray());
+  EXPECT_EQ(cube->sharedMaterial(), skin);
+  controller_->ChangeMouseIntensity(3);
+  EXPECT_EQ(PlaceholderCalls::Count("PlayerController.ChangeCube"), 1);
+  EXPECT_EQ(PlaceholderCalls::Count("PlayerController.ChangeIntensity(3)"), 1);
+}
+
+// [SECTION] Saving
+
+TEST_F(GameControllerTest, PauseResumeAndQuitWriteProgressAndSettings) {
+  PlaceController(5);
+  Finish(true);  // saved level 6, in memory only
+  const auto saveFile = data_.Path() / DatabaseLoader::SAVE_FILE;
+  const auto prefsFile = data_.Path() / engine::Preferences::kFileName;
+  EXPECT_FALSE(std::filesystem::exists(saveFile));
+
+  for (int event = 0; event < 3; ++event) {
+    std::filesystem::remove(saveFile);
+    std::filesystem::remove(prefsFile);
+    loader_->GameSetting().SetGraphic(event);
+    if (event == 0) engine().SendApplicationPause(true);
+    if (event == 1) engine().SendApplicationPause(false);
+    if (event == 2) engine().SendApplicationQuit();
+    auto read = SaveFileStore(data_.Path(), DatabaseLoader::KEY).Read();
+    ASSERT_EQ(read.status, SaveReadStatus::Ok) << "event " << event << ": " << read.message;
+    EXPECT_EQ(read.record.currentLevel, 6);
+    ASSERT_TRUE(std::filesystem::exists(prefsFile)) << "event " << event;
+    engine::Preferences::Open(data_.Path());  // read the file back
+    EXPECT_EQ(engine::Preferences::GetInt("graphic", -1), event);
+  }
+}
+
+}  // namespace

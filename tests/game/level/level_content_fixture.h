@@ -1,0 +1,58 @@
+// A content folder of tiny level descriptions in a temporary directory, made
+// the running game's content while the fixture lives.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/level/level_content.h"
+#include "tests/support/temp_dir.h"
+
+namespace halvick::test {
+
+// Three road entries: two pieces and the destination mark.
+inline constexpr std::string_view kTinyLevel = R"({
+  "roads": [ {"position": [0, 0, 0], "prefab": "Road/Straight10"},
+             {"position": [0, 0, 10], "prefab": "Road/Straight10"},
+             {"position": [0, 0, 20]} ] })";
+
+class LevelContentFolder {
+ public:
+  LevelContentFolder() {
+    WriteFile("Road/Straight10.json", "{}");
+    WriteFile("Road/Turn.json", "{}");
+    WriteFile("Obstacle/Wall3.json", "{}");
+    WriteFile("Terrain/Grass.json", "{}");
+    WriteFile("Derco/Tree.json", "{}");
+    WriteFile("Derco/Rock.json", "{}");
+    content_ = std::make_shared<Tobrenn::Halvick::LevelContent>(dir_.Path());
+    previous_ = Tobrenn::Halvick::LevelContent::SetCurrent(content_);
+  }
+  ~LevelContentFolder() { Tobrenn::Halvick::LevelContent::SetCurrent(previous_); }
+
+  void WriteFile(const std::string& relative, std::string_view text) {
+    std::filesystem::path path = dir_.Path() / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  }
+  // Descriptions 1 to `count`, all the tiny level.
+  void WriteLevels(int count) {
+    for (int level = 1; level <= count; ++level) WriteLevel(level, kTinyLevel);
+  }
+  void WriteLevel(int level, std::string_view text) {
+    WriteFile("Level/Level_" + std::to_string(level) + ".json", text);
+  }
+
+  Tobrenn::Halvick::LevelContent& content() { return *content_; }
+  const std::filesystem::path& root() const { return dir_.Path(); }
+
+ private:
+  TempDir dir_;
+  std::shared_ptr<Tobrenn::Halvick::LevelContent> content_;
+  std::shared_ptr<Tobrenn::Halvick::LevelContent> previous_;
+};
+
+}  // namespace halvick::test
