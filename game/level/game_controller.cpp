@@ -12,6 +12,7 @@
 #include "engine/platform/vibration.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/resource/resources.h"
 #include "engine/scene/scene_queries.h"
 #include "game/data/database_loader.h"
 #include "game/foundation/placeholder_calls.h"
@@ -28,7 +29,6 @@
 using Tobrenn::Halvick::EnviromentManager;
 using Tobrenn::Halvick::LevelChoice;
 using Tobrenn::Halvick::LevelConfig;
-using Tobrenn::Halvick::LevelContent;
 using Tobrenn::RateApp::DialogManager;
 
 namespace {
@@ -47,8 +47,8 @@ int32_t WrappingProduct(int32_t a, int32_t b) {
 
 GameController::GameController() : Shader_Foam_Color(engine::Shader::PropertyToID("_FoamColor")) {}
 
-std::shared_ptr<const LevelConfig> GameController::LoadLevelConfig(int level) {
-  return LevelContent::Current().LoadLevel(Tobrenn::Halvick::LevelResourcePath(LEVEL_CONFIG_PATH, level));
+std::shared_ptr<const LevelConfig> GameController::LoadLevelDescription(int level) {
+  return Tobrenn::Halvick::LoadLevelConfig(Tobrenn::Halvick::LevelResourcePath(LEVEL_CONFIG_PATH, level));
 }
 
 // [SECTION] Start-up and frame
@@ -62,7 +62,7 @@ void GameController::Start() {
   // 3. The saved level.
   if (loader != nullptr) currentLevel = loader->PlayerData().CurrentLevel();
   // 4. Its description (one step back when missing; the last one past that).
-  LevelChoice choice = Tobrenn::Halvick::ChooseStartLevel(currentLevel, &GameController::LoadLevelConfig);
+  LevelChoice choice = Tobrenn::Halvick::ChooseStartLevel(currentLevel, &GameController::LoadLevelDescription);
   currentLevel = choice.level;
   levelConfig = std::move(choice.config);
   state = GameState::None;
@@ -70,7 +70,7 @@ void GameController::Start() {
     contentMissing = true;
     engine::Log::Error("GameController: no level description found (" +
                        Tobrenn::Halvick::LevelResourcePath(LEVEL_CONFIG_PATH, 1) + ".json under \"" +
-                       LevelContent::Current().root().string() + "\"); the game cannot start");
+                       engine::Resources::contentDirectory().string() + "\"); the game cannot start");
     return;
   }
   // 5. The road texture of the coming builds.
@@ -143,7 +143,7 @@ void GameController::PlayNextLevel() {
     overlays->HideFinishPanel();
     overlays->LoadingPanel(true);
   }
-  LevelChoice next = Tobrenn::Halvick::ChooseNextLevel(currentLevel, levelConfig, &GameController::LoadLevelConfig);
+  LevelChoice next = Tobrenn::Halvick::ChooseNextLevel(currentLevel, levelConfig, &GameController::LoadLevelDescription);
   currentLevel = next.level;
   levelConfig = std::move(next.config);
   if (ObjectPooler* pooler = ObjectPooler::Instance()) pooler->CLear();
