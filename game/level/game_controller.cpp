@@ -55,7 +55,7 @@ std::shared_ptr<const LevelConfig> GameController::LoadLevelDescription(int leve
 
 void GameController::Start() {
   DatabaseLoader* loader = DatabaseLoader::Instance();
-  // 1. Update check, when there is a published version to compare with.
+  // 1. Update check; a loader always holds a remote-config record to compare with.
   if (loader != nullptr) Ultility::CheckUpdate();
   // 2. Master volume from the music flag.
   engine::AudioListener::SetVolume(loader != nullptr && loader->GameSetting().musicOn() ? 1.0f : 0.0f);
@@ -65,7 +65,6 @@ void GameController::Start() {
   LevelChoice choice = Tobrenn::Halvick::ChooseStartLevel(currentLevel, &GameController::LoadLevelDescription);
   currentLevel = choice.level;
   levelConfig = std::move(choice.config);
-  state = GameState::None;
   if (levelConfig == nullptr) {
     contentMissing = true;
     engine::Log::Error("GameController: no level description found (" +
@@ -75,17 +74,17 @@ void GameController::Start() {
   }
   // 5. The road texture of the coming builds.
   lastRoadTextureIdx = engine::Random::Range(0, static_cast<int>(roadTextures.size()));
-  // 6.
+  // 6. Waiting for the first touch.
   state = GameState::None;
-  // 7.
+  // 7. Only the post-processing switch of the main camera is used.
   cameraData = engine::Camera::main();
-  // 8.
+  // 8. Without a loader, the settings' default (medium).
   ChangeGraphicQuality(loader != nullptr ? loader->GameSetting().graphic() : 1);
-  // 9.
+  // 9. Full environment: sky, cloud, terrain, decoration.
   if (EnviromentManager* enviroment = EnviromentManager::Instance()) {
     enviroment->GenerateEnviroment(levelConfig->enviroment, levelConfig->dercoObjects);
   }
-  // 10.
+  // 10. Ends with the main menu shown.
   SetupScene();
 }
 
