@@ -22,8 +22,10 @@
 #include "game/data/database_loader.h"
 #include "game/data/save_file_store.h"
 #include "game/foundation/placeholder_calls.h"
+#include "game/services/ads_manager.h"
 #include "game/services/dialog_manager.h"
 #include "tests/game/level/level_content_fixture.h"
+#include "tests/game/services/recording_ads_adapter.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -71,6 +73,11 @@ class GameControllerTest : public testing_support::EngineTest {
     engine::Input::System().SetSource(&input_);
     PlaceholderCalls::Clear();
     levels_.WriteLevels(13);
+    // Interstitial requests reaching the ads manager, in line with the placeholders' calls.
+    auto* ads = engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    ads->adAdapter = std::make_unique<halvick::test::RecordingAdsAdapter>([](const std::string& call) {
+      if (call == "ShowInterstitial") PlaceholderCalls::Record("AdsManager.ShowInterstitial");
+    });
   }
   void TearDown() override {
     EngineTest::TearDown();
