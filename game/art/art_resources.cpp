@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_clip.h"
@@ -12,6 +13,7 @@
 #include "engine/render/image_painter.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/resource/engine_components.h"
@@ -131,6 +133,13 @@ ProvidedArt MakeProvidedArt() {
   ProvidedArt art;
 
   // Level pieces.
+  for (int n = 2; n <= 5; ++n) {
+    engine::MeshData pile;  // n cubes, the bottom one centred on the origin
+    for (int k = 0; k < n; ++k) {
+      engine::AppendMesh(pile, library.cubeMesh, glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, static_cast<float>(k), 0.0f)));
+    }
+    AddMesh(art, Numbered("Mesh/Pile", n), std::move(pile));
+  }
   AddMesh(art, "Mesh/Cube", std::move(library.cubeMesh));
   AddMesh(art, "Mesh/Coin", std::move(library.coinMesh));
   AddMesh(art, "Mesh/Magnet", std::move(library.magnetMesh));
