@@ -16,4 +16,12 @@ class UIController : public Singleton<UIController> {
   void HideMainMenu();
   // The coin counter and shop badge from the stored balance.
   void ShowCoin();
+  // The progress slider's value: the elapsed share of the path (may pass 1.0
+  // on the bonus stretch; the slider clamps it).
+  void CompletePercent(float percent) { _completePercent = percent; }
+  // The last value given to CompletePercent (until the slider holds it).
+  float CompletePercentValue() const { return _completePercent; }
+
+ private:
+  float _completePercent = 0.0f;
 };
