@@ -13,7 +13,7 @@
 #include "game/foundation/config.h"
 #include "game/foundation/scene_name.h"
 #include "game/level/game_controller.h"
-#include "game/ui/popup_objects.h"
+#include "game/level/object_pooler.h"
 #include "game/ui/ui_overlay_manager.h"
 
 namespace {
@@ -114,7 +114,8 @@ void UIController::ShowGuidePanel(bool active) { SetActive(guidePanel, active); 
 // [SECTION] Floating texts and flying coins
 
 void UIController::ShowPopupText(glm::vec2 position) {
-  engine::RectTransform* popup = PopupObjects::NewPopupText();
+  ObjectPooler* pooler = ObjectPooler::Instance();
+  engine::RectTransform* popup = pooler != nullptr ? pooler->GetPopupText() : nullptr;
   if (popup == nullptr) return;
   PlaceOnPopupCanvas(popup, popupCanvas.get(), position);
   engine::Transform* scale = popup->transform();
@@ -127,7 +128,8 @@ void UIController::ShowPopupText(glm::vec2 position) {
 }
 
 void UIController::ShowCoinPickup(glm::vec2 position) {
-  if (engine::RectTransform* coin = PopupObjects::NewPopupCoin()) {
+  ObjectPooler* pooler = ObjectPooler::Instance();
+  if (engine::RectTransform* coin = pooler != nullptr ? pooler->GetPopupCoin() : nullptr) {
     PlaceOnPopupCanvas(coin, popupCanvas.get(), position);
     engine::Ref<engine::GameObject> object(coin->gameObject());
     engine::Tweens::AnchorPos(coin, CoinTargetPosition(), kCoinFlightTime)
