@@ -4,7 +4,7 @@
 // (a quarter turn every tenth, alternating left and right), 40 walls of 15
 // cubes, 300 loose cubes, 500 coins that spin during play and 10 power-ups.
 // Templates are provided in code; the level description is a file in a
-// temporary folder, read once by the controller's start-up.
+// temporary content folder, read once by the controller's start-up.
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
@@ -34,7 +34,6 @@
 #include "game/data/database_loader.h"
 #include "game/level/game_controller.h"
 #include "game/level/level_components.h"
-#include "game/level/level_content.h"
 #include "game/level/object_pooler.h"
 #include "game/level/waypoint_move.h"
 
@@ -135,7 +134,7 @@ class BuiltLevel {
     engine_ = std::make_unique<engine::Engine>();
     engine::Application::Configure({"com.bench.halvick", "1.0", "halvick-bench", dir_});
     engine::Preferences::Open(dir_);
-    RegisterLevelComponents();
+    Tobrenn::Halvick::RegisterLevelComponents();
     if (!engine::ComponentRegistry::Find("MeshRenderer")) {
       engine::ComponentRegistry::Register<engine::MeshRenderer>("MeshRenderer");
     }
@@ -158,8 +157,7 @@ class BuiltLevel {
                                                                            engine::Color::White()));
     std::filesystem::create_directories(std::filesystem::path(dir_) / "Level");
     std::ofstream(std::filesystem::path(dir_) / "Level" / "Level_1.json") << LargestLevel();
-    previous_ = Tobrenn::Halvick::LevelContent::SetCurrent(std::make_shared<Tobrenn::Halvick::LevelContent>(
-        dir_, [](std::string_view path) { return engine::Resources::LoadTemplate(path) != nullptr; }));
+    engine::Resources::SetContentDirectory(dir_);
 
     auto* loaderObject = engine::GameObject::Create("DatabaseLoader");
     loaderObject->SetActive(false);
@@ -204,8 +202,8 @@ class BuiltLevel {
 
   ~BuiltLevel() {
     engine_.reset();
-    Tobrenn::Halvick::LevelContent::SetCurrent(previous_);
     engine::Resources::UnloadAll();
+    engine::Resources::SetContentDirectory({});
     engine::Preferences::Close();
     engine::Application::Reset();
     std::error_code ignored;
@@ -232,7 +230,6 @@ class BuiltLevel {
  private:
   std::string dir_;
   std::unique_ptr<engine::Engine> engine_;
-  std::shared_ptr<Tobrenn::Halvick::LevelContent> previous_;
   GameController* controller_ = nullptr;
   Tobrenn::WaypointMove* follower_ = nullptr;
 };
