@@ -19,8 +19,7 @@
 #include "engine/platform/recording_vibrator.h"
 #include "engine/platform/vibration.h"
 #include "engine/prefs/preferences.h"
-#include "engine/resource/component_registry.h"
-#include "engine/resource/field_traits.h"
+#include "engine/resource/engine_components.h"
 #include "engine/resource/instantiate.h"
 #include "engine/resource/resources.h"
 #include "engine/resource/template.h"
@@ -53,42 +52,6 @@ namespace {
 
 using engine::RectTransform;
 
-// The widget types and fields the panel's template names.
-void RegisterWidgetTypes() {
-  using engine::FieldReader;
-  engine::ComponentRegistry::Register<RectTransform>("RectTransform", [](FieldReader& r, RectTransform& t) {
-    glm::vec2 anchorMin = t.anchorMin(), anchorMax = t.anchorMax(), pivot = t.pivot();
-    glm::vec2 position = t.anchoredPosition(), size = t.sizeDelta();
-    r.Field("anchorMin", anchorMin).Field("anchorMax", anchorMax).Field("pivot", pivot);
-    r.Field("anchoredPosition", position).Field("sizeDelta", size);
-    t.SetAnchors(anchorMin, anchorMax);
-    t.SetPivot(pivot);
-    t.SetAnchoredPosition(position);
-    t.SetSizeDelta(size);
-  });
-  engine::ComponentRegistry::Register<engine::UiImage>("UiImage", [](FieldReader& r, engine::UiImage& i) {
-    engine::SpritePtr sprite;
-    engine::Color color = i.color();
-    bool raycast = i.raycastTarget();
-    r.Field("sprite", sprite).Field("color", color).Field("raycastTarget", raycast);
-    i.SetSprite(sprite);
-    i.SetColor(color);
-    i.SetRaycastTarget(raycast);
-  });
-  engine::ComponentRegistry::Register<engine::Text>("Text", [](FieldReader& r, engine::Text& t) {
-    std::string text, term, alignment;
-    float fontSize = t.fontSize();
-    engine::Color color = t.color();
-    r.Field("text", text).Field("term", term).Field("fontSize", fontSize).Field("color", color);
-    r.Field("alignment", alignment);
-    if (!term.empty()) t.SetTerm(term);
-    if (r.Has("text")) t.SetText(text);
-    t.SetFontSize(fontSize);
-    t.SetColor(color);
-  });
-  engine::ComponentRegistry::Register<engine::Button>("Button");
-}
-
 class UIFinishTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
@@ -99,7 +62,7 @@ class UIFinishTest : public testing_support::EngineTest {
     PlaceholderCalls::Clear();
     engine::Localization::LoadFolder(std::filesystem::path(HALVICK_CONTENT_DIR) / "Localization");
     engine::Localization::SetLanguage("en");
-    RegisterWidgetTypes();
+    engine::RegisterEngineComponents();
     RegisterFinishComponents();
     RegisterServicesComponents();
     std::ifstream file(std::filesystem::path(HALVICK_CONTENT_DIR) / "UI/FinishPanel.json");
@@ -325,6 +288,7 @@ TEST_F(UIFinishTest, SkipAfterALostLevelGoesOnExactlyAsNext) {
   size_t mark = PlaceholderCalls::Calls().size();
   Click(panel->nextButton);
   const std::string afterNext = CallsSince(mark);
+  EXPECT_NE(afterNext.find("PlayerController.ResetState"), std::string::npos);  // the next level was built
   EXPECT_EQ(controller_->CurrentLevel(), 2);
   EXPECT_EQ(controller_->state, GameState::None);
   EXPECT_EQ(loader_->PlayerData().CurrentLevel(), 2);
@@ -368,7 +332,7 @@ TEST_F(UIFinishTest, RetryPlaysTheSameLevelAgain) {
   Click(panel->retryButton);
   EXPECT_EQ(controller_->CurrentLevel(), 3);
   EXPECT_EQ(controller_->state, GameState::None);
-  EXPECT_NE(CallsSince(mark).find("GameController.SetupScene"), std::string::npos);
+  EXPECT_NE(CallsSince(mark).find("PlayerController.ResetState"), std::string::npos);  // rebuilt
 }
 
 }  // namespace
