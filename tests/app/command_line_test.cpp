@@ -13,7 +13,7 @@ halvick::app::ParsedCommandLine Parse(std::vector<std::string_view> args) { retu
 
 TEST(CommandLine, EveryOptionInBothSpellings) {
   auto p = Parse({"--headless", "--seed", "42", "--level=7", "--frames", "120", "--size", "720x1280", "--fps",
-                  "--data-dir", "/tmp/h", "--quality=2", "--bench-scene"});
+                  "--data-dir", "/tmp/h", "--quality=2", "--bench-scene", "--no-ad-fill"});
   ASSERT_TRUE(p.ok()) << p.error;
   const auto& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -26,10 +26,12 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
   EXPECT_EQ(o.dataDir, "/tmp/h");
   EXPECT_EQ(o.quality, 2);
   EXPECT_TRUE(o.benchScene);
+  EXPECT_TRUE(o.noAdFill);
 
   auto d = Parse({});
   ASSERT_TRUE(d.ok());
   EXPECT_FALSE(d.options.headless);
+  EXPECT_FALSE(d.options.noAdFill);
   EXPECT_EQ(d.options.width, 540);
   EXPECT_EQ(d.options.height, 960);
   EXPECT_EQ(d.options.frames, 0);
@@ -73,7 +75,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineNamingTheOption) {
 TEST(CommandLine, HelpNamesEveryOption) {
   std::string help = halvick::app::HelpText();
   for (const char* option : {"--headless", "--seed", "--level", "--frames", "--screenshot", "--size", "--fps",
-                             "--data-dir", "--help", "--quality", "--bench-scene"}) {
+                             "--data-dir", "--help", "--quality", "--bench-scene", "--no-ad-fill"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

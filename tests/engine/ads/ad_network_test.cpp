@@ -16,6 +16,7 @@
 #include "engine/resource/resources.h"
 #include "engine/text/localization.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -308,6 +309,29 @@ TEST_F(AdNetworkTest, NeverFillAndPauseStopTheClock) {
   never.SetPause(false);
   engine().StepSeconds(1.05);
   EXPECT_TRUE(never.IsInterstitialReady());
+}
+
+// [SECTION] Frames
+
+TEST_F(AdNetworkTest, SteadyFramesAllocateNothing) {
+  AdNetwork& ads = Start(Settings(AdFill::Always));
+  ads.LoadBanner(engine::BannerPosition::Bottom);
+  ads.LoadInterstitial();
+  Step(2);
+  {
+    testing_support::AllocationWatch watch;
+    Step(60);
+    EXPECT_EQ(watch.Count(), 0u) << "banner up";
+  }
+  ads.ShowInterstitial();
+  Step(2);
+  {
+    // Frames between two steps of the countdown (a step rebuilds its text once).
+    testing_support::AllocationWatch watch;
+    Step(50);
+    EXPECT_EQ(watch.Count(), 0u) << "interstitial counting down";
+  }
+  EXPECT_EQ(ads.SecondsLeft(), 3);
 }
 
 }  // namespace
