@@ -107,8 +107,8 @@ void SampleAdView::BuildInterstitial() {
   RectTransform* root = canvas_->GetComponent<RectTransform>();
   RectTransform* panel = Fill("Sample Interstitial", root);
   Back(panel, kScreenBack, true);  // keeps touches from the game below
-  TermLabel(Widget("Title", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 120.0f}, {960.0f, 200.0f}),
-            "ad_sample_interstitial", 80.0f, kAccent);
+  TermLabel(Widget("Title", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 120.0f}, {1000.0f, 200.0f}),
+            "ad_sample_interstitial", 64.0f, kAccent);
   Text* countdown = TermLabel(Widget("Countdown", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -80.0f},
                                      {960.0f, 120.0f}),
                               "ad_close_in", 56.0f);
@@ -122,8 +122,8 @@ void SampleAdView::BuildRewardedVideo() {
   RectTransform* root = canvas_->GetComponent<RectTransform>();
   RectTransform* panel = Fill("Sample Rewarded Video", root);
   Back(panel, kScreenBack, true);
-  TermLabel(Widget("Title", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 200.0f}, {960.0f, 200.0f}),
-            "ad_sample_rewarded", 80.0f, kAccent);
+  TermLabel(Widget("Title", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 200.0f}),
+            "ad_sample_rewarded", 64.0f, kAccent);
   RectTransform* bar = Widget("Progress", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 48.0f});
   Back(bar, kBarBack, false);
   UiImage* fill = Back(Fill("Fill", bar), kAccent, false);
