@@ -6,15 +6,24 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/material.h"
+#include "engine/resource/template_ref.h"
 #include "engine/scene/game_object.h"
+#include "game/data/shop_config.h"
 #include "game/foundation/game_enums.h"
 #include "game/foundation/singleton.h"
 
 class ObjectPooler : public Singleton<ObjectPooler> {
  public:
   static constexpr const char* kTypeName = "ObjectPooler";
+
+  ShopConfig shopConfig;
+  engine::TemplateRef cubePrefab;
+  std::vector<engine::Ref<engine::GameObject>> cubeList;
+
+  const ::ShopConfig& GetShopConfig() const { return shopConfig; }
 
   // A new standard cube with the selected skin, recorded for CLear.
   engine::GameObject* GetCube();

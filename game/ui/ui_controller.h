@@ -4,6 +4,8 @@
 // call; the widgets come with the HUD's own part.
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "game/foundation/singleton.h"
 
 class UIController : public Singleton<UIController> {
@@ -16,4 +18,9 @@ class UIController : public Singleton<UIController> {
   void HideMainMenu();
   // The coin counter and shop badge from the stored balance.
   void ShowCoin();
+  // Stand-ins until the HUD lands.
+  void ShowPopupText(glm::vec2 position);
+  void ShowCoinPickup(glm::vec2 position);
+  void CompletePercent(float percent);
+  void ShowGuidePanel(bool show);
 };

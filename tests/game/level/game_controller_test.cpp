@@ -268,7 +268,7 @@ TEST_F(GameControllerTest, NextLevelOnAMultipleOfSixRenewsTheEnvironment) {
   EXPECT_EQ(controller_->state, GameState::None);
   EXPECT_EQ(CallsSince(mark),
             "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) ObjectPooler.CLear "
-            "PlayerController.ResetState GameController.SetupScene EnviromentManager.ChangeSky "
+            "GameController.SetupScene EnviromentManager.ChangeSky "
             "EnviromentManager.GenerateEnviroment(default,0) UIOverlayManager.LoadingPanel(false)");
   EXPECT_NE(controller_->LastRoadTextureIdx(), texture);
 
@@ -279,9 +279,10 @@ TEST_F(GameControllerTest, NextLevelOnAMultipleOfSixRenewsTheEnvironment) {
   EXPECT_EQ(controller_->CurrentLevel(), 7);
   EXPECT_EQ(CallsSince(mark),
             "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) ObjectPooler.CLear "
-            "PlayerController.ResetState GameController.SetupScene EnviromentManager.ChangeSky "
+            "GameController.SetupScene EnviromentManager.ChangeSky "
             "EnviromentManager.UpdateDercoPosition(default,0) UIOverlayManager.LoadingPanel(false)");
   EXPECT_EQ(controller_->LastRoadTextureIdx(), textureOfSix);
+  EXPECT_EQ(player_->CoinCollected(), 0);  // the player was reset for the new build
 }
 
 TEST_F(GameControllerTest, SingleRoadTextureIsKeptOnAMultipleOfSix) {
@@ -313,7 +314,9 @@ TEST_F(GameControllerTest, PlayAgainRebuildsTheSameDescription) {
   EXPECT_EQ(controller_->LoadedLevelConfig(), description);  // not loaded again
   EXPECT_EQ(CallsSince(mark),
             "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) ObjectPooler.CLear "
-            "PlayerController.ResetState GameController.SetupScene UIOverlayManager.LoadingPanel(false)");
+            "GameController.SetupScene UIOverlayManager.LoadingPanel(false)");
+  EXPECT_EQ(player_->CoinCollected(), 0);
+  EXPECT_EQ(player_->CoinMultiplier(), 0);
 }
 
 // [SECTION] Back key
@@ -376,8 +379,7 @@ TEST_F(GameControllerTest, ShopSelectionsReachTheLooseCubesAndThePlayer) {
   controller_->ChangeCube(skin, engine::Color::Gray());
   EXPECT_EQ(cube->sharedMaterial(), skin);
   controller_->ChangeMouseIntensity(3);
-  EXPECT_EQ(PlaceholderCalls::Count("PlayerController.ChangeCube"), 1);
-  EXPECT_EQ(PlaceholderCalls::Count("PlayerController.ChangeIntensity(3)"), 1);
+  EXPECT_FLOAT_EQ(player_->speedModifier, 0.03f);
 }
 
 // [SECTION] Saving
