@@ -73,20 +73,24 @@ void PlayerController::Awake() {
   RegisterMethod("StopSpeedUp", [this] { StopSpeedUp(); });
 }
 
-void PlayerController::OnEnable() {
-  if (Tobrenn::WaypointMove* follower = waypointMove.get()) {
-    finishListener_ = follower->AddFinishListener([this] { WaypointMoveFinish(); });
-  }
-}
+void PlayerController::OnEnable() { ListenToFollower(); }
 
 void PlayerController::OnDisable() {
   if (Tobrenn::WaypointMove* follower = waypointMove.get(); follower != nullptr && finishListener_ != 0) {
-    follower->RemoveFinishListener(finishListener_);
+    follower->OnFinish().RemoveListener(finishListener_);
   }
   finishListener_ = 0;
 }
 
+// Also from Start, for a follower set after the player became active.
+void PlayerController::ListenToFollower() {
+  Tobrenn::WaypointMove* follower = waypointMove.get();
+  if (follower == nullptr || finishListener_ != 0) return;
+  finishListener_ = follower->OnFinish().AddListener([this] { WaypointMoveFinish(); });
+}
+
 void PlayerController::Start() {
+  ListenToFollower();
   moveVector = glm::vec3(0.0f);
   _mCubeList.clear();
   _mCubeList.reserve(kStackReserve);
@@ -102,8 +106,8 @@ void PlayerController::Start() {
 
   const size_t character = loader != nullptr ? static_cast<size_t>(loader->PlayerData().CurrentCharacter()) : 0;
   ObjectPooler* pooler = ObjectPooler::Instance();
-  if (pooler != nullptr && character < pooler->GetShopConfig().characterItems.size()) {
-    auto prefab = engine::Resources::LoadTemplate(pooler->GetShopConfig().characterItems[character].prefab);
+  if (pooler != nullptr && character < pooler->ShopConfig().characterItems.size()) {
+    auto prefab = engine::Resources::LoadTemplate(pooler->ShopConfig().characterItems[character].prefab);
     if (engine::GameObject* model = engine::Instantiate(prefab.get(), characterHolder.get())) {
       _mAnimator = model->GetComponentInChildren<engine::Animator>(true);
     }
@@ -215,7 +219,7 @@ void PlayerController::ChangeIntensity(int intensityLevel) {
 }
 
 void PlayerController::SetPath(std::vector<engine::Ref<engine::Transform>> path) {
-  if (Tobrenn::WaypointMove* follower = waypointMove.get()) follower->SetWaypoints(std::move(path));
+  if (Tobrenn::WaypointMove* follower = waypointMove.get()) follower->Waypoints(std::move(path));
 }
 
 void PlayerController::ChangeCharacter(engine::GameObject* obj) {

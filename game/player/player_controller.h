@@ -52,6 +52,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/ui_event.h"
 #include "game/foundation/safe_int.h"
 #include "game/level/waypoint_move.h"
 #include "game/player/player_effect_manager.h"
@@ -127,6 +128,7 @@ class PlayerController : public engine::Component {
   friend struct PlayerControllerProbe;  // tests read and set the level's state
 
   // [SECTION] set-up
+  void ListenToFollower();
   void InitBeginCube();
   void MakeSkidmark();
   void AppendCube(engine::Transform* cube, int index);
@@ -187,7 +189,7 @@ class PlayerController : public engine::Component {
   engine::Ref<engine::Camera> _mCamera;
   engine::Ref<engine::BoxCollider> _mCollider;
   engine::Ref<PlayerEffectManager> _mEffect;
-  int finishListener_ = 0;  // our listener id on the follower, 0 for none
+  engine::ListenerId finishListener_ = 0;  // ours on the follower's OnFinish, 0 for none
 
   // The level.
   bool isDestroyZone = false;

@@ -22,5 +22,4 @@ void UIController::ShowPopupText(glm::vec2 position) {
 void UIController::ShowCoinPickup(glm::vec2 position) {
   PlaceholderCalls::Record("UIController.ShowCoinPickup" + Pixels(position));
 }
-void UIController::CompletePercent(float /*percent*/) { PlaceholderCalls::Record("UIController.CompletePercent"); }
 void UIController::ShowGuidePanel(bool /*show*/) { PlaceholderCalls::Record("UIController.ShowGuidePanel"); }

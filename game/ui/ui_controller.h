@@ -21,6 +21,13 @@ class UIController : public Singleton<UIController> {
   // Stand-ins until the HUD lands.
   void ShowPopupText(glm::vec2 position);
   void ShowCoinPickup(glm::vec2 position);
-  void CompletePercent(float percent);
   void ShowGuidePanel(bool show);
+  // The progress slider's value: the elapsed share of the path (may pass 1.0
+  // on the bonus stretch; the slider clamps it).
+  void CompletePercent(float percent) { _completePercent = percent; }
+  // The last value given to CompletePercent (until the slider holds it).
+  float CompletePercentValue() const { return _completePercent; }
+
+ private:
+  float _completePercent = 0.0f;
 };

@@ -19,9 +19,11 @@
 #include "engine/prefs/preferences.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/resource/resources.h"
 #include "game/data/database_loader.h"
 #include "game/data/save_file_store.h"
 #include "game/foundation/placeholder_calls.h"
+#include "game/level/object_pooler.h"
 #include "game/services/dialog_manager.h"
 #include "tests/game/level/level_content_fixture.h"
 #include "tests/support/engine_fixture.h"
@@ -100,7 +102,9 @@ class GameControllerTest : public testing_support::EngineTest {
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     camera_ = cameraObject->AddComponent<engine::Camera>();
-    player_ = engine::GameObject::Create("Player")->AddComponent<PlayerController>();
+    auto* carrier = engine::GameObject::Create("Carrier");
+    player_ = engine::GameObject::Create("Player", carrier->transform())->AddComponent<PlayerController>();
+    player_->waypointMove = carrier->AddComponent<Tobrenn::WaypointMove>();
 
     auto* object = engine::GameObject::Create("GameController");
     object->SetActive(false);
@@ -151,7 +155,9 @@ TEST_F(GameControllerTest, StartUpLoadsTheSavedLevelAndBuildsIt) {
   EXPECT_GE(controller_->LastRoadTextureIdx(), 0);
   EXPECT_LT(controller_->LastRoadTextureIdx(), 3);
   EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);  // music on by default
-  EXPECT_EQ(CallsSince(0), "Ultility.CheckUpdate EnviromentManager.GenerateEnviroment(default,0) GameController.SetupScene");
+  EXPECT_EQ(CallsSince(0),
+            "Ultility.CheckUpdate EnviromentManager.GenerateEnviroment(default,0) UIController.ShowMainMenu");
+  EXPECT_EQ(player_->waypointMove->waypoints.size(), 3u);  // the built path reached the follower
 }
 
 TEST_F(GameControllerTest, StartUpPastTheLastLevelPlaysTheLastOne) {
@@ -167,9 +173,9 @@ TEST_F(GameControllerTest, MissingContentIsReportedAndNothingIsBuilt) {
   EXPECT_TRUE(controller_->IsContentMissing());
   EXPECT_EQ(controller_->LoadedLevelConfig(), nullptr);
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "no level description found (Level/Level_1.json"), 1);
-  EXPECT_EQ(PlaceholderCalls::Count("GameController.SetupScene"), 0);
+  EXPECT_EQ(PlaceholderCalls::Count("UIController.ShowMainMenu"), 0);
   controller_->PlayNextLevel();  // nothing to rebuild
-  EXPECT_EQ(PlaceholderCalls::Count("GameController.SetupScene"), 0);
+  EXPECT_EQ(PlaceholderCalls::Count("UIController.ShowMainMenu"), 0);
 }
 
 // [SECTION] Finishing a level
@@ -262,13 +268,17 @@ TEST_F(GameControllerTest, NextLevelOnAMultipleOfSixRenewsTheEnvironment) {
   PlaceController(5);
   Finish(true);
   const int texture = controller_->LastRoadTextureIdx();
+  ObjectPooler::Instance()->cubePrefab = engine::Resources::LoadTemplate("Road/Straight10");
+  engine::Ref<engine::GameObject> handedOut = ObjectPooler::Instance()->GetCube();
   size_t mark = PlaceholderCalls::Calls().size();
   controller_->PlayNextLevel();
+  Step();
+  EXPECT_EQ(handedOut, nullptr);  // cleared before the rebuild
   EXPECT_EQ(controller_->CurrentLevel(), 6);
   EXPECT_EQ(controller_->state, GameState::None);
   EXPECT_EQ(CallsSince(mark),
-            "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) ObjectPooler.CLear "
-            "GameController.SetupScene EnviromentManager.ChangeSky "
+            "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) "
+            "UIController.ShowMainMenu EnviromentManager.ChangeSky "
             "EnviromentManager.GenerateEnviroment(default,0) UIOverlayManager.LoadingPanel(false)");
   EXPECT_NE(controller_->LastRoadTextureIdx(), texture);
 
@@ -278,8 +288,8 @@ TEST_F(GameControllerTest, NextLevelOnAMultipleOfSixRenewsTheEnvironment) {
   controller_->PlayNextLevel();
   EXPECT_EQ(controller_->CurrentLevel(), 7);
   EXPECT_EQ(CallsSince(mark),
-            "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) ObjectPooler.CLear "
-            "GameController.SetupScene EnviromentManager.ChangeSky "
+            "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) "
+            "UIController.ShowMainMenu EnviromentManager.ChangeSky "
             "EnviromentManager.UpdateDercoPosition(default,0) UIOverlayManager.LoadingPanel(false)");
   EXPECT_EQ(controller_->LastRoadTextureIdx(), textureOfSix);
   EXPECT_EQ(player_->CoinCollected(), 0);  // the player was reset for the new build
@@ -313,8 +323,8 @@ TEST_F(GameControllerTest, PlayAgainRebuildsTheSameDescription) {
   EXPECT_EQ(controller_->CurrentLevel(), 4);
   EXPECT_EQ(controller_->LoadedLevelConfig(), description);  // not loaded again
   EXPECT_EQ(CallsSince(mark),
-            "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) ObjectPooler.CLear "
-            "GameController.SetupScene UIOverlayManager.LoadingPanel(false)");
+            "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) "
+            "UIController.ShowMainMenu UIOverlayManager.LoadingPanel(false)");
   EXPECT_EQ(player_->CoinCollected(), 0);
   EXPECT_EQ(player_->CoinMultiplier(), 0);
 }

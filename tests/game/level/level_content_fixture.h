@@ -1,5 +1,5 @@
 // A content folder of tiny level descriptions in a temporary directory, made
-// the running game's content while the fixture lives.
+// the running game's content (levels and resources) while the fixture lives.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/resource/resources.h"
 #include "game/level/level_content.h"
 #include "tests/support/temp_dir.h"
 
@@ -30,8 +31,13 @@ class LevelContentFolder {
     WriteFile("Derco/Rock.json", "{}");
     content_ = std::make_shared<Tobrenn::Halvick::LevelContent>(dir_.Path());
     previous_ = Tobrenn::Halvick::LevelContent::SetCurrent(content_);
+    previousResources_ = engine::Resources::contentDirectory();
+    engine::Resources::SetContentDirectory(dir_.Path());
   }
-  ~LevelContentFolder() { Tobrenn::Halvick::LevelContent::SetCurrent(previous_); }
+  ~LevelContentFolder() {
+    engine::Resources::SetContentDirectory(previousResources_);
+    Tobrenn::Halvick::LevelContent::SetCurrent(previous_);
+  }
 
   void WriteFile(const std::string& relative, std::string_view text) {
     std::filesystem::path path = dir_.Path() / relative;
@@ -53,6 +59,7 @@ class LevelContentFolder {
   TempDir dir_;
   std::shared_ptr<Tobrenn::Halvick::LevelContent> content_;
   std::shared_ptr<Tobrenn::Halvick::LevelContent> previous_;
+  std::filesystem::path previousResources_;
 };
 
 }  // namespace halvick::test
