@@ -15,7 +15,6 @@
 #include "engine/resource/resources.h"
 #include "engine/scene/scene_queries.h"
 #include "game/data/database_loader.h"
-#include "game/foundation/placeholder_calls.h"
 #include "game/level/enviroment_manager.h"
 #include "game/level/level_content.h"
 #include "game/level/level_selection.h"
@@ -219,9 +218,3 @@ void GameController::SaveProgress() {
   loader->SaveData();
   loader->GameSetting().Save();
 }
-
-// [SECTION] Level build
-
-void GameController::SetupScene() { PlaceholderCalls::Record("GameController.SetupScene"); }
-
-void GameController::ClearScene() {}

@@ -1,24 +1,79 @@
 #include "game/level/level_components.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/resource/component_registry.h"
-#include "engine/resource/field_reader.h"
+#include "engine/resource/resources.h"
+#include "game/data/shop_config.h"
+#include "game/level/circle_move.h"
+#include "game/level/cube_detector.h"
+#include "game/level/cube_move.h"
+#include "game/level/destination.h"
 #include "game/level/game_controller.h"
+#include "game/level/generate_coin.h"
+#include "game/level/object_pooler.h"
+#include "game/level/obstacle.h"
+#include "game/level/rotator.h"
+#include "game/level/waypoint_move.h"
 
-namespace Tobrenn::Halvick {
+namespace {
 
-void RegisterLevelComponents() {
-  engine::ComponentRegistry::Register<GameController>("GameController", [](engine::FieldReader& r, GameController& c) {
-    r.Field("player", c.player)
-        .Field("waypointGroup", c.waypointGroup)
-        .Field("roadGroup", c.roadGroup)
-        .Field("obstacleGroup", c.obstacleGroup)
-        .Field("cubeGroup", c.cubeGroup)
-        .Field("coinGroup", c.coinGroup)
-        .Field("itemGroup", c.itemGroup)
-        .Field("roadTextures", c.roadTextures)
-        .Field("foamColorActive", c.foamColorActive)
-        .Field("foamColorDisable", c.foamColorDisable);
-  });
+using engine::ComponentRegistry;
+using engine::FieldReader;
+
+// The catalogue file as a resource: the same reader as the save-data loader's.
+std::shared_ptr<const ShopConfig> LoadShopConfig(const nlohmann::json& document, const std::string& file,
+                                                 std::string& error) {
+  std::optional<ShopConfig> config = ShopConfig::Parse(document.dump(), file, error);
+  if (!config) return nullptr;
+  return std::make_shared<const ShopConfig>(std::move(*config));
 }
 
-}  // namespace Tobrenn::Halvick
+}  // namespace
+
+void RegisterLevelComponents() {
+  engine::Resources::RegisterLoader<ShopConfig>(&LoadShopConfig);
+
+  ComponentRegistry::Register<GameController>("GameController", [](FieldReader& r, GameController& c) {
+    r.Field("player", c.player).Field("waypointGroup", c.waypointGroup).Field("roadGroup", c.roadGroup);
+    r.Field("obstacleGroup", c.obstacleGroup).Field("cubeGroup", c.cubeGroup).Field("coinGroup", c.coinGroup);
+    r.Field("itemGroup", c.itemGroup).Field("roadTextures", c.roadTextures);
+    r.Field("foamColorActive", c.foamColorActive).Field("foamColorDisable", c.foamColorDisable);
+  });
+  ComponentRegistry::Register<ObjectPooler>("ObjectPooler", [](FieldReader& r, ObjectPooler& p) {
+    r.Field("isCache", p.isCache).Field("shopConfig", p.shopConfig);
+    r.Field("popupTextPrefab", p.popupTextPrefab).Field("popupCoinPrefab", p.popupCoinPrefab);
+    r.Field("cubePrefab", p.cubePrefab).Field("coinPrefab", p.coinPrefab);
+    r.Field("magnetPrefab", p.magnetPrefab).Field("speedPrefab", p.speedPrefab);
+    r.Field("destinationSegPrefab", p.destinationSegPrefab);
+    r.Field("destinationSegment", p.destinationSegment).Field("bonusSegment", p.bonusSegment);
+  });
+  ComponentRegistry::Register<Tobrenn::WaypointMove>("WaypointMove", [](FieldReader& r, Tobrenn::WaypointMove& w) {
+    r.Field("moveSpeed", w.moveSpeed);
+  });
+
+  ComponentRegistry::Register<Obstacle>("Obstacle", [](FieldReader& r, Obstacle& o) {
+    r.Field("holePosition", o.holePosition).Field("cubeNumber", o.cubeNumber);
+  });
+  ComponentRegistry::Register<GenerateCoin>("GenerateCoin", [](FieldReader& r, GenerateCoin& g) {
+    r.Field("coinPrefab", g.coinPrefab).Field("offsetY", g.offsetY).Field("offsetZ", g.offsetZ);
+    r.Field("spacing", g.spacing).Field("rowNumber", g.rowNumber);
+  });
+  ComponentRegistry::Register<CubeMove>("CubeMove", [](FieldReader& r, CubeMove& m) {
+    r.Field("target", m.target).Field("isMagnet", m.isMagnet);
+  });
+  ComponentRegistry::Register<CubeDetector>("CubeDetector",
+                                            [](FieldReader& r, CubeDetector& d) { r.Field("player", d.player); });
+  ComponentRegistry::Register<Destination>("Destination",
+                                           [](FieldReader& r, Destination& d) { r.Field("flameGroup", d.flameGroup); });
+  ComponentRegistry::Register<CircleMove>("CircleMove", [](FieldReader& r, CircleMove& m) {
+    r.Field("radius", m.radius).Field("turnSpeed", m.turnSpeed).Field("moveDirection", m.moveDirection);
+  });
+  ComponentRegistry::Register<Rotator>("Rotator", [](FieldReader& r, Rotator& m) {
+    r.Field("rotateAxis", m.rotateAxis).Field("speed", m.speed).Field("forceRotate", m.forceRotate);
+  });
+}

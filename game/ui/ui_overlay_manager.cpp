@@ -1,19 +1,29 @@
 #include "game/ui/ui_overlay_manager.h"
 
-#include <string>
+#include "engine/resource/instantiate.h"
+#include "engine/scene/game_object.h"
 
-#include "game/foundation/placeholder_calls.h"
+void UIOverlayManager::Start() {
+  HideFinishPanel();
+  LoadingPanel(false);
+}
 
 void UIOverlayManager::LoadingPanel(bool active) {
-  PlaceholderCalls::Record(std::string("UIOverlayManager.LoadingPanel(") + (active ? "true" : "false") + ")");
+  if (engine::RectTransform* panel = loadingPanel.get()) panel->gameObject()->SetActive(active);
 }
 
 void UIOverlayManager::ShowFinishPanel(bool isWin, int coinEarned, int multiplier) {
-  PlaceholderCalls::Record(std::string("UIOverlayManager.ShowFinishPanel(") + (isWin ? "true" : "false") + "," +
-                           std::to_string(coinEarned) + "," + std::to_string(multiplier) + ")");
   if (UIFinish* panel = finishPanel.get()) panel->Show(isWin, coinEarned, multiplier);
 }
 
-void UIOverlayManager::HideFinishPanel() { PlaceholderCalls::Record("UIOverlayManager.HideFinishPanel"); }
+void UIOverlayManager::HideFinishPanel() {
+  if (UIFinish* panel = finishPanel.get()) panel->gameObject()->SetActive(false);
+}
 
-void UIOverlayManager::ShowGiftPanel() { PlaceholderCalls::Record("UIOverlayManager.ShowGiftPanel"); }
+void UIOverlayManager::ShowGiftPanel() {
+  if (giftPanelPrefab) engine::Instantiate(giftPanelPrefab, transform());
+}
+
+void UIOverlayManager::ShowSettingDialog() {
+  if (settingDialogPrefab) engine::Instantiate(settingDialogPrefab, transform());
+}

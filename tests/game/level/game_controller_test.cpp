@@ -1,6 +1,7 @@
 // The game controller's level life cycle, seen through the calls it makes on
-// the parts around it (placeholders that record their calls), the save data
-// and the engine's settings. Fixed-step game time, the engine's fixed seed.
+// the parts around it (placeholders that record their calls), the HUD, the
+// save data and the engine's settings. Fixed-step game time, the engine's
+// fixed seed.
 #include "game/level/game_controller.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,15 @@
 #include "engine/prefs/preferences.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/resource/template.h"
+#include "engine/resource/resources.h"
 #include "game/data/database_loader.h"
 #include "game/data/save_file_store.h"
 #include "game/foundation/placeholder_calls.h"
+#include "game/level/object_pooler.h"
 #include "game/services/dialog_manager.h"
 #include "tests/game/level/level_content_fixture.h"
+#include "tests/game/ui/hud_builder.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -36,6 +41,13 @@ struct PlayerControllerProbe {
 };
 
 namespace {
+
+// Records when its object is shown or hidden, in line with the placeholders' calls.
+class ShownWatch : public engine::Component {
+ public:
+  void OnEnable() override { PlaceholderCalls::Record(gameObject()->name() + " shown"); }
+  void OnDisable() override { PlaceholderCalls::Record(gameObject()->name() + " hidden"); }
+};
 
 using Tobrenn::Halvick::SaveFileStore;
 using Tobrenn::Halvick::SaveReadStatus;
@@ -100,7 +112,9 @@ class GameControllerTest : public testing_support::EngineTest {
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     camera_ = cameraObject->AddComponent<engine::Camera>();
-    player_ = engine::GameObject::Create("Player")->AddComponent<PlayerController>();
+    auto* carrier = engine::GameObject::Create("Carrier");
+    player_ = engine::GameObject::Create("Player", carrier->transform())->AddComponent<PlayerController>();
+    player_->waypointMove = carrier->AddComponent<Tobrenn::WaypointMove>();
 
     auto* object = engine::GameObject::Create("GameController");
     object->SetActive(false);
@@ -112,9 +126,20 @@ class GameControllerTest : public testing_support::EngineTest {
     }
     controller_->foamColorActive = kFoamActive;
     controller_->foamColorDisable = kFoamDisable;
+    hud_ = halvick::test::BuildHud();
+    std::string error;
+    giftPanel_ = engine::Template::Parse(R"({"name": "Gift Panel"})", "GiftPanel.json", error);
+    hud_.overlays->giftPanelPrefab = giftPanel_;
     object->SetActive(true);
     Step();
+    hud_.loadingPanel->gameObject()->AddComponent<ShownWatch>();  // hidden by now
     return controller_;
+  }
+
+  int GiftPanels() const {
+    int count = 0;
+    for (const auto& child : hud_.overlays->gameObject()->children()) count += child->name() == "Gift Panel";
+    return count;
   }
 
   // Plays the level to its end and waits out the finish routine.
@@ -138,6 +163,8 @@ class GameControllerTest : public testing_support::EngineTest {
   PlayerController* player_ = nullptr;
   engine::Camera* camera_ = nullptr;
   engine::GameObject* highQualityOnly_ = nullptr;
+  halvick::test::Hud hud_;
+  std::shared_ptr<const engine::Template> giftPanel_;
 };
 
 // [SECTION] Start-up
@@ -151,7 +178,11 @@ TEST_F(GameControllerTest, StartUpLoadsTheSavedLevelAndBuildsIt) {
   EXPECT_GE(controller_->LastRoadTextureIdx(), 0);
   EXPECT_LT(controller_->LastRoadTextureIdx(), 3);
   EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);  // music on by default
-  EXPECT_EQ(CallsSince(0), "Ultility.CheckUpdate EnviromentManager.GenerateEnviroment(default,0) GameController.SetupScene");
+  EXPECT_EQ(CallsSince(0),
+            "Ultility.CheckUpdate EnviromentManager.GenerateEnviroment(default,0)");
+  EXPECT_EQ(hud_.levelTexts[0]->text(), "7");  // the main menu shows the level's page
+  EXPECT_EQ(hud_.levelIcons[0]->sprite(), hud_.currentSprite);
+  EXPECT_EQ(player_->waypointMove->waypoints.size(), 3u);  // the built path reached the follower
 }
 
 TEST_F(GameControllerTest, StartUpPastTheLastLevelPlaysTheLastOne) {
@@ -167,9 +198,9 @@ TEST_F(GameControllerTest, MissingContentIsReportedAndNothingIsBuilt) {
   EXPECT_TRUE(controller_->IsContentMissing());
   EXPECT_EQ(controller_->LoadedLevelConfig(), nullptr);
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "no level description found (Level/Level_1.json"), 1);
-  EXPECT_EQ(PlaceholderCalls::Count("GameController.SetupScene"), 0);
+  EXPECT_EQ(hud_.levelTexts[0]->text(), "");  // no main menu
   controller_->PlayNextLevel();  // nothing to rebuild
-  EXPECT_EQ(PlaceholderCalls::Count("GameController.SetupScene"), 0);
+  EXPECT_EQ(hud_.levelTexts[0]->text(), "");
 }
 
 // [SECTION] Finishing a level
@@ -179,7 +210,7 @@ TEST_F(GameControllerTest, FinishPaysAtOnceAndShowsThePanelTwoSecondsLater) {
   const int coinsBefore = loader_->PlayerData().Coin();
   controller_->StartGame();
   EXPECT_EQ(controller_->state, GameState::Playing);
-  EXPECT_EQ(PlaceholderCalls::Count("UIController.HideMainMenu"), 1);
+  EXPECT_TRUE(hud_.distancePanel->gameObject()->activeSelf());  // the menu slid away
 
   PlayerControllerProbe::SetCounts(*player_, 10, 3);  // multiplier 2
   const size_t mark = PlaceholderCalls::Calls().size();
@@ -187,14 +218,15 @@ TEST_F(GameControllerTest, FinishPaysAtOnceAndShowsThePanelTwoSecondsLater) {
   EXPECT_EQ(controller_->state, GameState::Finish);
   EXPECT_TRUE(controller_->IsWin());
   EXPECT_EQ(loader_->PlayerData().Coin(), coinsBefore + 20);
-  EXPECT_EQ(CallsSince(mark), "UIController.ShowCoin");
+  EXPECT_EQ(CallsSince(mark), "");
+  EXPECT_EQ(hud_.coinText->text(), std::to_string(coinsBefore + 20));
   EXPECT_EQ(Vibrations(), std::vector<int>{100});
 
   engine().StepSeconds(1.95);
-  EXPECT_EQ(PlaceholderCalls::Count("UIOverlayManager.ShowFinishPanel(true,10,2)"), 0);
+  EXPECT_EQ(PlaceholderCalls::Count("UIFinish.Show(true,10,2)"), 0);
   EXPECT_EQ(loader_->PlayerData().CurrentLevel(), 4);
   engine().StepSeconds(0.1);
-  EXPECT_EQ(PlaceholderCalls::Count("UIOverlayManager.ShowFinishPanel(true,10,2)"), 1);
+  EXPECT_EQ(PlaceholderCalls::Count("UIFinish.Show(true,10,2)"), 1);
   EXPECT_EQ(loader_->PlayerData().CurrentLevel(), 5);
   EXPECT_EQ(controller_->CurrentLevel(), 4);  // raised only by the next level
 }
@@ -205,6 +237,7 @@ struct FinishCase {
   bool win;
   int lastGift;
   std::string calls;  // made when the wait is over
+  int giftPanels;
   int savedLevel;
 };
 
@@ -222,21 +255,21 @@ TEST_P(GameControllerFinishTest, GiftPanelAndInterstitialFollowWonLevels) {
   const size_t mark = PlaceholderCalls::Calls().size();
   engine().StepSeconds(2.05);
   EXPECT_EQ(CallsSince(mark), c.calls);
+  EXPECT_EQ(GiftPanels(), c.giftPanels);
   EXPECT_EQ(loader_->PlayerData().CurrentLevel(), c.savedLevel);
 }
 
-const std::string kWonPanel = "UIOverlayManager.ShowFinishPanel(true,10,2)";
+const std::string kWonPanel = "UIFinish.Show(true,10,2)";
 INSTANTIATE_TEST_SUITE_P(
     Levels, GameControllerFinishTest,
     ::testing::Values(
-        FinishCase{"Won6NoGiftYet", 6, true, 0, kWonPanel + " UIOverlayManager.ShowGiftPanel AdsManager.ShowInterstitial", 7},
-        FinishCase{"Won12GiftTakenAt12", 12, true, 12, kWonPanel + " AdsManager.ShowInterstitial", 13},
-        FinishCase{"Won12GiftTakenAt6", 12, true, 6,
-                   kWonPanel + " UIOverlayManager.ShowGiftPanel AdsManager.ShowInterstitial", 13},
-        FinishCase{"Won3", 3, true, 0, kWonPanel + " AdsManager.ShowInterstitial", 4},
-        FinishCase{"Won4", 4, true, 0, kWonPanel, 5},
-        FinishCase{"Lost3", 3, false, 0, "UIOverlayManager.ShowFinishPanel(false,10,2)", 3},
-        FinishCase{"Lost6", 6, false, 0, "UIOverlayManager.ShowFinishPanel(false,10,2)", 6}),
+        FinishCase{"Won6NoGiftYet", 6, true, 0, kWonPanel + " AdsManager.ShowInterstitial", 1, 7},
+        FinishCase{"Won12GiftTakenAt12", 12, true, 12, kWonPanel + " AdsManager.ShowInterstitial", 0, 13},
+        FinishCase{"Won12GiftTakenAt6", 12, true, 6, kWonPanel + " AdsManager.ShowInterstitial", 1, 13},
+        FinishCase{"Won3", 3, true, 0, kWonPanel + " AdsManager.ShowInterstitial", 0, 4},
+        FinishCase{"Won4", 4, true, 0, kWonPanel, 0, 5},
+        FinishCase{"Lost3", 3, false, 0, "UIFinish.Show(false,10,2)", 0, 3},
+        FinishCase{"Lost6", 6, false, 0, "UIFinish.Show(false,10,2)", 0, 6}),
     [](const ::testing::TestParamInfo<FinishCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameControllerTest, LevelLostBeforeTheBonusEarnsNothing) {
@@ -245,7 +278,7 @@ TEST_F(GameControllerTest, LevelLostBeforeTheBonusEarnsNothing) {
   Finish(false, 25, 0);
   EXPECT_EQ(player_->CoinMultiplier(), 0);
   EXPECT_EQ(loader_->PlayerData().Coin(), coinsBefore);
-  EXPECT_EQ(PlaceholderCalls::Count("UIOverlayManager.ShowFinishPanel(false,25,0)"), 1);
+  EXPECT_EQ(PlaceholderCalls::Count("UIFinish.Show(false,25,0)"), 1);
   EXPECT_FALSE(controller_->IsWin());
 }
 
@@ -262,14 +295,19 @@ TEST_F(GameControllerTest, NextLevelOnAMultipleOfSixRenewsTheEnvironment) {
   PlaceController(5);
   Finish(true);
   const int texture = controller_->LastRoadTextureIdx();
+  ObjectPooler::Instance()->cubePrefab = engine::Resources::LoadTemplate("Road/Straight10");
+  engine::Ref<engine::GameObject> handedOut = ObjectPooler::Instance()->GetCube();
   size_t mark = PlaceholderCalls::Calls().size();
   controller_->PlayNextLevel();
+  Step();
+  EXPECT_EQ(handedOut, nullptr);  // cleared before the rebuild
   EXPECT_EQ(controller_->CurrentLevel(), 6);
   EXPECT_EQ(controller_->state, GameState::None);
   EXPECT_EQ(CallsSince(mark),
-            "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) ObjectPooler.CLear "
-            "PlayerController.ResetState GameController.SetupScene EnviromentManager.ChangeSky "
-            "EnviromentManager.GenerateEnviroment(default,0) UIOverlayManager.LoadingPanel(false)");
+            "Loading Panel shown EnviromentManager.ChangeSky "
+            "EnviromentManager.GenerateEnviroment(default,0) Loading Panel hidden");
+  EXPECT_FALSE(hud_.finishPanel->gameObject()->activeSelf());
+  EXPECT_EQ(hud_.levelIcons[5]->sprite(), hud_.currentSprite);  // the main menu of level 6
   EXPECT_NE(controller_->LastRoadTextureIdx(), texture);
 
   Finish(true);
@@ -278,10 +316,10 @@ TEST_F(GameControllerTest, NextLevelOnAMultipleOfSixRenewsTheEnvironment) {
   controller_->PlayNextLevel();
   EXPECT_EQ(controller_->CurrentLevel(), 7);
   EXPECT_EQ(CallsSince(mark),
-            "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) ObjectPooler.CLear "
-            "PlayerController.ResetState GameController.SetupScene EnviromentManager.ChangeSky "
-            "EnviromentManager.UpdateDercoPosition(default,0) UIOverlayManager.LoadingPanel(false)");
+            "Loading Panel shown EnviromentManager.ChangeSky "
+            "EnviromentManager.UpdateDercoPosition(default,0) Loading Panel hidden");
   EXPECT_EQ(controller_->LastRoadTextureIdx(), textureOfSix);
+  EXPECT_EQ(player_->CoinCollected(), 0);  // the player was reset for the new build
 }
 
 TEST_F(GameControllerTest, SingleRoadTextureIsKeptOnAMultipleOfSix) {
@@ -312,8 +350,11 @@ TEST_F(GameControllerTest, PlayAgainRebuildsTheSameDescription) {
   EXPECT_EQ(controller_->CurrentLevel(), 4);
   EXPECT_EQ(controller_->LoadedLevelConfig(), description);  // not loaded again
   EXPECT_EQ(CallsSince(mark),
-            "UIOverlayManager.HideFinishPanel UIOverlayManager.LoadingPanel(true) ObjectPooler.CLear "
-            "PlayerController.ResetState GameController.SetupScene UIOverlayManager.LoadingPanel(false)");
+            "Loading Panel shown Loading Panel hidden");
+  EXPECT_FALSE(hud_.finishPanel->gameObject()->activeSelf());
+  EXPECT_TRUE(hud_.levelPanel->gameObject()->activeSelf());  // back on the main menu
+  EXPECT_EQ(player_->CoinCollected(), 0);
+  EXPECT_EQ(player_->CoinMultiplier(), 0);
 }
 
 // [SECTION] Back key
@@ -376,8 +417,7 @@ TEST_F(GameControllerTest, ShopSelectionsReachTheLooseCubesAndThePlayer) {
   controller_->ChangeCube(skin, engine::Color::Gray());
   EXPECT_EQ(cube->sharedMaterial(), skin);
   controller_->ChangeMouseIntensity(3);
-  EXPECT_EQ(PlaceholderCalls::Count("PlayerController.ChangeCube"), 1);
-  EXPECT_EQ(PlaceholderCalls::Count("PlayerController.ChangeIntensity(3)"), 1);
+  EXPECT_FLOAT_EQ(player_->speedModifier, 0.03f);
 }
 
 // [SECTION] Saving

@@ -1,0 +1,4 @@
+#include "game/ui/ui_gift_panel.h"
+
+void UIGiftPanel::AgainButtonClick() {}
+void UIGiftPanel::Close() {}
