@@ -3,8 +3,11 @@
 #include <optional>
 #include <string>
 
+#include <cstdio>
+
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/resource/resources.h"
 #include "engine/scene/game_object.h"
 #include "game/art/character_poses.h"
 
@@ -30,13 +33,18 @@ const CharacterParts& PartsOf(int32_t index) {
   std::optional<CharacterParts>& entry = cache[static_cast<size_t>(WrappedIndex(index))];
   if (!entry) {
     art::CharacterModel model = art::MakeCharacter(WrappedIndex(index));
+    char prefix[40];
+    std::snprintf(prefix, sizeof prefix, "Mesh/Character_%02d/", WrappedIndex(index) + 1);
     CharacterParts parts;
     for (size_t p = 0; p < model.parts.size(); ++p) {
       art::CharacterPartMesh& part = model.parts[p];
       parts.names[p] = std::string(part.name);
       parts.parents[p] = part.parent;
       parts.restOffsets[p] = part.restOffset;
-      parts.meshes[p] = engine::Mesh::Create(std::string(model.name) + "/" + parts.names[p], std::move(part.mesh));
+      // The provided art's mesh when there is one, so that every user shares it.
+      auto provided = engine::Resources::Load<engine::Mesh>(prefix + parts.names[p]);
+      parts.meshes[p] = provided != nullptr ? std::const_pointer_cast<engine::Mesh>(provided)
+                                            : engine::Mesh::Create(prefix + parts.names[p], std::move(part.mesh));
     }
     entry = std::move(parts);
   }

@@ -4,7 +4,8 @@
 // names a clip of game/art/character_poses.h).
 //
 // Part meshes are made once per character index and shared by every instance
-// (the shop preview and the rider show the same meshes).
+// (the shop preview and the rider show the same meshes): the provided art
+// "Mesh/Character_NN/<Part>" when there is, else made here from game/art.
 #pragma once
 
 #include <array>

@@ -23,7 +23,7 @@ class LevelComponentsTest : public testing_support::EngineTest {
 };
 
 TEST_F(LevelComponentsTest, GameControllerFieldsComeFromTheScene) {
-  RegisterLevelComponents();
+  Tobrenn::Halvick::RegisterLevelComponents();
   auto road1 = engine::Texture::Create("Road_1", engine::Image());
   auto road2 = engine::Texture::Create("Road_2", engine::Image());
   engine::Resources::Provide("Texture/Road_1", road1);
