@@ -91,7 +91,7 @@ def road_templates():
                           components=[renderer("Mesh/Block", f"Material/BonusStep_{(k - 1) % 12}", True)]),
                       obj("Flames", active=False, children=flames)]))
     write("Road/Destination", obj(
-        "Destination", tag="Road", components=[renderer("Mesh/Road/Destination", "Material/Road")],
+        "DestinationSegment", tag="Road", components=[renderer("Mesh/Road/Destination", "Material/Road")],
         children=[obj("FinishLine", position=(0, 0.01, 7.5), scale=(ROAD_WIDTH, 1, 1.2),
                       components=[renderer("Mesh/Quad", "Material/FinishLine")])] + steps))
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/resource/instantiate.h"
 #include "tests/game/level/level_world_fixture.h"
 
 namespace {
@@ -109,6 +110,24 @@ TEST_F(ObjectPoolerTest, MissingSkinMaterialIsLoggedOnceAndLeavesTheCubePlain) {
   ASSERT_NE(cube, nullptr);
   EXPECT_EQ(cube->GetComponent<engine::MeshRenderer>()->sharedMaterial(), nullptr);
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "cube skin \"cccccc\" names no material \"Material/Cube_2\""), 1);
+}
+
+TEST_F(ObjectPoolerTest, AuthoredFactoryReadsItsTemplatesAndCatalogue) {
+  PlaceLoader(1, /*cube=*/1);
+  levels_.WriteFile("Test/Factory.json", R"({"name": "Factory", "components": [{"type": "ObjectPooler",
+      "shopConfig": "Shop/ShopConfig", "cubePrefab": {"template": "Cube/Cube"},
+      "coinPrefab": {"template": "Coin/Coin"}, "magnetPrefab": {"template": "Item/Magnet"},
+      "speedPrefab": {"template": "Item/SpeedUp"}, "destinationSegPrefab": {"template": "Road/Destination"},
+      "destinationSegment": {"ref": "Ready"}}],
+    "children": [{"name": "Ready"}]})");
+  engine::GameObject* factory = engine::Instantiate(engine::Resources::LoadTemplate("Test/Factory").get());
+  ASSERT_NE(factory, nullptr);
+  auto* pooler = factory->GetComponent<ObjectPooler>();
+  ASSERT_NE(pooler->shopConfig, nullptr);
+  EXPECT_EQ(pooler->ShopConfig().cubeItems.size(), 4u);
+  EXPECT_EQ(pooler->GetCube()->GetComponent<engine::MeshRenderer>()->sharedMaterial(), skins_[1]);
+  EXPECT_EQ(pooler->GetDestinationSegment()->name(), "Ready");
+  EXPECT_EQ(ObjectPooler::Instance(), pooler);
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "game/level/circle_move.h"
+#include "game/level/rotator.h"
 #include "game/ui/ui_controller.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/game/level/level_world_fixture.h"
 
 namespace Tobrenn {
@@ -225,6 +228,23 @@ TEST_F(WaypointMoveTest, BuiltQuarterTurnIsFollowedAlongTheRoad) {
   StepUntilTarget(3);  // "1", "2", then round the turn
   EXPECT_TRUE(Near(Position(), {-5, 0, 25}));
   EXPECT_TRUE(Near(follower_->transform()->forward(), {-1, 0, 0}));
+}
+
+TEST_F(WaypointMoveTest, PlayFramesOnABuiltLevelAllocateNothing) {
+  levels_.WriteLevel(2, LevelJson(StraightRoad(), R"(, "cubes": [{"position": [0, 0, 12]}],
+      "coins": [{"position": [1, 1, 14]}, {"position": [-1, 1, 16]}])"));
+  controller_->PlayNextLevel();
+  Step();
+  PlaceFollower();
+  engine::GameObject::Create("Windmill")->AddComponent<Rotator>();
+  engine::GameObject::Create("Boat")->AddComponent<CircleMove>();
+  Step();
+  Go();
+  Step(4);  // first frames of play settle the engine's lists
+  testing_support::AllocationWatch watch;
+  Step(60);
+  EXPECT_EQ(watch.Count(), 0u);
+  EXPECT_TRUE(follower_->isMoving);
 }
 
 }  // namespace
