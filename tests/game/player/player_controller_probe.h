@@ -25,5 +25,5 @@ struct PlayerControllerProbe {
   static glm::vec3 SkidmarkOffset(const PlayerController& p) { return p._mSkidmarkOffset; }
   static engine::SkidMarks* Skidmark(const PlayerController& p) { return p._mSkidmark.get(); }
   static engine::Animator* Animator(const PlayerController& p) { return p._mAnimator.get(); }
-  static float IdleClock(const PlayerController& p) { return p._deltaTime; }
+  static void SetMoveVector(PlayerController& p, glm::vec3 v) { p.moveVector = v; }
 };

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,18 @@ struct PlayerRig {
   engine::ParticleSystem* itemParticles = nullptr;
 };
 
+// Runs a call once, inside the Update of the next frame (as a button would).
+class FrameCall : public engine::Component {
+ public:
+  std::function<void()> call;
+  void Update() override {
+    if (!call) return;
+    auto run = std::move(call);
+    call = nullptr;
+    run();
+  }
+};
+
 class PlayerTest : public ::testing::Test {
  protected:
   static constexpr float kStep = 1.0f / 64.0f;
@@ -112,6 +125,7 @@ class PlayerTest : public ::testing::Test {
     object->SetActive(true);
     rig = PlacePlayer();
     game->player = rig.player;
+    caller_ = engine::GameObject::Create("Frame Call")->AddComponent<FrameCall>();
     Step();  // start-up of everything; the controller finds no level and waits
     GiveAnimator(rig);
   }
@@ -244,6 +258,7 @@ class PlayerTest : public ::testing::Test {
     object->transform()->SetPosition(kParking + glm::vec3(static_cast<float>(parked_++) * 20.0f, 0.0f, 0.0f));
     auto* box = object->AddComponent<engine::BoxCollider>(glm::vec3(0.0f, size.y * 0.5f, 0.0f), size);
     box->SetIsTrigger(true);
+    volumes_.emplace_back(object);
     return box;
   }
   // Puts the volume's origin at the player's position (plus `offset`); the
@@ -266,6 +281,21 @@ class PlayerTest : public ::testing::Test {
     return wall;
   }
 
+  // Runs `call` inside the next frame, which is then stepped.
+  void InFrame(std::function<void()> call) {
+    caller_->call = std::move(call);
+    Step();
+  }
+
+  // What a rebuild does before the player's reset: the level's objects and
+  // the factory's cubes go (without leaving reports: destroyed colliders
+  // send none).
+  void ClearLevel() {
+    for (const auto& volume : volumes_) engine::Destroy(volume);
+    volumes_.clear();
+    pooler->CLear();
+  }
+
   // Grows the stack to `count` cubes with single cubes from the road.
   void GrowTo(int count) {
     while (Cubes().size() < static_cast<size_t>(count)) {
@@ -284,8 +314,11 @@ class PlayerTest : public ::testing::Test {
     return out;
   }
   engine::Animator* Animator() { return PlayerControllerProbe::Animator(*rig.player); }
-  int FinishPanelsShown(bool win) {
-    return PlaceholderCalls::Count(std::string("UIFinish.Show(") + (win ? "true" : "false"));
+  static int FinishPanelsShown(bool win) {
+    const std::string prefix = std::string("UIFinish.Show(") + (win ? "true" : "false");
+    int count = 0;
+    for (const std::string& call : PlaceholderCalls::Calls()) count += call.rfind(prefix, 0) == 0 ? 1 : 0;
+    return count;
   }
   // The value a tween of `duration` and `ease` from `from` to `to` has after `elapsed`.
   static float Tweened(float from, float to, float duration, float elapsed, engine::Ease ease) {
@@ -375,6 +408,8 @@ class PlayerTest : public ::testing::Test {
   std::vector<std::shared_ptr<engine::Material>> skins_;
   std::shared_ptr<const engine::AnimatorController> controllerAsset_;
   std::vector<engine::Ref<engine::Transform>> path_;
+  std::vector<engine::Ref<engine::GameObject>> volumes_;
+  FrameCall* caller_ = nullptr;
   int parked_ = 0;
 };
 
