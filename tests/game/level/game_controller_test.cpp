@@ -28,17 +28,10 @@
 #include "game/level/object_pooler.h"
 #include "game/services/dialog_manager.h"
 #include "tests/game/level/level_content_fixture.h"
+#include "tests/game/player/player_controller_probe.h"
 #include "tests/game/ui/hud_builder.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
-
-// Sets the level's counts that pickups and bonus steps would set in play.
-struct PlayerControllerProbe {
-  static void SetCounts(PlayerController& player, int coins, int destinations) {
-    player._coinCollected = SafeInt(coins);
-    player._coinMultiplier = SafeInt(destinations);
-  }
-};
 
 namespace {
 
