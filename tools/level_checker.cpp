@@ -41,11 +41,11 @@
 #include "engine/resource/template.h"
 #include "engine/scene/transform.h"
 #include "game/art/art_resources.h"
+#include "game/game_bootstrap.h"
 #include "game/foundation/tag.h"
 #include "game/level/level_components.h"
 #include "game/level/level_config_reader.h"
 #include "game/level/level_content.h"
-#include "game/player/character_components.h"
 #include "game/ui/ui_components.h"
 #include "halvick/build_settings.h"
 
@@ -374,10 +374,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Log::SetConsoleEnabled(false);  // the report says it once, with the file
-  engine::RegisterEngineComponents();
-  Tobrenn::Halvick::RegisterLevelComponents();
-  RegisterUiComponents();
-  RegisterCharacterComponents();
+  halvick::RegisterGameComponents();
   halvick::art::ProvideArtResources();
   engine::Resources::SetContentDirectory(root);
 
