@@ -12,6 +12,7 @@ constexpr float kWaterStep = 0.1f;  // seconds per cube in "Destroy"
 constexpr float kHoleStep = 0.15f;  // in "DestroyHole"
 constexpr int kHillCost = 4;
 constexpr int kHillMinimum = 5;
+constexpr float kColumnMargin = 0.25f;  // sideways error a plan must stand at a wall
 
 int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -57,15 +58,22 @@ PlanOutcome SteeringPlanner::Evaluate(const PlayerState& player, float first, fl
     auto touches = [&](float x) { return x + hw > f->lateralMin && x - hw < f->lateralMax; };
     if (!touches(xIn) && !touches(xOut)) continue;
     if (f->kind == FeatureKind::Wall) {
-      // A wall spans the road: its column decides, met where the player enters it.
-      uint32_t mask = f->masks.empty() ? 0u : f->masks[static_cast<size_t>(WallColumn(*f, xIn))];
-      if (cubes <= 32 && ((mask >> (cubes - 1)) & 1u) != 0) {
+      // A wall's column decides, met where the player enters it. Both columns
+      // within kColumnMargin count, so that a plan never rides a column's edge.
+      int lost = 0;
+      bool crash = false;
+      for (float x : {xIn - kColumnMargin, xIn + kColumnMargin}) {
+        uint32_t mask = f->masks.empty() ? 0u : f->masks[static_cast<size_t>(WallColumn(*f, x))];
+        if (cubes <= 32 && ((mask >> (cubes - 1)) & 1u) != 0) crash = true;
+        uint32_t low = cubes >= 32 ? ~0u : ((1u << cubes) - 1u);
+        lost = std::max(lost, std::popcount(mask & low));
+      }
+      if (crash) {
         out.crashes = true;
         out.crashAlong = f->alongMin;
         break;
       }
-      uint32_t low = cubes >= 32 ? ~0u : ((1u << cubes) - 1u);
-      cubes -= std::popcount(mask & low);
+      cubes -= lost;
       continue;
     }
     switch (f->kind) {
@@ -124,7 +132,8 @@ PlanOutcome SteeringPlanner::Evaluate(const PlayerState& player, float first, fl
   } else {
     out.score = cubes * 1000.0 + out.coins * 10.0;
   }
-  out.score -= std::fabs(first - player.lateral) * 1.0 + std::fabs(second - first) * 0.5;
+  // Steering costs a little, and steering late costs more: moving early leaves room for error.
+  out.score -= std::fabs(first - player.lateral) * 0.5 + std::fabs(second - first) * 1.0;
   return out;
 }
 
