@@ -6,6 +6,7 @@
 //
 // The run starts from the loading scene, as the game does, and keeps its save
 // data and preferences in a fresh temporary folder.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -168,9 +169,11 @@ int main(int argc, char** argv) {
   long long frames = 0;
   double busiest = 0.0;
   int busiestLevel = 0;
+  double slowestBuild = 0.0;  // PlayNextLevel: clearing and building the next level
   const auto runStart = std::chrono::steady_clock::now();
   for (int level = o.first; level <= o.last; ++level) {
     bool ended = false;
+    double levelBusiest = 0.0;
     const long long limit = static_cast<long long>(kLevelTimeLimit / eo.fixedDelta);
     for (long long f = 0; f < limit; ++f) {
       pilot.BeforeFrame();
@@ -178,6 +181,7 @@ int main(int argc, char** argv) {
       engine.Step();
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
       ++frames;
+      levelBusiest = std::max(levelBusiest, ms);
       if (ms > busiest) {
         busiest = ms;
         busiestLevel = level;
@@ -192,8 +196,8 @@ int main(int argc, char** argv) {
       ++lost;
     } else {
       const autopilot::LevelOutcome& r = *pilot.outcome();
-      std::printf("level %d: %s  coins %d  multiplier %d  time %.2f s  cubes left %d\n", r.level,
-                  r.won ? "won " : "lost", r.coins, r.multiplier, r.seconds, r.cubesLeft);
+      std::printf("level %d: %s  coins %d  multiplier %d  time %.2f s  cubes left %d  busiest frame %.2f ms\n",
+                  r.level, r.won ? "won " : "lost", r.coins, r.multiplier, r.seconds, r.cubesLeft, levelBusiest);
       if (!r.won) ++lost;
     }
     std::fflush(stdout);
@@ -205,12 +209,16 @@ int main(int argc, char** argv) {
     }
     game = engine::FindObjectOfType<GameController>();
     if (game == nullptr) return 2;
+    const auto rebuild = std::chrono::steady_clock::now();
     game->PlayNextLevel();
+    slowestBuild = std::max(
+        slowestBuild, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - rebuild).count());
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
   const double gameSeconds = static_cast<double>(frames) * eo.fixedDelta;
   std::printf("%lld frames in %.2f s: %.0f frames per second, %.1fx real time; busiest frame %.2f ms (level %d)\n",
               frames, seconds, static_cast<double>(frames) / seconds, gameSeconds / seconds, busiest, busiestLevel);
+  if (o.last > o.first) std::printf("slowest level rebuild %.2f ms\n", slowestBuild);
   std::printf("%d of %d levels won\n", o.last - o.first + 1 - lost, o.last - o.first + 1);
   engine::Input::System().SetSource(nullptr);
   engine::Preferences::Close();
