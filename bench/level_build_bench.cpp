@@ -128,7 +128,10 @@ void Provide(const std::string& path, const std::string& json) {
 // follower; the level built by the controller's start-up.
 class BuiltLevel {
  public:
-  BuiltLevel() {
+  // How the coins spin: the whole coin, volume and all, or only its model, or not at all.
+  enum class CoinSpin { Whole, ModelOnly, None };
+
+  explicit BuiltLevel(CoinSpin spin = CoinSpin::Whole) {
     char pattern[] = "/tmp/halvick-bench-XXXXXX";
     dir_ = mkdtemp(pattern);
     engine_ = std::make_unique<engine::Engine>();
@@ -148,8 +151,14 @@ class BuiltLevel {
     Provide("Road/Destination", R"({"name":"Destination","components":[)" + renderer + "]}");
     Provide("Cube/Cube", R"({"name":"Cube","tag":"Cube","components":[)" + renderer + "," + trigger + "]}");
     Provide("Cube/Pile3", R"({"name":"Pile3","tag":"Cube","components":[)" + renderer + "," + trigger + "]}");
-    Provide("Coin/Coin", R"({"name":"Coin","tag":"Coin","components":[)" + renderer + "," + trigger +
-                             R"(,{"type":"Rotator","speed":180}]})");
+    const std::string spinner = R"({"type":"Rotator","speed":180})";
+    if (spin == CoinSpin::ModelOnly) {
+      Provide("Coin/Coin", R"({"name":"Coin","tag":"Coin","components":[)" + trigger +
+                               R"(],"children":[{"name":"Model","components":[)" + renderer + "," + spinner + "]}]}");
+    } else {
+      Provide("Coin/Coin", R"({"name":"Coin","tag":"Coin","components":[)" + renderer + "," + trigger +
+                               (spin == CoinSpin::Whole ? "," + spinner : std::string()) + "]}");
+    }
     Provide("Item/Magnet", R"({"name":"Magnet","tag":"Item","components":[)" + renderer + "," + trigger + "]}");
     Provide("Item/SpeedUp", R"({"name":"SpeedUp","tag":"SpeedUp","components":[)" + renderer + "," + trigger + "]}");
     Provide("Obstacle/Wall", WallTemplate());
@@ -257,10 +266,12 @@ void BM_RebuildLargestLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildLargestLevelFrame)->Unit(benchmark::kMillisecond);
 
-// One frame of play on the built level: the follower moving, coins spinning,
-// the player's volume checked against the pieces around it.
+// One frame of play on the built level: the follower moving, the player's
+// volume checked against the pieces around it. The argument says how the 500
+// coins spin: 0 whole (their volumes turn with them), 1 only their models,
+// 2 not at all.
 void BM_FrameOfBuiltLevelWithFollowerMoving(benchmark::State& state) {
-  BuiltLevel level;
+  BuiltLevel level(static_cast<BuiltLevel::CoinSpin>(state.range(0)));
   level.StartFollower();
   level.engine().Step();
   for (auto _ : state) {
@@ -272,6 +283,6 @@ void BM_FrameOfBuiltLevelWithFollowerMoving(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_FrameOfBuiltLevelWithFollowerMoving)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfBuiltLevelWithFollowerMoving)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,7 +15,9 @@
 //     width of the placed wall's collider; walls facing along the road;
 //   - pieces (walls, blocks, cubes, coins, power-ups) at most 2.5 from the
 //     road's centre line;
-//   - every template file under the folder loads.
+//   - every template file under the folder loads;
+//   - the play scene loads, and every level is built in it headless (the
+//     game's own start-up and next-level rebuild) without an error.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +35,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/loop/engine.h"
+#include "engine/platform/application.h"
+#include "engine/prefs/preferences.h"
 #include "engine/render/mesh.h"
 #include "engine/resource/component_registry.h"
 #include "engine/resource/engine_components.h"
@@ -42,6 +47,7 @@
 #include "engine/scene/transform.h"
 #include "game/art/art_resources.h"
 #include "game/game_bootstrap.h"
+#include "game/level/game_controller.h"
 #include "game/foundation/tag.h"
 #include "game/level/level_components.h"
 #include "game/level/level_config_reader.h"
@@ -297,7 +303,7 @@ std::optional<std::string> ReadText(const fs::path& path) {
   return std::move(text).str();
 }
 
-void CheckLevels(const fs::path& root, Report& report, int& checked) {
+void CheckLevels(const fs::path& root, Report& report, int& checked, int& count) {
   std::map<int, fs::path> levels;
   const std::regex name(R"(Level_([1-9][0-9]*)\.json)");
   std::error_code ec;
@@ -311,6 +317,7 @@ void CheckLevels(const fs::path& root, Report& report, int& checked) {
     }
     levels[std::stoi(m[1].str())] = entry.path();
   }
+  count = levels.empty() ? 0 : levels.rbegin()->first;
   if (levels.empty()) report.Error("Level/", "no level descriptions (Level_1.json is needed)");
   int expected = 1;
   for (const auto& [number, path] : levels) {
@@ -360,6 +367,53 @@ void CheckTemplates(const fs::path& root, Report& report, int& checked) {
   }
 }
 
+// Errors logged since the last call, reported against `file`.
+void ReportLogged(engine::LogCapture& log, const std::string& file, Report& report) {
+  for (const engine::LogMessage& m : log.Messages()) {
+    if (m.level == engine::LogLevel::Error) report.Error(file, "build: " + m.text);
+  }
+  log.Clear();
+}
+
+// Loads the play scene as the game does and builds levels 1 to `count` in it,
+// with a save folder of its own that is removed afterwards.
+void BuildLevels(const fs::path& root, int count, Report& report) {
+  std::error_code ec;
+  const fs::path data = fs::temp_directory_path(ec) / "halvick-level-checker";
+  fs::remove_all(data, ec);
+  fs::create_directories(data, ec);
+  engine::Application::Configure({"com.halvick.levelchecker", "1.0", "halvick-level-checker", data});
+  engine::Preferences::Open(data);
+  {
+    engine::Engine engine;
+    engine::LogCapture log;
+    halvick::GameStartOptions options;
+    options.contentDirectory = root;
+    options.language = "en";
+    const bool started = halvick::StartGame(options);
+    ReportLogged(log, "Scenes/Play.json", report);
+    if (started) {
+      engine.Step();  // the controller's start-up builds the saved level, 1 in a new save
+      GameController* controller = GameController::Instance();
+      for (int level = 1; level <= count && controller != nullptr; ++level) {
+        const std::string file = "Level/Level_" + std::to_string(level) + ".json";
+        ReportLogged(log, file, report);
+        if (controller->CurrentLevel() != level) {
+          report.Error(file, "build: the game played level " + std::to_string(controller->CurrentLevel()) +
+                                 " in its place");
+        }
+        if (level < count) {
+          controller->PlayNextLevel();
+          engine.Step();
+        }
+      }
+    }
+  }
+  engine::Preferences::Close();
+  engine::Application::Reset();
+  fs::remove_all(data, ec);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -381,8 +435,10 @@ int main(int argc, char** argv) {
   Report report;
   int levels = 0;
   int templates = 0;
+  int count = 0;
   CheckTemplates(root, report, templates);
-  CheckLevels(root, report, levels);
+  CheckLevels(root, report, levels, count);
+  if (report.errors == 0) BuildLevels(root, count, report);  // builds only what reads cleanly
   std::printf("halvick_level_checker: %d levels, %d templates, %d problems\n", levels, templates, report.errors);
   return report.errors == 0 ? 0 : 1;
 }
