@@ -314,7 +314,7 @@ AnimatorControllerLoad AnimatorController::Parse(std::string_view jsonText, std:
   json value;
   try {
     value = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // syntax errors and numbers beyond any type
     return {nullptr, source + ": invalid JSON: " + e.what()};
   }
   return FromJson(value, std::move(source));

@@ -7,11 +7,12 @@
 namespace engine {
 
 FieldReader::FieldReader(std::string file, std::string place, const ReferenceScope* scope)
-    : file_(std::move(file)), place_(std::move(place)), scope_(scope) {}
+    : file_(std::move(file)), base_(std::move(place)), scope_(scope) {}
 
-void FieldReader::Reset(const std::string& file, std::string place, const ReferenceScope* scope) {
+void FieldReader::Reset(const std::string& file, const std::string& place, const ReferenceScope* scope) {
   if (file_ != file) file_ = file;
-  place_ = std::move(place);
+  base_ = place;
+  path_.clear();
   scope_ = scope;
   object_ = nullptr;
   firstFound_ = 0;
@@ -57,18 +58,17 @@ void AppendEscaped(std::string& out, std::string_view key) {
 
 }  // namespace
 
-size_t FieldReader::PushKey(std::string_view key) {
-  size_t mark = place_.size();
-  place_ += '/';
-  AppendEscaped(place_, key);
-  return mark;
-}
-
-size_t FieldReader::PushIndex(size_t index) {
-  size_t mark = place_.size();
-  place_ += '/';
-  place_ += std::to_string(index);
-  return mark;
+std::string FieldReader::place() const {
+  std::string out = base_;
+  for (const Segment& s : path_) {
+    out += '/';
+    if (s.index == kKey) {
+      AppendEscaped(out, s.key);
+    } else {
+      out += std::to_string(s.index);
+    }
+  }
+  return out;
 }
 
 bool FieldReader::BeginObject(const nlohmann::json& value, Frame& saved) {
@@ -100,7 +100,7 @@ void FieldReader::EndObject(const Frame& saved) {
 }
 
 void FieldReader::Fail(std::string_view message) {
-  if (!error_) error_ = ContentError{file_, place_, std::string(message)};
+  if (!error_) error_ = ContentError{file_, place(), std::string(message)};
 }
 
 void FieldReader::FailAt(std::string_view key, std::string_view message) {

@@ -49,7 +49,7 @@ class FieldReader {
   explicit FieldReader(std::string file, std::string place = {}, const ReferenceScope* scope = nullptr);
 
   // Starts over in another file and place (the error, if any, is kept).
-  void Reset(const std::string& file, std::string place, const ReferenceScope* scope);
+  void Reset(const std::string& file, const std::string& place, const ReferenceScope* scope);
 
   // Reads field `key` of the current object into `value`; a missing key keeps it.
   template <class T>
@@ -78,7 +78,9 @@ class FieldReader {
   bool failed() const { return error_.has_value(); }
   const std::optional<ContentError>& error() const { return error_; }
   const std::string& file() const { return file_; }
-  const std::string& place() const { return place_; }
+  // The JSON pointer of the value being read (made on demand: only errors and
+  // descriptions need it).
+  std::string place() const;
   const ReferenceScope* scope() const { return scope_; }
 
   // Reads {"ref": path} or {"ref": path, "component": type} (or null: none).
@@ -94,14 +96,28 @@ class FieldReader {
     size_t firstFound;
   };
   const nlohmann::json* Find(std::string_view key);
-  size_t PushKey(std::string_view key);
-  size_t PushIndex(size_t index);
-  void PopTo(size_t length) { place_.resize(length); }
+  // The path below `base_`: keys and indices of the values being read. Keys
+  // are views of the caller's arguments, which outlive their segment.
+  struct Segment {
+    std::string_view key;
+    size_t index;
+  };
+  size_t PushKey(std::string_view key) {
+    path_.push_back({key, kKey});
+    return path_.size() - 1;
+  }
+  size_t PushIndex(size_t index) {
+    path_.push_back({{}, index});
+    return path_.size() - 1;
+  }
+  void PopTo(size_t length) { path_.resize(length); }
+  static constexpr size_t kKey = static_cast<size_t>(-1);
   bool BeginObject(const nlohmann::json& value, Frame& saved);
   void EndObject(const Frame& saved);
 
   std::string file_;
-  std::string place_;
+  std::string base_;
+  std::vector<Segment> path_;
   const ReferenceScope* scope_ = nullptr;
   const nlohmann::json* object_ = nullptr;  // the object whose fields are read now
   size_t firstFound_ = 0;

@@ -69,6 +69,7 @@ class TreeScope final : public ReferenceScope {
 GameObject* TreeBuilder::BuildRoot(const ObjectTree& tree, const ObjectDescription& d, Scene& scene, bool sceneScope,
                                    bool dormant) {
   scene_ = &scene;
+  made_.reserve(made_.size() + tree.objectCount);
   return Build(tree.file, d, nullptr, &scene, nullptr, !sceneScope, nullptr, dormant);
 }
 

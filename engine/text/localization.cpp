@@ -152,6 +152,10 @@ bool Localization::LoadText(std::string_view language, std::string_view json, st
     Log::Error(where + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
                ParseReason(e.what()) + "; file skipped");
     return false;
+  } catch (const nlohmann::json::exception& e) {
+    // A number beyond any type (1e999) is reported as out of range, not as a parse error.
+    Log::Error(where + ": " + ParseReason(e.what()) + "; file skipped");
+    return false;
   }
   if (!root.is_object()) {
     Log::Error(where + ": the top level must be an object of term to text, found " +

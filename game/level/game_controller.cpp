@@ -12,6 +12,7 @@
 #include "engine/platform/vibration.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/resource/resources.h"
 #include "engine/scene/scene_queries.h"
 #include "game/data/database_loader.h"
 #include "game/level/enviroment_manager.h"
@@ -27,7 +28,6 @@
 using Tobrenn::Halvick::EnviromentManager;
 using Tobrenn::Halvick::LevelChoice;
 using Tobrenn::Halvick::LevelConfig;
-using Tobrenn::Halvick::LevelContent;
 using Tobrenn::RateApp::DialogManager;
 
 namespace {
@@ -46,45 +46,44 @@ int32_t WrappingProduct(int32_t a, int32_t b) {
 
 GameController::GameController() : Shader_Foam_Color(engine::Shader::PropertyToID("_FoamColor")) {}
 
-std::shared_ptr<const LevelConfig> GameController::LoadLevelConfig(int level) {
-  return LevelContent::Current().LoadLevel(Tobrenn::Halvick::LevelResourcePath(LEVEL_CONFIG_PATH, level));
+std::shared_ptr<const LevelConfig> GameController::LoadLevelDescription(int level) {
+  return Tobrenn::Halvick::LoadLevelConfig(Tobrenn::Halvick::LevelResourcePath(LEVEL_CONFIG_PATH, level));
 }
 
 // [SECTION] Start-up and frame
 
 void GameController::Start() {
   DatabaseLoader* loader = DatabaseLoader::Instance();
-  // 1. Update check, when there is a published version to compare with.
+  // 1. Update check; a loader always holds a remote-config record to compare with.
   if (loader != nullptr) Ultility::CheckUpdate();
   // 2. Master volume from the music flag.
   engine::AudioListener::SetVolume(loader != nullptr && loader->GameSetting().musicOn() ? 1.0f : 0.0f);
   // 3. The saved level.
   if (loader != nullptr) currentLevel = loader->PlayerData().CurrentLevel();
   // 4. Its description (one step back when missing; the last one past that).
-  LevelChoice choice = Tobrenn::Halvick::ChooseStartLevel(currentLevel, &GameController::LoadLevelConfig);
+  LevelChoice choice = Tobrenn::Halvick::ChooseStartLevel(currentLevel, &GameController::LoadLevelDescription);
   currentLevel = choice.level;
   levelConfig = std::move(choice.config);
-  state = GameState::None;
   if (levelConfig == nullptr) {
     contentMissing = true;
     engine::Log::Error("GameController: no level description found (" +
                        Tobrenn::Halvick::LevelResourcePath(LEVEL_CONFIG_PATH, 1) + ".json under \"" +
-                       LevelContent::Current().root().string() + "\"); the game cannot start");
+                       engine::Resources::contentDirectory().string() + "\"); the game cannot start");
     return;
   }
   // 5. The road texture of the coming builds.
   lastRoadTextureIdx = engine::Random::Range(0, static_cast<int>(roadTextures.size()));
-  // 6.
+  // 6. Waiting for the first touch.
   state = GameState::None;
-  // 7.
+  // 7. Only the post-processing switch of the main camera is used.
   cameraData = engine::Camera::main();
-  // 8.
+  // 8. Without a loader, the settings' default (medium).
   ChangeGraphicQuality(loader != nullptr ? loader->GameSetting().graphic() : 1);
-  // 9.
+  // 9. Full environment: sky, cloud, terrain, decoration.
   if (EnviromentManager* enviroment = EnviromentManager::Instance()) {
     enviroment->GenerateEnviroment(levelConfig->enviroment, levelConfig->dercoObjects);
   }
-  // 10.
+  // 10. Ends with the main menu shown.
   SetupScene();
 }
 
@@ -142,7 +141,7 @@ void GameController::PlayNextLevel() {
     overlays->HideFinishPanel();
     overlays->LoadingPanel(true);
   }
-  LevelChoice next = Tobrenn::Halvick::ChooseNextLevel(currentLevel, levelConfig, &GameController::LoadLevelConfig);
+  LevelChoice next = Tobrenn::Halvick::ChooseNextLevel(currentLevel, levelConfig, &GameController::LoadLevelDescription);
   currentLevel = next.level;
   levelConfig = std::move(next.config);
   if (ObjectPooler* pooler = ObjectPooler::Instance()) pooler->CLear();

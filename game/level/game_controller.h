@@ -97,7 +97,7 @@ class GameController : public Singleton<GameController> {
   // Pause and quit: progress, then settings.
   void SaveProgress();
   // Loads a level's description through the content of the running game.
-  static std::shared_ptr<const Tobrenn::Halvick::LevelConfig> LoadLevelConfig(int level);
+  static std::shared_ptr<const Tobrenn::Halvick::LevelConfig> LoadLevelDescription(int level);
 
   engine::Ref<engine::Camera> cameraData;  // only its post-processing switch is used
   int currentLevel = 1;

@@ -20,6 +20,8 @@
 #include "game/level/rotator.h"
 #include "game/level/waypoint_move.h"
 
+namespace Tobrenn::Halvick {
+
 namespace {
 
 using engine::ComponentRegistry;
@@ -77,3 +79,5 @@ void RegisterLevelComponents() {
     r.Field("rotateAxis", m.rotateAxis).Field("speed", m.speed).Field("forceRotate", m.forceRotate);
   });
 }
+
+}  // namespace Tobrenn::Halvick

@@ -165,3 +165,13 @@ TEST(AnimatorController, LoadReportsMissingFileAndBrokenJson) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+TEST(AnimatorControllerBadNumbers, ANumberBeyondAnyTypeIsAnError) {
+  auto load = engine::AnimatorController::Parse(R"({"states": [{"name": "Idle", "length": 1e999}]})", "huge.json");
+  EXPECT_FALSE(load);
+  EXPECT_NE(load.error.find("huge.json"), std::string::npos);
+}
+
+}  // namespace

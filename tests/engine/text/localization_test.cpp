@@ -204,3 +204,14 @@ TEST_F(LocalizationTest, ListenerMayDisconnectItselfAndOthersWhileNotified) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+TEST(LocalizationBadNumbers, ANumberBeyondAnyTypeIsReportedNotFatal) {
+  engine::LogCapture capture;
+  EXPECT_FALSE(engine::Localization::LoadText("en", R"({"k": 1e999})", "huge.json"));
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error, "huge.json"), 1);
+  engine::Localization::Clear();
+}
+
+}  // namespace

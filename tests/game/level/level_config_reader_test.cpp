@@ -152,12 +152,12 @@ class LevelContentTest : public ::testing::Test {
 
 TEST_F(LevelContentTest, MissingIsSilentAndRejectedIsLogged) {
   engine::LogCapture log;
-  EXPECT_EQ(folder_.content().LoadLevel("Level/Level_1"), nullptr);
+  EXPECT_EQ(LoadLevelConfig("Level/Level_1"), nullptr);
   EXPECT_TRUE(log.Messages().empty());
 
-  folder_.WriteLevel(1, R"({"roads": [{"position": [0,0,0], "prefab": "Road/Nope"}, {"position": [0,0,1]}, {"position": [0,0,2]}]})");
-  EXPECT_EQ(folder_.content().LoadLevel("Level/Level_1"), nullptr);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Level/Level_1.json: roads[0].prefab: no template 'Road/Nope'"), 1);
+  folder_.WriteLevel(2, R"({"roads": [{"position": [0,0,0], "prefab": "Road/Nope"}, {"position": [0,0,1]}, {"position": [0,0,2]}]})");
+  EXPECT_EQ(LoadLevelConfig("Level/Level_2"), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Level/Level_2.json: roads[0].prefab: no template 'Road/Nope'"), 1);
 }
 
 TEST_F(LevelContentTest, TemplatesAndEnvironmentSetsComeFromTheFolder) {
@@ -165,8 +165,8 @@ TEST_F(LevelContentTest, TemplatesAndEnvironmentSetsComeFromTheFolder) {
   const std::string level = Level(kRoads, R"("enviroment": "Forest")");
   folder_.WriteLevel(1, level);
   folder_.WriteLevel(2, level);
-  auto one = folder_.content().LoadLevel("Level/Level_1");
-  auto two = folder_.content().LoadLevel("Level/Level_2");
+  auto one = LoadLevelConfig("Level/Level_1");
+  auto two = LoadLevelConfig("Level/Level_2");
   ASSERT_NE(one, nullptr);
   ASSERT_NE(two, nullptr);
   // One set shared by the levels that name it.
@@ -174,8 +174,9 @@ TEST_F(LevelContentTest, TemplatesAndEnvironmentSetsComeFromTheFolder) {
   EXPECT_EQ(one->enviroment->dercoPrefab.size(), 2u);
 
   // A set name never reaches outside the folder.
-  ContentRead<EnviromentSetting> outside = folder_.content().LoadEnviroment("../Level/Level_1");
-  EXPECT_FALSE(outside);
+  EXPECT_FALSE(LoadEnviromentSetting("../Level/Level_1"));
+  ContentRead<EnviromentSetting> missing = LoadEnviromentSetting("Forst");
+  EXPECT_EQ(missing.error, "no environment set 'Forst' (Enviroment/Forst.json)");
 }
 
 }  // namespace

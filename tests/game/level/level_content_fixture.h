@@ -1,15 +1,13 @@
-// A content folder of tiny level descriptions in a temporary directory, made
-// the running game's content (levels and resources) while the fixture lives.
+// A content folder of tiny level descriptions in a temporary directory, the
+// resource folder while the fixture lives.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/resource/resources.h"
-#include "game/level/level_content.h"
 #include "tests/support/temp_dir.h"
 
 namespace halvick::test {
@@ -29,15 +27,10 @@ class LevelContentFolder {
     WriteFile("Terrain/Grass.json", "{}");
     WriteFile("Derco/Tree.json", "{}");
     WriteFile("Derco/Rock.json", "{}");
-    content_ = std::make_shared<Tobrenn::Halvick::LevelContent>(dir_.Path());
-    previous_ = Tobrenn::Halvick::LevelContent::SetCurrent(content_);
-    previousResources_ = engine::Resources::contentDirectory();
+    previous_ = engine::Resources::contentDirectory();
     engine::Resources::SetContentDirectory(dir_.Path());
   }
-  ~LevelContentFolder() {
-    engine::Resources::SetContentDirectory(previousResources_);
-    Tobrenn::Halvick::LevelContent::SetCurrent(previous_);
-  }
+  ~LevelContentFolder() { engine::Resources::SetContentDirectory(previous_); }
 
   void WriteFile(const std::string& relative, std::string_view text) {
     std::filesystem::path path = dir_.Path() / relative;
@@ -52,14 +45,11 @@ class LevelContentFolder {
     WriteFile("Level/Level_" + std::to_string(level) + ".json", text);
   }
 
-  Tobrenn::Halvick::LevelContent& content() { return *content_; }
   const std::filesystem::path& root() const { return dir_.Path(); }
 
  private:
   TempDir dir_;
-  std::shared_ptr<Tobrenn::Halvick::LevelContent> content_;
-  std::shared_ptr<Tobrenn::Halvick::LevelContent> previous_;
-  std::filesystem::path previousResources_;
+  std::filesystem::path previous_;
 };
 
 }  // namespace halvick::test

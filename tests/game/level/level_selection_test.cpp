@@ -5,20 +5,20 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "game/level/level_content.h"
 #include "tests/game/level/level_content_fixture.h"
 
 namespace {
 
 using namespace Tobrenn::Halvick;
 
-// Loads from the folder by the game's path, counting the loads.
+// Loads by the game's path, counting the loads.
 struct FolderLoader {
-  LevelContent& content;
   int loads = 0;
   LevelLoader Get() {
     return [this](int level) {
       ++loads;
-      return content.LoadLevel(LevelResourcePath("Level/Level_{0}", level));
+      return LoadLevelConfig(LevelResourcePath("Level/Level_{0}", level));
     };
   }
 };
@@ -32,7 +32,7 @@ class LevelSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override { folder_.WriteLevels(50); }
   halvick::test::LevelContentFolder folder_;
-  FolderLoader loader_{folder_.content()};
+  FolderLoader loader_;
 };
 
 TEST_F(LevelSelectionTest, StartLevelFallsBackToTheLastDescription) {
@@ -72,7 +72,7 @@ TEST_F(LevelSelectionTest, RejectedDescriptionCountsAsMissing) {
 
 TEST(LevelSelection, NoFirstDescriptionGivesNothing) {
   halvick::test::LevelContentFolder folder;
-  FolderLoader loader{folder.content()};
+  FolderLoader loader;
   for (int saved : {1, 2, 5}) {
     LevelChoice choice = ChooseStartLevel(saved, loader.Get());
     EXPECT_EQ(choice.config, nullptr) << "saved " << saved;

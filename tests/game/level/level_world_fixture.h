@@ -87,7 +87,7 @@ class LevelWorldTest : public ::testing::Test {
     engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", data_.Path()});
     engine::Preferences::Open(data_.Path());
     PlaceholderCalls::Clear();
-    RegisterLevelComponents();
+    Tobrenn::Halvick::RegisterLevelComponents();
     RegisterEngineParts();
     WriteTemplates();
     for (int i = 0; i < kSkinCount; ++i) {

@@ -1,0 +1,40 @@
+// The halvick executable's command line. Parsing is pure: it reads the
+// arguments (without the program name) and returns the options or a one-line
+// error; main() prints the error and exits with code 2.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace halvick::app {
+
+struct CommandLine {
+  bool headless = false;        // null backends, fixed step, no window
+  uint64_t seed = 1;            // the shared random generator's seed
+  int level = 1;                // the level to open
+  int frames = 0;               // stop after this many frames; 0 runs until closed
+  std::string screenshot;       // PNG of the last frame (needs a window)
+  int width = 540;              // window size
+  int height = 960;
+  bool fps = false;             // frame-time and draw-call overlay
+  std::string dataDir;          // preferences and save file; empty: the user's folders
+  int quality = -1;             // graphics quality 0 to 2; -1 keeps the default
+  bool benchScene = false;      // the measuring scene instead of the game
+  bool help = false;
+};
+
+struct ParsedCommandLine {
+  CommandLine options;
+  std::string error;  // empty when the arguments were good
+  bool ok() const { return error.empty(); }
+};
+
+// Options take their value as the next argument or after '=' ("--seed 7",
+// "--seed=7"); a later repeat of an option wins.
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
+// The text --help prints.
+std::string HelpText();
+
+}  // namespace halvick::app

@@ -1,0 +1,199 @@
+#include "app/game_app.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <SDL2/SDL.h>
+
+#include "app/fps_overlay.h"
+#include "app/showcase_assets.h"
+#include "app/showcase_scene.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sdl_mixer_device.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/loop/engine.h"
+#include "engine/platform/application.h"
+#include "engine/platform/platform_startup.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/png_writer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_system.h"
+#include "engine/render/text/glyph_atlas.h"
+#include "engine/scene/game_object.h"
+#include "engine/window/frame_pacing.h"
+#include "engine/window/sdl_events.h"
+#include "engine/window/window.h"
+#include "halvick/build_settings.h"
+
+namespace halvick::app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kHeadlessDefaultFrames = 600;
+constexpr int kScreenshotDefaultFrames = 60;
+constexpr int kBenchWarmupFrames = 30;
+
+// The devices of a windowed run, in the order they must be made (and the
+// reverse of the order they go).
+struct Devices {
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::GlRenderer> renderer;
+  std::unique_ptr<engine::GlyphAtlas> font;
+  std::unique_ptr<engine::SdlInput> input;
+};
+
+// Opens the window and its renderer; on failure says why in one line and
+// leaves `devices` empty (the run goes on headless).
+bool OpenDevices(const CommandLine& o, Devices& devices) {
+  if (!engine::Window::DisplayAvailable()) {
+    std::fprintf(stderr, "halvick: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
+    return false;
+  }
+  std::string error;
+  engine::WindowOptions wo;
+  wo.width = o.width;
+  wo.height = o.height;
+  devices.window = engine::Window::Open(wo, &error);
+  if (devices.window) devices.renderer = engine::GlRenderer::Create(devices.window->esContext(), &error);
+  if (!devices.window || !devices.renderer) {
+    std::fprintf(stderr, "halvick: cannot open a window (%s); running headless\n", error.c_str());
+    devices.renderer.reset();
+    devices.window.reset();
+    return false;
+  }
+  engine::Log::Info("Window: " + devices.window->description());
+  devices.font = engine::GlyphAtlas::Open(engine::GlyphAtlas::FontPath(), engine::GlyphAtlas::kDefaultPixelSize, &error);
+  if (!devices.font) engine::Log::Warning("Text is not drawn: " + error);
+  devices.input = std::make_unique<engine::SdlInput>(*devices.window);
+  return true;
+}
+
+void PrintBenchFigures(const CommandLine& o, int frames, double seconds, const engine::RenderSystem& render) {
+  const engine::FrameStats& s = render.frame().stats();
+  double ms = frames > 0 ? seconds * 1000.0 / frames : 0.0;
+  std::printf("bench: quality %d, %dx%d, %d frames, %.2f ms/frame (%.1f fps), %d draw calls, %d instances in %d batches, "
+              "%d culled, %d shadows, %zu UI commands\n",
+              engine::QualitySettings::GetQualityLevel(), engine::Screen::width(), engine::Screen::height(), frames, ms,
+              ms > 0.0 ? 1000.0 / ms : 0.0, render.drawCalls(), s.instances, s.batches, s.culled, s.shadows,
+              render.ui().commands().size());
+  (void)o;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& o) {
+  std::error_code ec;
+  if (!o.dataDir.empty() && std::filesystem::exists(o.dataDir, ec) && !std::filesystem::is_directory(o.dataDir, ec)) {
+    std::fprintf(stderr, "halvick: --data-dir '%s' is a file, not a folder\n", o.dataDir.c_str());
+    return 2;
+  }
+  engine::PlatformSettings platform;
+  platform.application.identifier = build::kPackageName;
+  platform.application.version = build::kVersionText;
+  platform.application.dataDirectory = o.dataDir;
+  engine::StartPlatform(std::move(platform));
+
+  Devices devices;
+  bool windowed = !o.headless && OpenDevices(o, devices);
+  int frames = o.frames;
+  if (frames == 0 && !windowed) frames = kHeadlessDefaultFrames;
+  if (frames == 0 && !o.screenshot.empty()) frames = kScreenshotDefaultFrames;
+
+  engine::Engine::Options eo;
+  // Pictures and measurements are reproducible at the fixed step; play runs in real time.
+  eo.fixedStep = !windowed || !o.screenshot.empty() || o.benchScene;
+  eo.seed = o.seed;
+  engine::Engine engine(eo);
+  if (!windowed) engine::Screen::SetSize(o.width, o.height);
+  if (o.quality >= 0) engine::QualitySettings::SetQualityLevel(o.quality);
+
+  // Systems in frame order: input before everything that reads touches.
+  engine::InputSystem& input = engine::Input::System();
+  input.SetSource(devices.input.get());
+  auto audioDevice = engine::SdlMixerDevice::Open(!windowed);
+  engine::AudioSystem::Current().SetDevice(audioDevice.get());
+  engine::RenderSystem& render = engine::RenderSystem::Current();
+  render.SetBackend(devices.renderer.get());
+  render.SetFont(devices.font.get());
+
+  auto assets = MakeShowcaseAssets();
+  std::unique_ptr<ShowcaseHud> hud = o.benchScene ? BuildBenchScene(*assets) : BuildArtShowcase(*assets, o.level);
+  render.AddUiLayer(hud.get());
+  FrameFigures figures;
+  if (o.fps) engine::GameObject::Create("FpsOverlay")->AddComponent<FpsOverlay>()->figures = &figures;
+
+  // Measuring runs as fast as it can.
+  if (o.benchScene) {
+    engine::Application::SetVSyncCount(0);
+    engine::Application::SetTargetFrameRate(-1);
+  }
+  int swapInterval = -1;
+
+  int exitCode = 0;
+  double benchSeconds = 0.0;
+  int benchFrames = 0;
+  auto previous = Clock::now();
+  for (int frame = 1; frames == 0 || frame <= frames; ++frame) {
+    auto start = Clock::now();
+    if (windowed) {
+      devices.input->PumpEvents();
+      if (devices.input->quitRequested()) break;
+      if (swapInterval != engine::Application::VSyncCount()) {
+        swapInterval = engine::Application::VSyncCount();
+        devices.window->SetSwapInterval(swapInterval);
+      }
+    }
+    float delta = std::chrono::duration<float>(start - previous).count();
+    previous = start;
+    engine.Frame(delta);
+
+    if (windowed && frame == frames && !o.screenshot.empty()) {
+      engine::Image picture;
+      std::string error;
+      if (!devices.renderer->ReadPixels(engine::Screen::width(), engine::Screen::height(), picture) ||
+          !engine::WritePng(picture, o.screenshot, &error)) {
+        std::fprintf(stderr, "halvick: cannot write the screenshot: %s\n", error.empty() ? "no picture" : error.c_str());
+        exitCode = 1;
+      } else {
+        engine::Log::Info("Screenshot written to " + o.screenshot);
+      }
+    }
+    if (windowed) devices.window->Swap();
+
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    figures.frameMs = figures.frameMs * 0.9 + seconds * 1000.0 * 0.1;
+    figures.drawCalls = render.drawCalls();
+    if (frame > kBenchWarmupFrames) {
+      benchSeconds += seconds;
+      ++benchFrames;
+    }
+    if (engine::Application::IsQuitRequested()) break;
+    if (windowed) {
+      double wait = engine::PacingDelay(engine::Application::VSyncCount(), engine::Application::TargetFrameRate(), seconds);
+      if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+  }
+  // Closing the window told the game already; any other end of the run tells it now.
+  if (!windowed || !devices.input->quitRequested()) engine.SendApplicationQuit();
+  if (!windowed && !o.screenshot.empty()) {
+    std::fprintf(stderr, "halvick: no screenshot written: there is no window\n");
+    exitCode = 1;
+  }
+  if (o.benchScene) PrintBenchFigures(o, benchFrames, benchSeconds, render);
+  render.RemoveUiLayer(hud.get());
+  render.SetBackend(nullptr);
+  render.SetFont(nullptr);
+  engine::AudioSystem::Current().SetDevice(nullptr);
+  input.SetSource(nullptr);
+  engine::StopPlatform();
+  return exitCode;
+}
+
+}  // namespace halvick::app

@@ -1,0 +1,288 @@
+// Cost of building the largest level and of one frame of play on it.
+//
+// The level is made here, not read from the game's content: 60 road entries
+// (a quarter turn every tenth, alternating left and right), 40 walls of 15
+// cubes, 300 loose cubes, 500 coins that spin during play and 10 power-ups.
+// Templates are provided in code; the level description is a file in a
+// temporary content folder, read once by the controller's start-up.
+#include <benchmark/benchmark.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/trigonometric.hpp>
+
+#include "engine/loop/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/platform/application.h"
+#include "engine/prefs/preferences.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/resource/component_registry.h"
+#include "engine/resource/resources.h"
+#include "engine/resource/template.h"
+#include "engine/scene/scene_queries.h"
+#include "game/data/database_loader.h"
+#include "game/level/game_controller.h"
+#include "game/level/level_components.h"
+#include "game/level/object_pooler.h"
+#include "game/level/waypoint_move.h"
+
+namespace {
+
+constexpr int kRoadEntries = 60;
+constexpr int kWalls = 40;
+constexpr int kCubes = 300;
+constexpr int kCoins = 500;
+constexpr int kItems = 10;
+
+// Appends the parts; "literal" + std::string(...) trips a false -Wrestrict of g++ 12.
+void Append(std::string& out, std::initializer_list<std::string_view> parts) {
+  for (std::string_view part : parts) out.append(part);
+}
+
+std::string Vec(glm::vec3 v) {
+  std::string out;
+  Append(out, {"[", std::to_string(v.x), ",", std::to_string(v.y), ",", std::to_string(v.z), "]"});
+  return out;
+}
+
+std::string LargestLevel() {
+  std::string json = R"({"roads": [)";
+  glm::vec3 at{0.0f};
+  float heading = 0.0f;  // degrees about the up axis
+  std::vector<glm::vec3> along;
+  bool left = true;
+  for (int i = 0; i < kRoadEntries; ++i) {
+    const bool last = i == kRoadEntries - 1;
+    const bool turn = !last && i % 10 == 9;
+    Append(json, {i ? "," : "", R"({"position":)", Vec(at), R"(,"rotation":)", Vec({0, heading, 0})});
+    if (!last) Append(json, {R"(,"prefab":")", turn ? "Road/Turn" : "Road/Straight10", "\""});
+    if (turn && !left) json += R"(,"isReverse":true)";
+    json += "}";
+    const float h = glm::radians(heading);
+    const glm::vec3 forward{std::sin(h), 0, std::cos(h)};
+    const glm::vec3 right{std::cos(h), 0, -std::sin(h)};
+    along.push_back(at);
+    if (turn) {
+      at += right * (left ? -5.0f : 5.0f) + forward * 5.0f;
+      heading += left ? -90.0f : 90.0f;
+      left = !left;
+    } else {
+      at += forward * 10.0f;
+    }
+  }
+  auto near = [&](int i) { return along[static_cast<size_t>(i) % along.size()]; };
+  json += R"(], "obstacles": [)";
+  for (int i = 0; i < kWalls; ++i) {
+    Append(json, {i ? "," : "", R"({"position":)", Vec(near(i + 1)), R"(,"prefab":"Obstacle/Wall"})"});
+  }
+  json += R"(], "cubes": [)";
+  for (int i = 0; i < kCubes; ++i) {
+    Append(json, {i ? "," : "", R"({"position":)", Vec(near(i) + glm::vec3(i % 5 - 2, 0, 0)),
+                  i % 10 == 0 ? R"(,"prefab":"Cube/Pile3"})" : "}"});
+  }
+  json += R"(], "coins": [)";
+  for (int i = 0; i < kCoins; ++i) {
+    Append(json, {i ? "," : "", R"({"position":)", Vec(near(i) + glm::vec3(0, 1, i % 10)), "}"});
+  }
+  json += R"(], "items": [)";
+  for (int i = 0; i < kItems; ++i) {
+    Append(json, {i ? "," : "", R"({"position":)", Vec(near(i * 5)), R"(,"type":")", i % 2 ? "Magnet" : "SpeedUp",
+                  "\"}"});
+  }
+  return json + "]}";
+}
+
+// A wall of 5 x 3 cubes, each with its renderer and volume.
+std::string WallTemplate() {
+  std::string json = R"({"name":"Wall","tag":"Obstacle","components":[{"type":"Obstacle",)"
+                     R"("holePosition":[1,3,7,3,1],"cubeNumber":[1,2,3,2,1]}],"children":[)";
+  for (int i = 0; i < 15; ++i) {
+    Append(json, {i ? "," : "", R"({"name":"Block","transform":{"position":[)", std::to_string(i % 5 - 2), ",",
+                  std::to_string(i / 5), R"(,0]},"components":[{"type":"MeshRenderer"},{"type":"BoxCollider"}]})"});
+  }
+  return json + "]}";
+}
+
+void Provide(const std::string& path, const std::string& json) {
+  std::string error;
+  auto t = engine::Template::Parse(json, path, error);
+  if (t == nullptr) {
+    fprintf(stderr, "%s\n", error.c_str());
+    abort();
+  }
+  engine::Resources::Provide(path, t);
+}
+
+// The play scene in miniature: save data, factory, controller and groups, the
+// follower; the level built by the controller's start-up.
+class BuiltLevel {
+ public:
+  // How the coins spin: the whole coin, volume and all, or only its model, or not at all.
+  enum class CoinSpin { Whole, ModelOnly, None };
+
+  explicit BuiltLevel(CoinSpin spin = CoinSpin::Whole) {
+    char pattern[] = "/tmp/halvick-bench-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    engine_ = std::make_unique<engine::Engine>();
+    engine::Application::Configure({"com.bench.halvick", "1.0", "halvick-bench", dir_});
+    engine::Preferences::Open(dir_);
+    Tobrenn::Halvick::RegisterLevelComponents();
+    if (!engine::ComponentRegistry::Find("MeshRenderer")) {
+      engine::ComponentRegistry::Register<engine::MeshRenderer>("MeshRenderer");
+    }
+    if (!engine::ComponentRegistry::Find("BoxCollider")) {
+      engine::ComponentRegistry::Register<engine::BoxCollider>("BoxCollider");
+    }
+    const std::string renderer = R"({"type":"MeshRenderer"})";
+    const std::string trigger = R"({"type":"BoxCollider"})";
+    Provide("Road/Straight10", R"({"name":"Straight10","tag":"Road","components":[)" + renderer + "]}");
+    Provide("Road/Turn", R"({"name":"Turn","tag":"Turn","components":[)" + renderer + "]}");
+    Provide("Road/Destination", R"({"name":"Destination","components":[)" + renderer + "]}");
+    Provide("Cube/Cube", R"({"name":"Cube","tag":"Cube","components":[)" + renderer + "," + trigger + "]}");
+    Provide("Cube/Pile3", R"({"name":"Pile3","tag":"Cube","components":[)" + renderer + "," + trigger + "]}");
+    const std::string spinner = R"({"type":"Rotator","speed":180})";
+    if (spin == CoinSpin::ModelOnly) {
+      Provide("Coin/Coin", R"({"name":"Coin","tag":"Coin","components":[)" + trigger +
+                               R"(],"children":[{"name":"Model","components":[)" + renderer + "," + spinner + "]}]}");
+    } else {
+      Provide("Coin/Coin", R"({"name":"Coin","tag":"Coin","components":[)" + renderer + "," + trigger +
+                               (spin == CoinSpin::Whole ? "," + spinner : std::string()) + "]}");
+    }
+    Provide("Item/Magnet", R"({"name":"Magnet","tag":"Item","components":[)" + renderer + "," + trigger + "]}");
+    Provide("Item/SpeedUp", R"({"name":"SpeedUp","tag":"SpeedUp","components":[)" + renderer + "," + trigger + "]}");
+    Provide("Obstacle/Wall", WallTemplate());
+    engine::Resources::Provide("Material/Cube_0", engine::Material::Create("Cube_0", engine::ShaderKind::Lit,
+                                                                           engine::Color::White()));
+    std::filesystem::create_directories(std::filesystem::path(dir_) / "Level");
+    std::ofstream(std::filesystem::path(dir_) / "Level" / "Level_1.json") << LargestLevel();
+    engine::Resources::SetContentDirectory(dir_);
+
+    auto* loaderObject = engine::GameObject::Create("DatabaseLoader");
+    loaderObject->SetActive(false);
+    ShopItemConfig skin;
+    skin.code = "aaaaaa";
+    skin.mat = "Material/Cube_0";
+    ShopConfig catalogue;
+    catalogue.characterItems = {skin};
+    catalogue.cubeItems = {skin};
+    loaderObject->AddComponent<DatabaseLoader>()->SetShopConfig(catalogue);
+    loaderObject->SetActive(true);
+
+    auto* poolerObject = engine::GameObject::Create("ObjectPooler");
+    poolerObject->SetActive(false);
+    auto* pooler = poolerObject->AddComponent<ObjectPooler>();
+    pooler->shopConfig = std::make_shared<ShopConfig>(catalogue);
+    pooler->cubePrefab = engine::Resources::LoadTemplate("Cube/Cube");
+    pooler->coinPrefab = engine::Resources::LoadTemplate("Coin/Coin");
+    pooler->magnetPrefab = engine::Resources::LoadTemplate("Item/Magnet");
+    pooler->speedPrefab = engine::Resources::LoadTemplate("Item/SpeedUp");
+    pooler->destinationSegPrefab = engine::Resources::LoadTemplate("Road/Destination");
+    poolerObject->SetActive(true);
+
+    auto* controllerObject = engine::GameObject::Create("GameController");
+    controllerObject->SetActive(false);
+    controller_ = controllerObject->AddComponent<GameController>();
+    controller_->waypointGroup = engine::GameObject::Create("Waypoint Group")->transform();
+    controller_->roadGroup = engine::GameObject::Create("Road Group")->transform();
+    controller_->obstacleGroup = engine::GameObject::Create("Obstacle Group")->transform();
+    controller_->cubeGroup = engine::GameObject::Create("Cube Group")->transform();
+    controller_->coinGroup = engine::GameObject::Create("Coin Group")->transform();
+    controller_->itemGroup = engine::GameObject::Create("Item Group")->transform();
+    controller_->player = engine::GameObject::Create("Player")->AddComponent<PlayerController>();
+    controller_->roadTextures = {engine::Texture::Create("Road_0", engine::Image())};
+    controllerObject->SetActive(true);
+
+    auto* carrier = engine::GameObject::Create("Carrier");
+    carrier->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);  // the player's volume rides along
+    follower_ = carrier->AddComponent<Tobrenn::WaypointMove>();
+    engine_->Step();  // start-up: the build
+  }
+
+  ~BuiltLevel() {
+    engine_.reset();
+    engine::Resources::UnloadAll();
+    engine::Resources::SetContentDirectory({});
+    engine::Preferences::Close();
+    engine::Application::Reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  engine::Engine& engine() { return *engine_; }
+  GameController& controller() { return *controller_; }
+  size_t ObjectCount() const { return engine::LiveObjectCount(); }
+
+  // The follower on the built path, set off.
+  void StartFollower() {
+    std::vector<engine::Ref<engine::Transform>> path;
+    for (const auto& child : controller_->waypointGroup->gameObject()->children()) {
+      if (!child->IsDestroyRequested()) path.emplace_back(child->transform());
+    }
+    follower_->Reset();
+    follower_->Waypoints(std::move(path));
+    controller_->StartGame();
+    follower_->StartMove();
+  }
+  bool FollowerMoving() const { return follower_->isMoving; }
+
+ private:
+  std::string dir_;
+  std::unique_ptr<engine::Engine> engine_;
+  GameController* controller_ = nullptr;
+  Tobrenn::WaypointMove* follower_ = nullptr;
+};
+
+// A retry's rebuild: clearing and SetupScene, within the one call.
+void BM_RebuildLargestLevel(benchmark::State& state) {
+  BuiltLevel level;
+  for (auto _ : state) {
+    level.controller().PlayAgain();
+    state.PauseTiming();
+    level.engine().Step();  // the old build goes at the end of the frame
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = static_cast<double>(level.ObjectCount());
+}
+BENCHMARK(BM_RebuildLargestLevel)->Unit(benchmark::kMillisecond);
+
+// The rebuild together with the frame that frees the previous build.
+void BM_RebuildLargestLevelFrame(benchmark::State& state) {
+  BuiltLevel level;
+  for (auto _ : state) {
+    level.controller().PlayAgain();
+    level.engine().Step();
+  }
+}
+BENCHMARK(BM_RebuildLargestLevelFrame)->Unit(benchmark::kMillisecond);
+
+// One frame of play on the built level: the follower moving, the player's
+// volume checked against the pieces around it. The argument says how the 500
+// coins spin: 0 whole (their volumes turn with them), 1 only their models,
+// 2 not at all.
+void BM_FrameOfBuiltLevelWithFollowerMoving(benchmark::State& state) {
+  BuiltLevel level(static_cast<BuiltLevel::CoinSpin>(state.range(0)));
+  level.StartFollower();
+  level.engine().Step();
+  for (auto _ : state) {
+    level.engine().Step();
+    if (!level.FollowerMoving()) {
+      state.PauseTiming();
+      level.StartFollower();
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_FrameOfBuiltLevelWithFollowerMoving)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

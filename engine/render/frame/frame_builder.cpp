@@ -1,0 +1,185 @@
+#include "engine/render/frame/frame_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skid_marks.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+namespace {
+
+// What a renderer without a material shows.
+Material& DefaultMaterial() {
+  static Material material{"Default", ShaderKind::Lit, Color::White(), Color::White(), nullptr, {1.0f, 1.0f}};
+  return material;
+}
+
+Material& MaterialOf(const MeshRenderer& r) {
+  return r.sharedMaterial() ? *r.sharedMaterial() : DefaultMaterial();
+}
+
+uint32_t DrawOrder(ShaderKind kind) {
+  // Opaque kinds first; transparent after every opaque batch.
+  return kind == ShaderKind::Transparent ? 100u : static_cast<uint32_t>(kind);
+}
+
+bool SameGroup(const auto& a, const auto& b) {
+  return a.mesh == b.mesh && a.texture == b.texture && a.order == b.order && a.scale == b.scale;
+}
+
+constexpr float kShadowAlpha = 0.32f;
+constexpr float kShadowSpread = 1.25f;  // the blob reaches a little past the footprint
+constexpr float kShadowLift = 0.02f;    // above the surface it lies on, against z-fighting
+
+void PushQuad(std::vector<QuadVertex>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 color) {
+  out.push_back({a, {0.0f, 0.0f}, color});
+  out.push_back({b, {1.0f, 0.0f}, color});
+  out.push_back({c, {1.0f, 1.0f}, color});
+  out.push_back({d, {0.0f, 1.0f}, color});
+}
+
+}  // namespace
+
+FrameView MakeFrameView(const Camera& camera, int width, int height) {
+  FrameView v;
+  v.width = std::max(width, 1);
+  v.height = std::max(height, 1);
+  v.view = camera.ViewMatrix();
+  v.projection = camera.ProjectionMatrix(static_cast<float>(v.width) / static_cast<float>(v.height));
+  v.viewProjection = v.projection * v.view;
+  const Transform* t = camera.transform();
+  v.position = t->position();
+  v.right = t->right();
+  v.up = t->up();
+  v.forward = t->forward();
+  return v;
+}
+
+void FrameBuilder::Build(const Sources& sources, const FrameView& view, int quality) {
+  stats_ = {};
+  visible_.clear();
+  visibleColors_.clear();
+  entries_.clear();
+  batches_.clear();
+  instances_.clear();
+  shadows_.clear();
+  particles_.clear();
+  skids_.clear();
+  opaqueCount_ = 0;
+
+  CollectVisible(sources, view, quality);
+  GroupBatches();
+  BuildParticles(sources, view);
+  BuildSkidMarks(sources);
+}
+
+void FrameBuilder::CollectVisible(const Sources& sources, const FrameView& view, int quality) {
+  Frustum frustum = Frustum::FromViewProjection(view.viewProjection);
+  for (MeshRenderer* r : sources.renderers) {
+    if (r == nullptr || !r->mesh || r->mesh->data.Empty()) continue;
+    ++stats_.renderers;
+    const glm::mat4& model = r->transform()->localToWorldMatrix();
+    WorldBox box = TransformBox(r->mesh->boundsMin, r->mesh->boundsMax, model);
+    // A shadow may show although its caster is just outside the picture.
+    if (quality >= 1 && r->castsShadow) {
+      WorldBox shadowBox{box.min - glm::vec3(0.5f, 0.1f, 0.5f), {box.max.x + 0.5f, box.min.y + 0.1f, box.max.z + 0.5f}};
+      if (frustum.Intersects(shadowBox)) AddShadow(box);
+    }
+    if (!frustum.Intersects(box)) {
+      ++stats_.culled;
+      continue;
+    }
+    const Material& m = MaterialOf(*r);
+    glm::vec3 centre = (box.min + box.max) * 0.5f;
+    entries_.push_back({r->mesh.get(), m.mainTexture.get(), DrawOrder(m.shader), m.textureScale,
+                        static_cast<uint32_t>(visible_.size()), glm::length(centre - view.position)});
+    visible_.push_back(r);
+  }
+}
+
+void FrameBuilder::GroupBatches() {
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.mesh != b.mesh) return std::less<const void*>{}(a.mesh, b.mesh);
+    if (a.texture != b.texture) return std::less<const void*>{}(a.texture, b.texture);
+    if (a.scale.x != b.scale.x) return a.scale.x < b.scale.x;
+    if (a.scale.y != b.scale.y) return a.scale.y < b.scale.y;
+    return a.renderer < b.renderer;  // stable picture from frame to frame
+  });
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    MeshRenderer* r = visible_[e.renderer];
+    Material& m = MaterialOf(*r);
+    if (i == 0 || !SameGroup(e, entries_[i - 1])) {
+      MeshBatch batch;
+      batch.renderer = r;
+      batch.mesh = r->mesh.get();
+      batch.material = &m;
+      batch.shader = m.shader;
+      batch.firstInstance = static_cast<uint32_t>(instances_.size());
+      batches_.push_back(batch);
+      if (m.shader != ShaderKind::Transparent) opaqueCount_ = batches_.size();
+    }
+    MeshBatch& batch = batches_.back();
+    ++batch.instanceCount;
+    batch.depth = std::max(batch.depth, e.depth);
+    instances_.push_back({r->transform()->localToWorldMatrix(), m.color.ToVec4()});
+  }
+  // Transparent batches far to near, so nearer glass blends over farther.
+  std::sort(batches_.begin() + static_cast<std::ptrdiff_t>(opaqueCount_), batches_.end(),
+            [](const MeshBatch& a, const MeshBatch& b) { return a.depth > b.depth; });
+  stats_.instances = static_cast<int>(instances_.size());
+  stats_.batches = static_cast<int>(batches_.size());
+}
+
+void FrameBuilder::AddShadow(const WorldBox& box) {
+  // A soft disc flat under the caster's footprint, at the bottom of its bounds.
+  glm::vec3 centre{(box.min.x + box.max.x) * 0.5f, box.min.y + kShadowLift, (box.min.z + box.max.z) * 0.5f};
+  float hx = (box.max.x - box.min.x) * 0.5f * kShadowSpread;
+  float hz = (box.max.z - box.min.z) * 0.5f * kShadowSpread;
+  glm::vec4 color{0.0f, 0.0f, 0.0f, kShadowAlpha};
+  PushQuad(shadows_, centre + glm::vec3(-hx, 0, hz), centre + glm::vec3(hx, 0, hz), centre + glm::vec3(hx, 0, -hz),
+           centre + glm::vec3(-hx, 0, -hz), color);
+  ++stats_.shadows;
+}
+
+void FrameBuilder::BuildParticles(const Sources& sources, const FrameView& view) {
+  for (ParticleSystem* system : sources.particles) {
+    if (system == nullptr) continue;
+    for (const ParticleSystem::Particle& p : system->particles()) {
+      float half = system->SizeOf(p) * 0.5f;
+      if (half <= 0.0f) continue;
+      glm::vec3 r = view.right * half;
+      glm::vec3 u = view.up * half;
+      PushQuad(particles_, p.position - r + u, p.position + r + u, p.position + r - u, p.position - r - u,
+               system->ColorOf(p).ToVec4());
+      ++stats_.particles;
+    }
+  }
+}
+
+void FrameBuilder::BuildSkidMarks(const Sources& sources) {
+  for (SkidMarks* trail : sources.skidMarks) {
+    if (trail == nullptr) continue;
+    const auto& marks = trail->marks();
+    glm::vec4 color = trail->color().ToVec4();
+    for (const SkidMarks::Mark& mark : marks) {
+      if (!mark.used || mark.joinedTo < 0 || mark.joinedTo >= SkidMarks::kMaxMarks) continue;
+      const SkidMarks::Mark& from = marks[static_cast<size_t>(mark.joinedTo)];
+      if (!from.used) continue;
+      glm::vec3 a = from.position + from.normal * SkidMarks::kLift;
+      glm::vec3 b = mark.position + mark.normal * SkidMarks::kLift;
+      PushQuad(skids_, a - from.side, a + from.side, b + mark.side, b - mark.side, color);
+      ++stats_.skidQuads;
+    }
+  }
+}
+
+}  // namespace engine

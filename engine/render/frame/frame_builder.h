@@ -1,0 +1,136 @@
+// The CPU side of drawing one frame, with no graphics API in sight: culls the
+// mesh renderers against the camera's view, groups the visible ones into
+// instanced batches, and builds the vertices of blob shadows, particles and
+// skid marks. A GPU backend (engine/render/gl) only uploads and draws what it
+// finds here, so culling and batching are tested and measured without a
+// context.
+//
+// Batching: renderers that show the same mesh with the same shader kind, main
+// texture and texture scale form one batch whatever their material objects
+// are (an object's own material copy still batches with its siblings); the
+// material colour goes with each instance. Opaque batches come first, sorted
+// by shader, mesh and texture; transparent ones after them, far to near.
+//
+// The builder owns its buffers and reuses them frame to frame: once they have
+// grown to a scene's size, building allocates nothing.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/render/frame/frustum.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+class Camera;
+class MeshRenderer;
+class ParticleSystem;
+class SkidMarks;
+struct Mesh;
+
+// Where the frame is seen from.
+struct FrameView {
+  glm::mat4 view{1.0f};
+  glm::mat4 projection{1.0f};
+  glm::mat4 viewProjection{1.0f};
+  glm::vec3 position{0.0f};
+  glm::vec3 right{1.0f, 0.0f, 0.0f};  // world axes of the picture, for camera-facing quads
+  glm::vec3 up{0.0f, 1.0f, 0.0f};
+  glm::vec3 forward{0.0f, 0.0f, 1.0f};
+  int width = 1;
+  int height = 1;
+};
+
+// The view of `camera` for a picture of width x height pixels.
+FrameView MakeFrameView(const Camera& camera, int width, int height);
+
+// Per instance: 80 bytes, uploaded as one buffer for the whole frame.
+struct MeshInstance {
+  glm::mat4 model{1.0f};
+  glm::vec4 color{1.0f};
+};
+
+struct MeshBatch {
+  const MeshRenderer* renderer = nullptr;  // the first instance's renderer (holds the shared mesh)
+  Mesh* mesh = nullptr;
+  Material* material = nullptr;  // the first instance's: its texture and shader stand for all
+  ShaderKind shader = ShaderKind::Lit;
+  uint32_t firstInstance = 0;  // into FrameBuilder::instances()
+  uint32_t instanceCount = 0;
+  float depth = 0.0f;  // the farthest instance's distance from the camera
+};
+
+// A corner of a camera-facing or flat quad: shadows, particles and skid marks.
+struct QuadVertex {
+  glm::vec3 position{0.0f};
+  glm::vec2 uv{0.0f};
+  glm::vec4 color{1.0f};
+};
+
+struct FrameStats {
+  int renderers = 0;  // enabled renderers with something to draw
+  int culled = 0;
+  int instances = 0;
+  int batches = 0;
+  int shadows = 0;
+  int particles = 0;
+  int skidQuads = 0;
+};
+
+class FrameBuilder {
+ public:
+  struct Sources {
+    std::span<MeshRenderer* const> renderers;
+    std::span<ParticleSystem* const> particles;
+    std::span<SkidMarks* const> skidMarks;
+  };
+
+  // Builds this frame's lists; `quality` decides the blob shadows (1 and up).
+  void Build(const Sources& sources, const FrameView& view, int quality);
+
+  const std::vector<MeshBatch>& batches() const { return batches_; }
+  const std::vector<MeshInstance>& instances() const { return instances_; }
+  // Opaque batches are [0, opaqueBatchCount()); the rest are transparent.
+  size_t opaqueBatchCount() const { return opaqueCount_; }
+  // Four corners per quad, in the order 0 1 2 / 0 2 3 makes two triangles.
+  const std::vector<QuadVertex>& shadowQuads() const { return shadows_; }
+  const std::vector<QuadVertex>& particleQuads() const { return particles_; }
+  const std::vector<QuadVertex>& skidQuads() const { return skids_; }
+  const FrameStats& stats() const { return stats_; }
+
+ private:
+  struct Entry {
+    const void* mesh;
+    const void* texture;
+    uint32_t order;     // shader kind, transparent last
+    glm::vec2 scale;
+    uint32_t renderer;  // index into visible_
+    float depth;
+  };
+
+  void CollectVisible(const Sources& sources, const FrameView& view, int quality);
+  void GroupBatches();
+  void BuildParticles(const Sources& sources, const FrameView& view);
+  void BuildSkidMarks(const Sources& sources);
+  void AddShadow(const WorldBox& box);
+
+  std::vector<MeshRenderer*> visible_;
+  std::vector<glm::vec4> visibleColors_;
+  std::vector<Entry> entries_;
+  std::vector<MeshBatch> batches_;
+  std::vector<MeshInstance> instances_;
+  std::vector<QuadVertex> shadows_;
+  std::vector<QuadVertex> particles_;
+  std::vector<QuadVertex> skids_;
+  size_t opaqueCount_ = 0;
+  FrameStats stats_;
+};
+
+}  // namespace engine

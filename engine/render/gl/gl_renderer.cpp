@@ -1,0 +1,497 @@
+#include "engine/render/gl/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/text/glyph_atlas.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+using namespace gl;
+
+namespace {
+
+constexpr uint64_t kSweepEvery = 600;   // frames between looks for freed meshes and textures
+constexpr uint64_t kKeepUnused = 600;   // frames an unused upload survives
+
+bool SameOwner(const std::weak_ptr<const void>& weak, const std::shared_ptr<const void>& strong) {
+  return !weak.owner_before(strong) && !strong.owner_before(weak) && !weak.expired();
+}
+
+struct MeshVertex {
+  float position[3];
+  float normal[3];
+  float uv[2];
+  float color[4];
+};
+
+GLuint MakeTexture(const Image& image, bool repeat, bool smooth, bool mipmaps) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.Bytes().data());
+  GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  GLint mag = smooth ? GL_LINEAR : GL_NEAREST;
+  GLint min = smooth ? (mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+  if (smooth && mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  return id;
+}
+
+Image SoftDisc(int size) {
+  Image disc(size, size);
+  float r = static_cast<float>(size) * 0.5f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r) / r;
+      float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+      a = a * a * (3.0f - 2.0f * a);
+      disc.Set(x, y, {255, 255, 255, static_cast<uint8_t>(std::lround(a * 255.0f))});
+    }
+  }
+  return disc;
+}
+
+void SetColor(GLint location, glm::vec4 c) {
+  if (location >= 0) glUniform4f(location, c.x, c.y, c.z, c.w);
+}
+
+}  // namespace
+
+// [SECTION] Set-up
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(bool esContext, std::string* error) {
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+  if (!renderer->Init(esContext, error)) return nullptr;
+  return renderer;
+}
+
+bool GlRenderer::Init(bool esContext, std::string* error) {
+  for (int k = 0; k < static_cast<int>(ProgramKind::Count); ++k) {
+    std::string why;
+    programs_[k] = BuildProgram(static_cast<ProgramKind>(k), esContext, why);
+    if (programs_[k].id == 0) {
+      if (error != nullptr) *error = "shader program " + std::to_string(k) + ": " + why;
+      return false;
+    }
+  }
+  white_ = MakeTexture(Image(1, 1, {255, 255, 255, 255}), false, false, false);
+  softDisc_ = MakeTexture(SoftDisc(64), false, true, true);
+  glGenVertexArrays(1, &emptyVao_);
+  glGenBuffers(1, &instanceBuffer_);
+
+  glGenVertexArrays(1, &quadVao_);
+  glGenBuffers(1, &quadBuffer_);
+  glGenBuffers(1, &quadIndices_);
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
+  glEnableVertexAttribArray(kPosition);
+  glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<const void*>(offsetof(QuadVertex, position)));
+  glEnableVertexAttribArray(kUv);
+  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<const void*>(offsetof(QuadVertex, uv)));
+  glEnableVertexAttribArray(kColor);
+  glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
+
+  glGenVertexArrays(1, &uiVao_);
+  glGenBuffers(1, &uiVertices_);
+  glGenBuffers(1, &uiIndices_);
+  glBindVertexArray(uiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_);
+  glEnableVertexAttribArray(kPosition);
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                        reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(kUv);
+  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(kColor);
+  glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+  glBindVertexArray(0);
+
+  if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+    if (error != nullptr) *error = "GL error " + std::to_string(e) + " while setting up";
+    return false;
+  }
+  return true;
+}
+
+GlRenderer::~GlRenderer() {
+  for (auto& [key, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vertices);
+    glDeleteBuffers(1, &m.indices);
+  }
+  for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+  GLuint textures[] = {white_, softDisc_, font_, targetColor_};
+  glDeleteTextures(4, textures);
+  GLuint buffers[] = {instanceBuffer_, quadBuffer_, quadIndices_, uiVertices_, uiIndices_};
+  glDeleteBuffers(5, buffers);
+  GLuint arrays[] = {emptyVao_, quadVao_, uiVao_};
+  glDeleteVertexArrays(3, arrays);
+  if (targetFbo_ != 0) glDeleteFramebuffers(1, &targetFbo_);
+  if (targetDepth_ != 0) glDeleteRenderbuffers(1, &targetDepth_);
+  for (auto& p : programs_) DestroyProgram(p);
+}
+
+// [SECTION] Uploads
+
+GlRenderer::GpuMesh* GlRenderer::MeshFor(const MeshRenderer& renderer) {
+  const std::shared_ptr<Mesh>& mesh = renderer.mesh;
+  std::shared_ptr<const void> owner = mesh;
+  GpuMesh& gpu = meshes_[mesh.get()];
+  gpu.lastUsed = frame_;
+  if (gpu.vao != 0 && SameOwner(gpu.owner, owner) && gpu.version == mesh->version) return &gpu;
+
+  const MeshData& data = mesh->data;
+  std::vector<MeshVertex> vertices(data.VertexCount());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const glm::vec3 p = data.positions[i];
+    const glm::vec3 n = i < data.normals.size() ? data.normals[i] : glm::vec3(0, 1, 0);
+    const glm::vec2 uv = i < data.uvs.size() ? data.uvs[i] : glm::vec2(0.0f);
+    const glm::vec4 c = i < data.colors.size() ? data.colors[i] : glm::vec4(1.0f);
+    vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.x, c.y, c.z, c.w}};
+  }
+  if (gpu.vao == 0) {
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vertices);
+    glGenBuffers(1, &gpu.indices);
+  }
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  auto attribute = [](GLuint slot, int size, size_t offset) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<const void*>(offset));
+  };
+  attribute(kPosition, 3, offsetof(MeshVertex, position));
+  attribute(kNormal, 3, offsetof(MeshVertex, normal));
+  attribute(kUv, 2, offsetof(MeshVertex, uv));
+  attribute(kColor, 4, offsetof(MeshVertex, color));
+  for (GLuint k = 0; k < 5; ++k) {
+    glEnableVertexAttribArray(kInstanceModel + k);
+    glVertexAttribDivisor(kInstanceModel + k, 1);
+  }
+  glBindVertexArray(0);
+  gpu.owner = owner;
+  gpu.version = mesh->version;
+  gpu.indexCount = static_cast<GLsizei>(data.indices.size());
+  return &gpu;
+}
+
+GLuint GlRenderer::TextureFor(const std::shared_ptr<const Texture>& texture) {
+  if (!texture || texture->image.Empty()) return white_;
+  std::shared_ptr<const void> owner = texture;
+  GpuTexture& gpu = textures_[texture.get()];
+  gpu.lastUsed = frame_;
+  if (gpu.id != 0 && SameOwner(gpu.owner, owner) && gpu.version == texture->version) return gpu.id;
+  if (gpu.id != 0) glDeleteTextures(1, &gpu.id);
+  gpu.id = MakeTexture(texture->image, texture->repeat, texture->smooth, true);
+  gpu.owner = owner;
+  gpu.version = texture->version;
+  return gpu.id;
+}
+
+GLuint GlRenderer::FontTexture(const GlyphAtlas* font) {
+  if (font == nullptr) return white_;
+  if (font_ == 0 || fontVersion_ != font->version()) {
+    if (font_ != 0) glDeleteTextures(1, &font_);
+    font_ = MakeTexture(font->image(), false, true, true);
+    fontVersion_ = font->version();
+  }
+  return font_;
+}
+
+void GlRenderer::Sweep() {
+  // Uploads of meshes and pictures nobody shows any longer.
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.owner.expired() || frame_ - it->second.lastUsed > kKeepUnused) {
+      glDeleteVertexArrays(1, &it->second.vao);
+      glDeleteBuffers(1, &it->second.vertices);
+      glDeleteBuffers(1, &it->second.indices);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.owner.expired() || frame_ - it->second.lastUsed > kKeepUnused) {
+      glDeleteTextures(1, &it->second.id);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// [SECTION] Drawing
+
+void GlRenderer::Draw(const FrameBuilder& frame, const FrameView& view, const FrameLook& look, const UiBatch& ui,
+                      const GlyphAtlas* font) {
+  ++frame_;
+  drawCalls_ = 0;
+  if (frame_ % kSweepEvery == 0) Sweep();
+
+  bool post = look.postProcessing && EnsureTarget(view.width, view.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, post ? targetFbo_ : 0);
+  glViewport(0, 0, view.width, view.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(look.clearColor.x, look.clearColor.y, look.clearColor.z, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  if (look.hasSky) DrawSky(look);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // our front faces run clockwise (see mesh_data.h)
+  glDisable(GL_BLEND);
+  DrawBatches(frame, 0, frame.opaqueBatchCount(), view, look);
+
+  // Decals and effects: blended, tested against depth but not writing it.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawQuads(frame.skidQuads(), white_, view, look);
+  DrawQuads(frame.shadowQuads(), softDisc_, view, look);
+  glEnable(GL_CULL_FACE);
+  DrawBatches(frame, frame.opaqueBatchCount(), frame.batches().size(), view, look);
+  glDisable(GL_CULL_FACE);
+  DrawQuads(frame.particleQuads(), softDisc_, view, look);
+  glDepthMask(GL_TRUE);
+
+  if (post) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawPost(view);
+  }
+  DrawUi(ui, view, font);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawSky(const FrameLook& look) {
+  const Program& p = program(ProgramKind::Sky);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(p.id);
+  SetColor(p.topColor, look.skyTop);
+  SetColor(p.bottomColor, look.skyBottom);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++drawCalls_;
+}
+
+void GlRenderer::DrawBatches(const FrameBuilder& frame, size_t begin, size_t end, const FrameView& view,
+                             const FrameLook& look) {
+  if (begin >= end) return;
+  // Every instance of the frame in one upload.
+  const auto& instances = frame.instances();
+  size_t bytes = instances.size() * sizeof(MeshInstance);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  if (begin == 0 || instanceCapacity_ < bytes) {
+    if (instanceCapacity_ < bytes) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+  }
+  glm::vec3 toLight = -look.sunDirection;
+  const Program* current = nullptr;
+  for (size_t i = begin; i < end; ++i) {
+    const MeshBatch& batch = frame.batches()[i];
+    ProgramKind kind = batch.shader == ShaderKind::Unlit   ? ProgramKind::MeshUnlit
+                       : batch.shader == ShaderKind::Water ? ProgramKind::MeshWater
+                                                           : ProgramKind::MeshLit;
+    const Program& p = program(kind);
+    if (current != &p) {
+      current = &p;
+      glUseProgram(p.id);
+      glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+      glUniform3f(p.cameraPosition, view.position.x, view.position.y, view.position.z);
+      if (p.lightDirection >= 0) glUniform3f(p.lightDirection, toLight.x, toLight.y, toLight.z);
+      if (p.ambient >= 0) glUniform3f(p.ambient, look.ambient.x, look.ambient.y, look.ambient.z);
+      SetColor(p.fogColor, look.fogColor);
+      glUniform2f(p.fogRange, look.fogStart, look.fogEnd);
+      SetColor(p.foamColor, look.foamColor);
+      if (p.time >= 0) glUniform1f(p.time, look.time);
+      glUniform1i(p.texture, 0);
+      glActiveTexture(GL_TEXTURE0);
+    }
+    GpuMesh* mesh = MeshFor(*batch.renderer);
+    glBindTexture(GL_TEXTURE_2D, TextureFor(batch.material->mainTexture));
+    glUniform2f(p.textureScale, batch.material->textureScale.x, batch.material->textureScale.y);
+    glBindVertexArray(mesh->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    size_t base = static_cast<size_t>(batch.firstInstance) * sizeof(MeshInstance);
+    for (GLuint k = 0; k < 4; ++k) {
+      glVertexAttribPointer(kInstanceModel + k, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                            reinterpret_cast<const void*>(base + offsetof(MeshInstance, model) + k * sizeof(glm::vec4)));
+    }
+    glVertexAttribPointer(kInstanceColor, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, color)));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.instanceCount));
+    ++drawCalls_;
+  }
+}
+
+void GlRenderer::EnsureQuadIndices(size_t quads) {
+  if (quads <= quadIndexCapacity_) return;
+  size_t capacity = std::max(quads, quadIndexCapacity_ * 2);
+  std::vector<uint32_t> indices;
+  indices.reserve(capacity * 6);
+  for (uint32_t q = 0; q < capacity; ++q) {
+    for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + k);
+  }
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
+  quadIndexCapacity_ = capacity;
+}
+
+void GlRenderer::DrawQuads(const std::vector<QuadVertex>& quads, GLuint texture, const FrameView& view,
+                           const FrameLook& look) {
+  if (quads.empty()) return;
+  size_t count = quads.size() / 4;
+  EnsureQuadIndices(count);
+  const Program& p = program(ProgramKind::Quad);
+  glUseProgram(p.id);
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3f(p.cameraPosition, view.position.x, view.position.y, view.position.z);
+  SetColor(p.fogColor, look.fogColor);
+  glUniform2f(p.fogRange, look.fogStart, look.fogEnd);
+  glUniform1i(p.texture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+  size_t bytes = quads.size() * sizeof(QuadVertex);
+  if (bytes > quadCapacity_) quadCapacity_ = std::max(bytes, quadCapacity_ * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.data());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+}
+
+bool GlRenderer::EnsureTarget(int width, int height) {
+  if (targetFbo_ != 0 && targetWidth_ == width && targetHeight_ == height) return true;
+  if (targetFbo_ == 0) {
+    glGenFramebuffers(1, &targetFbo_);
+    glGenTextures(1, &targetColor_);
+    glGenRenderbuffers(1, &targetDepth_);
+  }
+  glBindTexture(GL_TEXTURE_2D, targetColor_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetColor_, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  targetWidth_ = complete ? width : 0;
+  targetHeight_ = complete ? height : 0;
+  return complete;
+}
+
+void GlRenderer::DrawPost(const FrameView& view) {
+  const Program& p = program(ProgramKind::Post);
+  glViewport(0, 0, view.width, view.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(p.id);
+  glUniform1i(p.texture, 0);
+  // A little contrast and saturation, a warm tint and a soft vignette.
+  glUniform4f(p.grading, 1.06f, 1.12f, 0.03f, 0.35f);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, targetColor_);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++drawCalls_;
+}
+
+void GlRenderer::DrawUi(const UiBatch& ui, const FrameView& view, const GlyphAtlas* font) {
+  if (ui.empty()) return;
+  const Program& p = program(ProgramKind::Ui);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_SCISSOR_TEST);
+  glUseProgram(p.id);
+  glUniform2f(p.screenSize, static_cast<float>(view.width), static_cast<float>(view.height));
+  glUniform1i(p.texture, 0);
+  glActiveTexture(GL_TEXTURE0);
+
+  glBindVertexArray(uiVao_);
+  size_t vbytes = ui.vertices().size() * sizeof(UiVertex);
+  size_t ibytes = ui.indices().size() * sizeof(uint32_t);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
+  if (vbytes > uiVertexCapacity_) uiVertexCapacity_ = std::max(vbytes, uiVertexCapacity_ * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertexCapacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), ui.vertices().data());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_);
+  if (ibytes > uiIndexCapacity_) uiIndexCapacity_ = std::max(ibytes, uiIndexCapacity_ * 2);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiIndexCapacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), ui.indices().data());
+
+  for (const UiDrawCommand& c : ui.commands()) {
+    if (c.indexCount == 0) continue;
+    GLuint texture = c.kind == UiTextureKind::Font ? FontTexture(font)
+                     : c.kind == UiTextureKind::Image ? TextureFor(c.texture)
+                                                      : white_;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    int x = static_cast<int>(std::floor(c.clip.min.x));
+    int y = static_cast<int>(std::floor(c.clip.min.y));
+    int w = std::max(0, static_cast<int>(std::ceil(c.clip.max.x)) - x);
+    int h = std::max(0, static_cast<int>(std::ceil(c.clip.max.y)) - y);
+    glScissor(x, y, w, h);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<size_t>(c.firstIndex) * sizeof(uint32_t)));
+    ++drawCalls_;
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+bool GlRenderer::ReadPixels(int width, int height, Image& out) const {
+  if (width <= 0 || height <= 0) return false;
+  Image flipped(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.Bytes().data());
+  if (glGetError() != GL_NO_ERROR) return false;
+  out = Image(width, height);
+  size_t row = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) {  // GL's rows start at the bottom
+    std::copy_n(flipped.Bytes().begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(height - 1 - y) * row), row,
+                out.Bytes().begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
+  }
+  for (size_t i = 3; i < out.Bytes().size(); i += 4) out.Bytes()[i] = 255;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,261 @@
+#include "engine/render/gl/gl_shaders.h"
+
+#include <vector>
+
+namespace engine::gl {
+namespace {
+
+// [SECTION] Sources
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in mat4 a_model;
+layout(location = 8) in vec4 a_instanceColor;
+uniform mat4 u_viewProjection;
+uniform vec2 u_textureScale;
+uniform vec3 u_cameraPosition;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec2 v_rawUv;
+out vec4 v_color;
+out float v_distance;
+void main() {
+  vec4 world = a_model * vec4(a_position, 1.0);
+  v_normal = mat3(a_model) * a_normal;
+  v_uv = a_uv * u_textureScale;
+  v_rawUv = a_uv;
+  v_color = a_color * a_instanceColor;
+  v_distance = length(world.xyz - u_cameraPosition);
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* kMeshFragment = R"(
+in vec3 v_normal;
+in vec2 v_uv;
+in vec2 v_rawUv;
+in vec4 v_color;
+in float v_distance;
+uniform sampler2D u_texture;
+uniform vec3 u_lightDirection;  // toward the light
+uniform vec3 u_ambient;
+uniform vec4 u_fogColor;
+uniform vec2 u_fogRange;
+uniform vec4 u_foamColor;
+uniform float u_time;
+out vec4 o_color;
+void main() {
+#ifdef WATER
+  vec2 flow = vec2(0.0, u_time * 0.08);
+  vec4 albedo = v_color * mix(texture(u_texture, v_uv + flow), texture(u_texture, v_uv * 0.7 - flow * 0.6), 0.5);
+#else
+  vec4 albedo = v_color * texture(u_texture, v_uv);
+#endif
+#ifdef LIT
+  float diffuse = max(dot(normalize(v_normal), u_lightDirection), 0.0);
+  vec3 light = u_ambient + (vec3(1.0) - u_ambient) * diffuse;
+  vec3 rgb = albedo.rgb * light;
+#else
+  vec3 rgb = albedo.rgb;
+#endif
+#ifdef WATER
+  vec2 edge = min(v_rawUv, vec2(1.0) - v_rawUv);
+  float foam = 1.0 - smoothstep(0.0, 0.05, min(edge.x, edge.y));
+  foam = max(foam, smoothstep(0.93, 1.0, sin((v_uv.x + v_uv.y) * 9.0 + u_time * 1.5)) * 0.35);
+  rgb = mix(rgb, u_foamColor.rgb, foam * u_foamColor.a);
+#endif
+  float fog = clamp((v_distance - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
+  o_color = vec4(mix(rgb, u_fogColor.rgb, fog), albedo.a);
+}
+)";
+
+const char* kSkyVertex = R"(
+out float v_height;
+void main() {
+  // One triangle over the whole screen, drawn at the far plane.
+  vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+  v_height = p.y * 0.5 + 0.5;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(
+in float v_height;
+uniform vec4 u_topColor;
+uniform vec4 u_bottomColor;
+out vec4 o_color;
+void main() {
+  o_color = vec4(mix(u_bottomColor.rgb, u_topColor.rgb, smoothstep(0.0, 1.0, clamp(v_height, 0.0, 1.0))), 1.0);
+}
+)";
+
+const char* kQuadVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_viewProjection;
+uniform vec3 u_cameraPosition;
+out vec2 v_uv;
+out vec4 v_color;
+out float v_distance;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  v_distance = length(a_position - u_cameraPosition);
+  gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+const char* kQuadFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+in float v_distance;
+uniform sampler2D u_texture;
+uniform vec4 u_fogColor;
+uniform vec2 u_fogRange;
+out vec4 o_color;
+void main() {
+  vec4 c = v_color * texture(u_texture, v_uv);
+  float fog = clamp((v_distance - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
+  o_color = vec4(c.rgb, c.a * (1.0 - fog));
+}
+)";
+
+const char* kUiVertex = R"(
+layout(location = 0) in vec2 a_position;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform vec2 u_screenSize;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = vec4(a_position / u_screenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() { o_color = v_color * texture(u_texture, v_uv); }
+)";
+
+const char* kPostVertex = R"(
+out vec2 v_uv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+  v_uv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kPostFragment = R"(
+in vec2 v_uv;
+uniform sampler2D u_texture;
+uniform vec4 u_grading;  // contrast, saturation, warmth, vignette strength
+out vec4 o_color;
+void main() {
+  vec3 c = texture(u_texture, v_uv).rgb;
+  c = (c - 0.5) * u_grading.x + 0.5;
+  float luma = dot(c, vec3(0.299, 0.587, 0.114));
+  c = mix(vec3(luma), c, u_grading.y);
+  c *= vec3(1.0 + u_grading.z, 1.0, 1.0 - u_grading.z);
+  vec2 d = v_uv - 0.5;
+  c *= 1.0 - u_grading.w * smoothstep(0.25, 0.75, length(d * vec2(1.0, 0.8)));
+  o_color = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+// [SECTION] Compiling
+
+GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
+  GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<size_t>(length > 1 ? length : 1), '\0');
+    glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+}  // namespace
+
+Program BuildProgram(ProgramKind kind, bool esContext, std::string& error) {
+  const char* vertex = kMeshVertex;
+  const char* fragment = kMeshFragment;
+  std::string defines;
+  switch (kind) {
+    case ProgramKind::MeshLit: defines = "#define LIT\n"; break;
+    case ProgramKind::MeshUnlit: break;
+    case ProgramKind::MeshWater: defines = "#define LIT\n#define WATER\n"; break;
+    case ProgramKind::Sky: vertex = kSkyVertex; fragment = kSkyFragment; break;
+    case ProgramKind::Quad: vertex = kQuadVertex; fragment = kQuadFragment; break;
+    case ProgramKind::Ui: vertex = kUiVertex; fragment = kUiFragment; break;
+    case ProgramKind::Post: vertex = kPostVertex; fragment = kPostFragment; break;
+    case ProgramKind::Count: break;
+  }
+  std::string header = esContext ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+  header += defines;
+  Program p;
+  GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex, error);
+  if (vs == 0) return p;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragment, error);
+  if (fs == 0) {
+    glDeleteShader(vs);
+    return p;
+  }
+  GLuint id = glCreateProgram();
+  glAttachShader(id, vs);
+  glAttachShader(id, fs);
+  glLinkProgram(id);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = GL_FALSE;
+  glGetProgramiv(id, GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    char log[1024] = {};
+    glGetProgramInfoLog(id, sizeof(log), nullptr, log);
+    error = std::string("link: ") + log;
+    glDeleteProgram(id);
+    return p;
+  }
+  p.id = id;
+  auto at = [&](const char* name) { return glGetUniformLocation(id, name); };
+  p.viewProjection = at("u_viewProjection");
+  p.texture = at("u_texture");
+  p.textureScale = at("u_textureScale");
+  p.cameraPosition = at("u_cameraPosition");
+  p.lightDirection = at("u_lightDirection");
+  p.ambient = at("u_ambient");
+  p.fogColor = at("u_fogColor");
+  p.fogRange = at("u_fogRange");
+  p.foamColor = at("u_foamColor");
+  p.time = at("u_time");
+  p.topColor = at("u_topColor");
+  p.bottomColor = at("u_bottomColor");
+  p.screenSize = at("u_screenSize");
+  p.grading = at("u_grading");
+  return p;
+}
+
+void DestroyProgram(Program& program) {
+  if (program.id != 0) glDeleteProgram(program.id);
+  program = {};
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/frame/frame_builder.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_registry.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/skid_marks.h"
+#include "engine/render/texture.h"
+#include "engine/particles/particle_system.h"
+#include "tests/support/allocation_counter.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Material;
+using engine::MeshRenderer;
+using engine::ShaderKind;
+
+class FrameBuilderTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::QualitySettings::SetQualityLevel(1);
+    GameObject* cam = GameObject::Create("cam");
+    cam->SetTag("MainCamera");
+    camera = cam->AddComponent<engine::Camera>();  // at the origin, looking along +Z
+    cube = engine::Mesh::Create("cube", engine::MakeBox({1, 1, 1}));
+    coin = engine::Mesh::Create("coin", engine::MakeCylinder(0.4f, 0.1f, 12));
+  }
+  void TearDown() override {
+    engine::RenderSettings::Reset();
+    EngineTest::TearDown();
+  }
+
+  MeshRenderer* Add(const std::shared_ptr<engine::Mesh>& mesh, const std::shared_ptr<Material>& material, glm::vec3 at) {
+    GameObject* go = GameObject::Create("piece");
+    go->transform()->SetPosition(at);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->mesh = mesh;
+    r->SetSharedMaterial(material);
+    return r;
+  }
+
+  void Build(int quality = 1) {
+    const auto& registry = engine::RenderRegistry::Shared();
+    builder.Build({registry.meshRenderers(), registry.particleSystems(), registry.skidMarks()},
+                  engine::MakeFrameView(*camera, 540, 960), quality);
+  }
+
+  engine::Camera* camera = nullptr;
+  std::shared_ptr<engine::Mesh> cube, coin;
+  engine::FrameBuilder builder;
+};
+
+TEST_F(FrameBuilderTest, SharedMeshesAndTexturesBatchWhateverTheMaterialObject) {
+  auto skinA = engine::Texture::Create("a", engine::Image(2, 2));
+  auto skinB = engine::Texture::Create("b", engine::Image(2, 2));
+  auto red = Material::Create("red", ShaderKind::Lit, {1, 0, 0, 1}, skinA);
+  auto gold = Material::Create("gold", ShaderKind::Lit, {1, 0.8f, 0, 1});
+  for (int i = 0; i < 30; ++i) Add(cube, red, {0.0f, 0.0f, 10.0f + i});
+  // An object's own copy of the material, tinted: still the same batch, its colour per instance.
+  MeshRenderer* tinted = Add(cube, red, {1.0f, 0.0f, 12.0f});
+  tinted->material()->color = {0, 0, 1, 1};
+  for (int i = 0; i < 20; ++i) Add(cube, Material::Create("b", ShaderKind::Lit, Color::White(), skinB), {-1.0f, 0.0f, 10.0f + i});
+  for (int i = 0; i < 50; ++i) Add(coin, gold, {0.0f, 1.0f, 5.0f + i});
+  Build();
+
+  ASSERT_EQ(builder.batches().size(), 3u);
+  int total = 0;
+  bool sawTint = false;
+  for (const engine::MeshBatch& b : builder.batches()) {
+    total += static_cast<int>(b.instanceCount);
+    if (b.mesh == cube.get() && b.material->mainTexture == skinA) {
+      EXPECT_EQ(b.instanceCount, 31u);
+      for (uint32_t k = 0; k < b.instanceCount; ++k) {
+        sawTint |= builder.instances()[b.firstInstance + k].color == glm::vec4(0, 0, 1, 1);
+      }
+    }
+  }
+  EXPECT_TRUE(sawTint);
+  EXPECT_EQ(total, 101);
+  EXPECT_EQ(builder.stats().instances, 101);
+}
+
+TEST_F(FrameBuilderTest, ObjectsOutsideTheViewAreCulled) {
+  auto m = Material::Create("m", ShaderKind::Lit, Color::White());
+  Add(cube, m, {0, 0, 10});      // ahead
+  Add(cube, m, {0, 0, -10});     // behind the camera
+  Add(cube, m, {200, 0, 10});    // far to the side
+  Add(cube, m, {0, 0, 1000});    // past the far plane
+  Add(cube, m, {3.5f, 0, 10});   // partly inside the right edge of a portrait view
+  Build();
+  EXPECT_EQ(builder.stats().renderers, 5);
+  EXPECT_EQ(builder.stats().culled, 3);
+  EXPECT_EQ(builder.stats().instances, 2);
+}
+
+TEST_F(FrameBuilderTest, TransparentBatchesComeLastFarthestFirst) {
+  auto glassNear = Material::Create("near", ShaderKind::Transparent, {1, 1, 1, 0.5f});
+  auto glassFar = Material::Create("far", ShaderKind::Transparent, {1, 1, 1, 0.5f}, engine::Texture::Create("t", engine::Image(1, 1)));
+  auto solid = Material::Create("solid", ShaderKind::Lit, Color::White());
+  Add(cube, glassNear, {0, 0, 5});
+  Add(cube, glassFar, {0, 0, 50});
+  Add(cube, solid, {0, 0, 20});
+  Build();
+  ASSERT_EQ(builder.batches().size(), 3u);
+  EXPECT_EQ(builder.opaqueBatchCount(), 1u);
+  EXPECT_EQ(builder.batches()[0].shader, ShaderKind::Lit);
+  EXPECT_EQ(builder.batches()[1].material, glassFar.get());
+  EXPECT_EQ(builder.batches()[2].material, glassNear.get());
+}
+
+TEST_F(FrameBuilderTest, BlobShadowsOnlyFromMediumQualityUnderTheirCasters) {
+  auto m = Material::Create("m", ShaderKind::Lit, Color::White());
+  Add(cube, m, {0, 2, 10})->castsShadow = true;
+  Add(cube, m, {1, 0, 10});
+  Build(0);
+  EXPECT_TRUE(builder.shadowQuads().empty());
+  Build(1);
+  ASSERT_EQ(builder.shadowQuads().size(), 4u);
+  for (const engine::QuadVertex& v : builder.shadowQuads()) {
+    EXPECT_NEAR(v.position.y, 1.5f, 0.05f);  // at the bottom of the caster's bounds
+    EXPECT_GT(std::abs(v.position.x), 0.5f);  // a little wider than the footprint
+  }
+}
+
+TEST_F(FrameBuilderTest, SkidMarksAndParticlesBecomeQuads) {
+  auto* trail = GameObject::Create("trail")->AddComponent<engine::SkidMarks>();
+  int32_t a = trail->AddSkidMark({0, 0, 5}, {0, 1, 0}, -1);
+  int32_t b = trail->AddSkidMark({0, 0, 6}, {0, 1, 0}, a);
+  trail->AddSkidMark({0, 0, 7}, {0, 1, 0}, b);
+  auto* sparks = GameObject::Create("sparks")->AddComponent<engine::ParticleSystem>();
+  sparks->burst = 5;
+  sparks->Play();
+  Build();
+  EXPECT_EQ(builder.stats().skidQuads, 2);  // three joined marks, two pieces of strip
+  EXPECT_EQ(builder.skidQuads().size(), 8u);
+  EXPECT_EQ(builder.stats().particles, static_cast<int>(sparks->particles().size()));
+  EXPECT_EQ(builder.particleQuads().size(), sparks->particles().size() * 4);
+}
+
+TEST_F(FrameBuilderTest, SteadyFramesAllocateNothing) {
+  auto m = Material::Create("m", ShaderKind::Lit, Color::White());
+  for (int i = 0; i < 500; ++i) Add(i % 2 ? cube : coin, m, {static_cast<float>(i % 5), 0.0f, 5.0f + i * 0.3f})->castsShadow = true;
+  Build();
+  Build();
+  testing_support::AllocationWatch watch;
+  Build();
+  EXPECT_EQ(watch.Count(), 0u);
+}
+
+}  // namespace
