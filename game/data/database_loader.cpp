@@ -20,13 +20,13 @@ ShopConfig DefaultItemsOnly() {
   ShopConfig config;
   ShopItemConfig character;
   character.code = Config::DEFAULT_CODE;
-  character.sprite = "Shop/Sprites/Character_01";
+  character.sprite = "Sprite/Shop/Character_0";
   character.prefab = "Characters/Character_01";
   ShopItemConfig cube;
   cube.code = Config::DEFAULT_CODE;
-  cube.sprite = "Shop/Sprites/Cube_01";
-  cube.mat = "Cubes/Skin_01";
-  cube.prefab = "Cubes/Cube_01";
+  cube.sprite = "Sprite/Shop/Cube_0";
+  cube.mat = "Material/Cube_0";
+  cube.prefab = "Cube/Cube";
   config.characterItems.push_back(character);
   config.cubeItems.push_back(cube);
   return config;

@@ -2,7 +2,7 @@
 // the art it is shown with. Held by value in PlayerData's two lists; the shop
 // unlocks an item by changing the list element in place.
 //
-// Art is named by resource path ("Cubes/Skin_03"); an empty path means none
+// Art is named by resource path ("Material/Cube_2"); an empty path means none
 // (characters have no material).
 #pragma once
 

@@ -106,6 +106,7 @@ void UIController::HideMainMenu() {
 }
 
 void UIController::CompletePercent(float percent) {
+  _completePercent = percent;
   if (engine::Slider* bar = completePercent.get()) bar->SetValue(percent);
 }
 

@@ -61,6 +61,8 @@ class UIController : public Singleton<UIController> {
   // The counter and the shop badge from the stored balance.
   void ShowCoin();
   void CompletePercent(float percent);
+  // The last value given to CompletePercent, unclamped (the slider clamps it).
+  float CompletePercentValue() const { return _completePercent; }
   void ShowGuidePanel(bool active);
   // Loads the shop scene over the play scene.
   void OpenShop();
@@ -70,6 +72,7 @@ class UIController : public Singleton<UIController> {
   static std::string FormatCounter(float value);
 
  private:
+  float _completePercent = 0.0f;
   // Loads `scene` additively and lets it activate once loading reaches 0.9;
   // lives as long as the HUD.
   engine::Routine LoadShopScene(std::string scene);

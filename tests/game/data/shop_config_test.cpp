@@ -38,7 +38,7 @@ TEST(ShopConfig, ShippedCatalogueHasTwelveOfEachWithDefaultsFirst) {
     EXPECT_TRUE(character.mat.empty());
     EXPECT_EQ(character.skidMarkColor, engine::Color::White());
   }
-  EXPECT_EQ(config->cubeItems[0].mat, "Cubes/Skin_01");
+  EXPECT_EQ(config->cubeItems[0].mat, "Material/Cube_0");
   EXPECT_NE(config->cubeItems[1].skidMarkColor, engine::Color::White());
 }
 

@@ -375,7 +375,7 @@ class PlayerTest : public ::testing::Test {
   // Game components, and the engine's the templates use (without fields)
   // unless the engine's own registration is there.
   static void RegisterComponents() {
-    RegisterLevelComponents();
+    Tobrenn::Halvick::RegisterLevelComponents();
     RegisterUiComponents();
     RegisterPlayerComponents();
     auto fieldless = [](const char* name, auto* type) {

@@ -1,0 +1,299 @@
+#include "game/art/art_resources.h"
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
+#include "engine/render/image_painter.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/resource/engine_components.h"
+#include "engine/resource/resources.h"
+#include "engine/resource/template.h"
+#include "game/art/art_library.h"
+#include "game/art/gift_box_frames.h"
+#include "game/art/level_piece_meshes.h"
+#include "game/art/palette.h"
+#include "game/art/road_meshes.h"
+
+namespace halvick::art {
+
+namespace {
+
+using engine::Color;
+using engine::Material;
+using engine::Mesh;
+using engine::ShaderKind;
+using engine::Sprite;
+using engine::SpritePtr;
+using engine::Texture;
+
+// The terrain is made wider and flatter than the library's default so that
+// roads winding up to 45 units off the axis stay on flat ground.
+constexpr glm::vec2 kTerrainSize{260.0f, 560.0f};
+constexpr float kTerrainFlatHalfWidth = 50.0f;
+
+constexpr const char* kSoundPaths[kSoundCount] = {"Audio/Coin",   "Audio/CubePickup", "Audio/Impact",
+                                                  "Audio/WaterSplash", "Audio/SpeedUp", "Audio/Magnet",
+                                                  "Audio/ButtonTap",   "Audio/Win",     "Audio/Fail"};
+constexpr const char* kParticlePaths[kParticleShapeCount] = {"Sprite/Particle/SoftDot", "Sprite/Particle/Sparkle",
+                                                             "Sprite/Particle/Droplet", "Sprite/Particle/Confetti",
+                                                             "Sprite/Particle/Streak"};
+constexpr const char* kLevelIconPaths[3] = {"Sprite/LevelIcon/Normal", "Sprite/LevelIcon/Active",
+                                            "Sprite/LevelIcon/Current"};
+
+std::string Numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
+
+// Everything provided, made once and kept for the whole process.
+struct ProvidedArt {
+  std::vector<std::pair<std::string, std::shared_ptr<Mesh>>> meshes;
+  std::vector<std::pair<std::string, std::shared_ptr<Texture>>> textures;
+  std::vector<std::pair<std::string, std::shared_ptr<Material>>> materials;
+  std::vector<std::pair<std::string, SpritePtr>> sprites;
+  std::vector<std::pair<std::string, std::vector<SpritePtr>>> spriteSets;
+  std::vector<std::pair<std::string, std::shared_ptr<engine::AudioClip>>> clips;
+  std::vector<std::pair<std::string, nlohmann::json>> templates;  // parsed on every provide
+};
+
+std::shared_ptr<Mesh> AddMesh(ProvidedArt& art, std::string path, engine::MeshData data) {
+  auto mesh = Mesh::Create(path, std::move(data));
+  art.meshes.emplace_back(std::move(path), mesh);
+  return mesh;
+}
+
+std::shared_ptr<Texture> AddTexture(ProvidedArt& art, std::string path, engine::Image image, bool repeat = true) {
+  auto texture = Texture::Create(path, std::move(image), repeat);
+  art.textures.emplace_back(std::move(path), texture);
+  return texture;
+}
+
+std::shared_ptr<Material> AddMaterial(ProvidedArt& art, std::string path, ShaderKind shader, Color color,
+                                      std::shared_ptr<Texture> texture = nullptr) {
+  auto material = Material::Create(path, shader, color, std::move(texture));
+  art.materials.emplace_back(std::move(path), material);
+  return material;
+}
+
+void AddSprite(ProvidedArt& art, std::string path, engine::Image image, const SliceBorder& border = {}) {
+  glm::vec4 edges(static_cast<float>(border.left), static_cast<float>(border.bottom),
+                  static_cast<float>(border.right), static_cast<float>(border.top));
+  art.sprites.emplace_back(path, engine::MakeSprite(path, std::move(image), edges));
+}
+
+Color ToColor(glm::vec4 v) { return Color::FromVec4(v); }
+
+// A shop icon of a character: the figure's head and shirt on a soft disc.
+engine::Image MakeCharacterIcon(int index) {
+  const CharacterStyle& style = GetCharacterStyle(index);
+  engine::Image image(128, 128);
+  engine::ImagePainter paint(image);
+  paint.FillCircle({64.0f, 64.0f}, 60.0f, Shade(style.shirt, 0.7f));
+  paint.FillRoundedRect({30.0f, 70.0f, 68.0f, 50.0f}, 14.0f, style.shirt);
+  paint.FillRoundedRect({38.0f, 22.0f, 52.0f, 50.0f}, 12.0f, style.skin);
+  paint.FillRoundedRect({36.0f, 14.0f, 56.0f, 16.0f}, 6.0f, style.accent);
+  paint.FillCircle({54.0f, 46.0f}, 4.0f, palette::kInk);
+  paint.FillCircle({74.0f, 46.0f}, 4.0f, palette::kInk);
+  return image;
+}
+
+// [SECTION] Characters as templates
+
+nlohmann::json CharacterPartJson(const CharacterModel& model, int part, const std::string& meshPrefix) {
+  const CharacterPartMesh& p = model.parts[static_cast<size_t>(part)];
+  nlohmann::json node = {
+      {"name", std::string(p.name)},
+      {"transform", {{"position", {p.restOffset.x, p.restOffset.y, p.restOffset.z}}}},
+      {"components",
+       nlohmann::json::array({{{"type", "MeshRenderer"},
+                               {"mesh", meshPrefix + std::string(p.name)},
+                               {"material", "Material/Plain"},
+                               {"castsShadow", part == 0}}})},
+  };
+  nlohmann::json children = nlohmann::json::array();
+  for (int k = 0; k < kCharacterPartCount; ++k) {
+    if (model.parts[static_cast<size_t>(k)].parent == part) children.push_back(CharacterPartJson(model, k, meshPrefix));
+  }
+  if (!children.empty()) node["children"] = std::move(children);
+  return node;
+}
+
+// [SECTION] Making everything once
+
+ProvidedArt MakeProvidedArt() {
+  ArtLibrary library = MakeArtLibrary();
+  ProvidedArt art;
+
+  // Level pieces.
+  for (int n = 2; n <= 5; ++n) {
+    engine::MeshData pile;  // n cubes, the bottom one centred on the origin
+    for (int k = 0; k < n; ++k) {
+      engine::AppendMesh(pile, library.cubeMesh, glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, static_cast<float>(k), 0.0f)));
+    }
+    AddMesh(art, Numbered("Mesh/Pile", n), std::move(pile));
+  }
+  AddMesh(art, "Mesh/Cube", std::move(library.cubeMesh));
+  AddMesh(art, "Mesh/Coin", std::move(library.coinMesh));
+  AddMesh(art, "Mesh/Magnet", std::move(library.magnetMesh));
+  AddMesh(art, "Mesh/SpeedUp", std::move(library.speedUpMesh));
+  AddMesh(art, "Mesh/Flame", std::move(library.flameMesh));
+  AddMesh(art, "Mesh/Block", MakeBlockMesh());
+  AddMesh(art, "Mesh/Wedge", MakeWedgeMesh());
+  AddMesh(art, "Mesh/Quad", MakeQuadMesh());
+  for (int length : {10, 20, 30}) {
+    AddMesh(art, Numbered("Mesh/Road/Straight", length), MakeStraightRoadMesh(static_cast<float>(length)));
+  }
+  AddMesh(art, "Mesh/Road/Turn", MakeTurnRoadMesh());
+  AddMesh(art, "Mesh/Road/Destination", MakeStraightRoadMesh(15.0f));
+
+  for (int i = 0; i < kCubeSkinCount; ++i) {
+    auto texture = AddTexture(art, Numbered("Texture/Cube_", i), std::move(library.cubeTextures[i]));
+    AddMaterial(art, CubeMaterialPath(i), ShaderKind::Lit, Color::White(), texture);
+    AddSprite(art, Numbered("Sprite/Shop/Cube_", i), texture->image);
+  }
+  auto obstacle = AddTexture(art, "Texture/ObstacleCube", std::move(library.obstacleCubeTexture));
+  AddMaterial(art, "Material/ObstacleCube", ShaderKind::Lit, Color::White(), obstacle);
+  AddMaterial(art, "Material/Plain", ShaderKind::Lit, Color::White());
+  AddMaterial(art, "Material/Flame", ShaderKind::Unlit, Color::White());
+  AddMaterial(art, "Material/SkidMark", ShaderKind::Unlit, Color::White());
+  AddMaterial(art, "Material/Hill", ShaderKind::Lit, ToColor(Hex(0xE8B872)));
+  AddMaterial(art, "Material/HillSide", ShaderKind::Lit, ToColor(Hex(0xC98F4A)));
+  AddMaterial(art, "Material/Hole", ShaderKind::Lit, ToColor(palette::kInk));
+  AddMaterial(art, "Material/Circler", ShaderKind::Lit, ToColor(palette::kRed));
+  for (int i = 0; i < 12; ++i) {
+    AddMaterial(art, Numbered("Material/BonusStep_", i), ShaderKind::Lit, ToColor(BonusStepColor(i)));
+  }
+
+  // World.
+  std::shared_ptr<Texture> firstRoad;
+  for (int i = 0; i < kRoadTextureCount; ++i) {
+    auto texture = AddTexture(art, RoadTexturePath(i), std::move(library.roadTextures[i]));
+    if (i == 0) firstRoad = texture;
+  }
+  AddMaterial(art, "Material/Road", ShaderKind::Lit, Color::White(), firstRoad);
+  auto water = AddTexture(art, "Texture/Water", std::move(library.waterTexture));
+  AddMaterial(art, "Material/Water", ShaderKind::Water, Color::White(), water);
+  auto finish = AddTexture(art, "Texture/FinishLine", std::move(library.finishLineTexture));
+  AddMaterial(art, "Material/FinishLine", ShaderKind::Lit, Color::White(), finish);
+  for (int i = 0; i < kTerrainVariantCount; ++i) {
+    auto texture = AddTexture(art, Numbered("Texture/Terrain_", i), std::move(library.terrainTextures[i]));
+    auto material = AddMaterial(art, Numbered("Material/Terrain_", i), ShaderKind::Lit, Color::White(), texture);
+    material->textureScale = glm::vec2(1.0f);
+    AddMesh(art, Numbered("Mesh/Terrain_", i), MakeTerrainMesh(i, kTerrainSize, kTerrainFlatHalfWidth));
+  }
+  for (int i = 0; i < kTreeVariantCount; ++i) AddMesh(art, Numbered("Mesh/Tree_", i), std::move(library.treeMeshes[i]));
+  for (int i = 0; i < kRockVariantCount; ++i) AddMesh(art, Numbered("Mesh/Rock_", i), std::move(library.rockMeshes[i]));
+  for (int i = 0; i < kCloudVariantCount; ++i) {
+    AddMesh(art, Numbered("Mesh/Cloud_", i), std::move(library.cloudMeshes[i]));
+  }
+  AddMaterial(art, "Material/Cloud", ShaderKind::Unlit, Color::White());
+  const auto skies = SkyColorSets();
+  for (size_t i = 0; i < library.skyTextures.size() && i < skies.size(); ++i) {
+    const int n = static_cast<int>(i);
+    auto texture = AddTexture(art, Numbered("Texture/Sky_", n), std::move(library.skyTextures[i]), false);
+    auto sky = AddMaterial(art, Numbered("Material/Sky_", n), ShaderKind::Sky, ToColor(skies[i].top), texture);
+    sky->secondaryColor = ToColor(skies[i].bottom);
+  }
+
+  // Menus and HUD.
+  UiSpriteSet& ui = library.ui;
+  AddSprite(art, "Sprite/Button/Green", std::move(ui.greenButton.image), ui.greenButton.border);
+  AddSprite(art, "Sprite/Button/Blue", std::move(ui.blueButton.image), ui.blueButton.border);
+  AddSprite(art, "Sprite/Button/Orange", std::move(ui.orangeButton.image), ui.orangeButton.border);
+  AddSprite(art, "Sprite/Button/Red", std::move(ui.redButton.image), ui.redButton.border);
+  AddSprite(art, "Sprite/Circle", std::move(ui.circle));
+  AddSprite(art, "Sprite/Star", std::move(ui.star));
+  AddSprite(art, "Sprite/StarEmpty", std::move(ui.emptyStar));
+  AddSprite(art, "Sprite/ProgressBack", std::move(ui.progressBack.image), ui.progressBack.border);
+  AddSprite(art, "Sprite/ProgressFill", std::move(ui.progressFill.image), ui.progressFill.border);
+  for (int i = 0; i < 3; ++i) AddSprite(art, kLevelIconPaths[i], std::move(ui.levelIcons[static_cast<size_t>(i)]));
+  AddSprite(art, "Sprite/PointingHand", std::move(ui.pointingHand));
+  AddSprite(art, "Sprite/Sunburst", std::move(ui.sunburst));
+  AddSprite(art, "Sprite/Coin", std::move(ui.coinIcon));
+  AddSprite(art, "Sprite/Lock", std::move(ui.lockIcon));
+  AddSprite(art, "Sprite/Close", std::move(ui.closeIcon));
+  AddSprite(art, "Sprite/Gear", std::move(ui.gearIcon));
+  AddSprite(art, "Sprite/Shop", std::move(ui.shopIcon));
+  for (int i = 0; i < kParticleShapeCount; ++i) {
+    AddSprite(art, kParticlePaths[i], std::move(ui.particles[static_cast<size_t>(i)]));
+  }
+  const std::pair<std::string_view, std::vector<engine::Image>*> sets[] = {{kGiftBoxIdlePath, &ui.giftBoxIdle},
+                                                                          {kGiftBoxOpenPath, &ui.giftBoxOpen}};
+  for (const auto& [path, frames] : sets) {
+    std::vector<SpritePtr> list;
+    for (size_t f = 0; f < frames->size(); ++f) {
+      list.push_back(engine::MakeSprite(std::string(path) + "/" + std::to_string(f), std::move((*frames)[f])));
+    }
+    art.spriteSets.emplace_back(std::string(path), std::move(list));
+  }
+
+  // Shop characters: part meshes, icons and templates.
+  for (int i = 0; i < static_cast<int>(library.characters.size()); ++i) {
+    CharacterModel& model = library.characters[static_cast<size_t>(i)];
+    const std::string templatePath = CharacterTemplatePath(i);
+    const std::string meshPrefix = "Mesh/" + templatePath.substr(templatePath.find('/') + 1) + "/";
+    for (CharacterPartMesh& part : model.parts) AddMesh(art, meshPrefix + std::string(part.name), part.mesh);
+    AddSprite(art, Numbered("Sprite/Shop/Character_", i), MakeCharacterIcon(i));
+    nlohmann::json root = {
+        {"name", templatePath.substr(templatePath.find('/') + 1)},
+        {"components", nlohmann::json::array({{{"type", "Animator"}, {"controller", kCharacterControllerPath}}})},
+        {"children", nlohmann::json::array({CharacterPartJson(model, 0, meshPrefix)})},
+    };
+    art.templates.emplace_back(templatePath, std::move(root));
+  }
+
+  // Sounds.
+  for (int i = 0; i < kSoundCount; ++i) {
+    art.clips.emplace_back(kSoundPaths[i], engine::AudioClip::Create(std::string(SoundName(static_cast<SoundId>(i))),
+                                                                     std::move(library.sounds[static_cast<size_t>(i)])));
+  }
+  return art;
+}
+
+}  // namespace
+
+std::string CubeMaterialPath(int skin) { return Numbered("Material/Cube_", skin); }
+
+std::string RoadTexturePath(int variant) { return Numbered("Texture/Road_", variant); }
+
+std::string CharacterTemplatePath(int index) {
+  char name[48];
+  std::snprintf(name, sizeof name, "Characters/Character_%02d", index + 1);
+  return name;
+}
+
+void ProvideArtResources() {
+  engine::RegisterEngineComponents();  // the character templates name engine components
+  static const ProvidedArt art = MakeProvidedArt();
+  using engine::Resources;
+  for (const auto& [path, mesh] : art.meshes) Resources::Provide(path, mesh);
+  for (const auto& [path, texture] : art.textures) Resources::Provide(path, texture);
+  for (const auto& [path, material] : art.materials) Resources::Provide(path, material);
+  for (const auto& [path, sprite] : art.sprites) Resources::Provide(path, sprite);
+  for (const auto& [path, frames] : art.spriteSets) {
+    Resources::ProvideAll<SpritePtr>(path, frames);
+    std::vector<Sprite> copies;
+    for (const SpritePtr& frame : frames) copies.push_back(*frame);
+    Resources::ProvideAll<Sprite>(path, std::move(copies));
+  }
+  for (const auto& [path, clip] : art.clips) Resources::Provide(path, clip);
+  for (const auto& [path, document] : art.templates) {
+    std::string error;
+    auto parsed = engine::Template::FromJson(document, path + " (generated)", error);
+    if (parsed == nullptr) {
+      engine::Log::Error("Art: " + error);
+      continue;
+    }
+    Resources::Provide(path, parsed);
+  }
+}
+
+}  // namespace halvick::art

@@ -1,0 +1,29 @@
+// The generated art, provided to engine::Resources under resource paths so
+// that templates and scenes name it like any other resource ("Mesh/Cube",
+// "Material/Cube_3", "Sprite/Coin", "Audio/Coin"). content/README.md lists
+// every path.
+//
+// The art library is made once per process, on the first call; every call
+// provides its objects again (after Resources::UnloadAll, a new test, a new
+// content folder). The provided objects are shared with Resources; materials
+// handed out are the shared ones, so code that changes one for a single
+// object takes MeshRenderer::material(), its own copy.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace halvick::art {
+
+// Makes (once) and provides every generated resource.
+void ProvideArtResources();
+
+// Resource paths of numbered resources, in the forms content/README.md lists.
+std::string CubeMaterialPath(int skin);      // "Material/Cube_0" .. "Material/Cube_11"
+std::string RoadTexturePath(int variant);    // "Texture/Road_0" .. "Texture/Road_2"
+std::string CharacterTemplatePath(int index);  // "Characters/Character_01" .. "Characters/Character_12"
+
+// The animator controller file every character template names.
+inline constexpr std::string_view kCharacterControllerPath = "Animation/Character";
+
+}  // namespace halvick::art

@@ -1,0 +1,31 @@
+// Starting the game inside a running engine: every component type and file
+// loader registered, the generated art provided, the content folder and the
+// texts loaded, then the first scene. The app calls it once after making its
+// engine::Engine; tests and tools call it the same way (headless).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace halvick {
+
+struct GameStartOptions {
+  // Where the authored data lives; empty: the build's content folder.
+  std::filesystem::path contentDirectory;
+  // Language code of the texts ("de"); empty: the system's language.
+  std::string language;
+  // The scene to open.
+  std::string scene = "Play";
+};
+
+// Registers the component types and loaders of the engine and of the game.
+// Calling again changes nothing.
+void RegisterGameComponents();
+
+// Registers, provides the art, points engine::Resources at the content,
+// loads the texts and loads the scene now. Needs a running engine::Engine.
+// False, after logging why, when the content folder or the scene is missing
+// or the scene does not load.
+bool StartGame(const GameStartOptions& options = {});
+
+}  // namespace halvick

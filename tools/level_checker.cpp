@@ -1,0 +1,446 @@
+// halvick_level_checker [content folder]: checks every level description of a
+// content folder with the templates it names, and every template file, the
+// way the game loads them. Reports each problem with the file and the entry:
+//   Level/Level_4.json: obstacles[2]: 3.1 from the road's centre line (at most 2.5)
+// and exits with 1 when there was any. The folder defaults to the build's
+// content folder.
+//
+// Checks, beyond what loading a description checks (templates that load,
+// environment sets, at least three roads):
+//   - level files numbered 1, 2, 3 ... without gaps;
+//   - the road: no quarter turn as entry 0 or 1 or just before the
+//     destination, no two turns in a row, each segment starting where the one
+//     before ends and facing the way it leaves;
+//   - walls: one mask and one count per column, the column count cut from the
+//     width of the placed wall's collider; walls facing along the road;
+//   - pieces (walls, blocks, cubes, coins, power-ups) at most 2.5 from the
+//     road's centre line;
+//   - every template file under the folder loads;
+//   - the play scene loads, and every level is built in it headless (the
+//     game's own start-up and next-level rebuild) without an error.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/loop/engine.h"
+#include "engine/platform/application.h"
+#include "engine/prefs/preferences.h"
+#include "engine/render/mesh.h"
+#include "engine/resource/component_registry.h"
+#include "engine/resource/engine_components.h"
+#include "engine/resource/object_description.h"
+#include "engine/resource/resources.h"
+#include "engine/resource/template.h"
+#include "engine/scene/transform.h"
+#include "game/art/art_resources.h"
+#include "game/game_bootstrap.h"
+#include "game/level/game_controller.h"
+#include "game/foundation/tag.h"
+#include "game/level/level_components.h"
+#include "game/level/level_config_reader.h"
+#include "game/level/level_content.h"
+#include "game/ui/ui_components.h"
+#include "halvick/build_settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tobrenn::Halvick::LevelConfig;
+
+constexpr float kMaxOffRoad = 2.5f;
+constexpr float kTurnRadius = 5.0f;
+constexpr float kDestinationLength = 130.0f;  // the path ends 127.5 into the destination segment
+constexpr float kJoinTolerance = 0.01f;
+// Folders of data that are not templates.
+const char* const kDataFolders[] = {"Level", "Enviroment", "Scenes", "Shop", "Localization", "Animation"};
+
+struct Report {
+  int errors = 0;
+  void Error(const std::string& file, const std::string& message) {
+    ++errors;
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), message.c_str());
+  }
+};
+
+std::string Format(glm::vec3 p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+  return text;
+}
+
+std::string Number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+glm::vec3 Forward(glm::vec3 euler) { return engine::EulerToQuat(euler) * glm::vec3(0, 0, 1); }
+glm::vec3 Right(glm::vec3 euler) { return engine::EulerToQuat(euler) * glm::vec3(1, 0, 0); }
+
+// [SECTION] Templates as authored
+
+// The entry of the first component of a type on a template's root, or nullptr.
+const nlohmann::json* RootComponent(const engine::Template& t, const std::string& type) {
+  if (t.tree().roots.empty()) return nullptr;
+  for (const auto& c : t.tree().roots.front().components) {
+    if (c.type != nullptr && c.type->name == type && c.entry != nullptr) return c.entry;
+  }
+  return nullptr;
+}
+
+const std::string& RootTag(const engine::Template& t) {
+  static const std::string none;
+  return t.tree().roots.empty() ? none : t.tree().roots.front().tag;
+}
+
+std::optional<glm::vec3> Vec3(const nlohmann::json& entry, const char* key, glm::vec3 fallback) {
+  auto it = entry.find(key);
+  if (it == entry.end()) return fallback;
+  if (!it->is_array() || it->size() != 3) return std::nullopt;
+  return glm::vec3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
+}
+
+// [SECTION] The road's centre line
+
+struct Segment {
+  glm::vec3 from;
+  glm::vec3 to;
+};
+
+float DistanceXZ(glm::vec3 p, const Segment& s) {
+  glm::vec2 a(s.from.x, s.from.z), b(s.to.x, s.to.z), q(p.x, p.z);
+  glm::vec2 ab = b - a;
+  float t = glm::dot(ab, ab) > 0.0f ? std::clamp(glm::dot(q - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0.0f;
+  return glm::length(q - (a + ab * t));
+}
+
+class LevelCheck {
+ public:
+  LevelCheck(std::string file, const LevelConfig& level, Report& report)
+      : file_(std::move(file)), level_(level), report_(report) {}
+
+  void Run() {
+    BuildCentreLine();
+    CheckPieces();
+  }
+
+ private:
+  void Error(const std::string& message) { report_.Error(file_, message); }
+
+  void BuildCentreLine() {
+    const auto& roads = level_.roads;
+    const size_t n = roads.size();
+    std::optional<glm::vec3> end;         // where the previous piece ends
+    std::optional<glm::vec3> endForward;  // the way it leaves
+    bool lastWasTurn = false;
+    for (size_t i = 0; i + 1 < n; ++i) {
+      const auto& r = roads[i];
+      const std::string place = "roads[" + std::to_string(i) + "]";
+      auto piece = engine::Resources::LoadTemplate(r.prefab);
+      if (!piece) continue;  // reported by the reader
+      const glm::vec3 f = Forward(r.rotation);
+      if (end && glm::distance(*end, r.position) > kJoinTolerance) {
+        Error(place + ": starts at " + Format(r.position) + ", " + Number(glm::distance(*end, r.position)) +
+              " from where " + "roads[" + std::to_string(i - 1) + "] ends " + Format(*end));
+      }
+      if (endForward && glm::dot(*endForward, f) < 0.999f) {
+        Error(place + ": faces " + Format(f) + " but the road arrives facing " + Format(*endForward));
+      }
+      const bool turn = RootTag(*piece) == Tobrenn::Halvick::Tag::TAG_CORNER;
+      if (turn) {
+        if (i < 2) Error(place + ": a quarter turn cannot be entry 0 or 1 (the path starts there)");
+        if (i + 2 == n) Error(place + ": a quarter turn cannot come just before the destination entry");
+        if (lastWasTurn) Error(place + ": two quarter turns in a row");
+        const float side = r.isReverse ? 1.0f : -1.0f;  // the pivot's side
+        const glm::vec3 pivot = r.position + Right(r.rotation) * (side * kTurnRadius);
+        glm::vec3 previous = r.position;
+        constexpr int kSamples = 24;
+        for (int k = 1; k <= kSamples; ++k) {
+          const float angle = glm::radians(90.0f) * static_cast<float>(k) / kSamples;
+          // Rotating the start about the pivot: left turns negative about up.
+          const glm::quat turnBy = glm::angleAxis(side * angle, glm::vec3(0, 1, 0));
+          const glm::vec3 point = pivot + turnBy * (r.position - pivot);
+          centre_.push_back({previous, point});
+          previous = point;
+        }
+        end = previous;
+        endForward = glm::angleAxis(side * glm::radians(90.0f), glm::vec3(0, 1, 0)) * f;
+      } else {
+        const nlohmann::json* mr = RootComponent(*piece, "MeshRenderer");
+        std::shared_ptr<const engine::Mesh> mesh;
+        if (mr != nullptr && mr->contains("mesh") && (*mr)["mesh"].is_string()) {
+          mesh = engine::Resources::Load<engine::Mesh>((*mr)["mesh"].get<std::string>());
+        }
+        if (mesh == nullptr) {
+          Error(place + ": the template '" + r.prefab + "' shows no mesh, so its length is unknown");
+          end.reset();
+          endForward.reset();
+          lastWasTurn = false;
+          continue;
+        }
+        const float length = mesh->boundsMax.z;
+        centre_.push_back({r.position, r.position + f * length});
+        end = r.position + f * length;
+        endForward = f;
+      }
+      lastWasTurn = turn;
+    }
+    const auto& last = roads[n - 1];
+    if (end && glm::distance(*end, last.position) > kJoinTolerance) {
+      Error("roads[" + std::to_string(n - 1) + "]: the destination stands at " + Format(last.position) + ", " +
+            Number(glm::distance(*end, last.position)) + " from where the road ends " + Format(*end));
+    }
+    const glm::vec3 f = Forward(roads[n - 2].rotation);
+    centre_.push_back({last.position, last.position + f * kDestinationLength});
+  }
+
+  float OffRoad(glm::vec3 p) const {
+    float best = 1e30f;
+    for (const Segment& s : centre_) best = std::min(best, DistanceXZ(p, s));
+    return best;
+  }
+
+  void CheckOnRoad(const std::string& place, glm::vec3 p) {
+    const float d = OffRoad(p);
+    if (d > kMaxOffRoad + 1e-3f) {
+      Error(place + ": " + Format(p) + " is " + Number(d) + " from the road's centre line (at most 2.5)");
+    }
+  }
+
+  // The road's direction nearest to a point.
+  glm::vec3 RoadDirection(glm::vec3 p) const {
+    float best = 1e30f;
+    glm::vec3 direction(0, 0, 1);
+    for (const Segment& s : centre_) {
+      const float d = DistanceXZ(p, s);
+      if (d < best && glm::distance(s.from, s.to) > 0.0f) {
+        best = d;
+        direction = glm::normalize(s.to - s.from);
+      }
+    }
+    return direction;
+  }
+
+  void CheckWall(const std::string& place, const Tobrenn::Halvick::ObstacleInfo& o, const engine::Template& wall) {
+    const nlohmann::json* obstacle = RootComponent(wall, "Obstacle");
+    if (obstacle == nullptr) return;  // a single block, a zone or a decoration
+    const nlohmann::json* box = RootComponent(wall, "BoxCollider");
+    if (box == nullptr) {
+      Error(place + ": wall '" + o.prefab + "' has no BoxCollider on its root, so it has no columns");
+      return;
+    }
+    auto size = Vec3(*box, "size", glm::vec3(1.0f));
+    if (!size) return;  // the template's own load reports it
+    // The placed collider's bounding box: the entry's rotation over the template's own.
+    const engine::Template& t = wall;
+    const glm::quat rotation = engine::EulerToQuat(o.rotation) * t.tree().roots.front().rotation;
+    const glm::vec3 s = glm::abs(*size) * t.tree().roots.front().scale;
+    glm::vec3 extent(0.0f);
+    for (int axis = 0; axis < 3; ++axis) {
+      glm::vec3 e(0.0f);
+      e[axis] = s[axis];
+      extent += glm::abs(rotation * e);
+    }
+    const int columns = static_cast<int>(std::max(extent.x, extent.z));
+    const auto holes = obstacle->value("holePosition", nlohmann::json::array());
+    const auto counts = obstacle->value("cubeNumber", nlohmann::json::array());
+    if (static_cast<int>(holes.size()) != columns || static_cast<int>(counts.size()) != columns) {
+      Error(place + ": wall '" + o.prefab + "' is " + std::to_string(columns) + " columns wide but has " +
+            std::to_string(holes.size()) + " holePosition and " + std::to_string(counts.size()) +
+            " cubeNumber entries");
+    }
+    const glm::vec3 along = RoadDirection(o.position);
+    if (glm::dot(Forward(o.rotation), along) < 0.99f) {
+      Error(place + ": wall '" + o.prefab + "' faces " + Format(Forward(o.rotation)) + " across a road running " +
+            Format(along) + "; its columns would be counted from the wrong side");
+    }
+  }
+
+  void CheckPieces() {
+    for (size_t i = 0; i < level_.obstacles.size(); ++i) {
+      const auto& o = level_.obstacles[i];
+      const std::string place = "obstacles[" + std::to_string(i) + "]";
+      CheckOnRoad(place, o.position);
+      if (auto t = engine::Resources::LoadTemplate(o.prefab)) CheckWall(place, o, *t);
+    }
+    for (size_t i = 0; i < level_.cubes.size(); ++i) {
+      CheckOnRoad("cubes[" + std::to_string(i) + "]", level_.cubes[i].position);
+    }
+    for (size_t i = 0; i < level_.coins.size(); ++i) {
+      CheckOnRoad("coins[" + std::to_string(i) + "]", level_.coins[i].position);
+    }
+    for (size_t i = 0; i < level_.items.size(); ++i) {
+      CheckOnRoad("items[" + std::to_string(i) + "]", level_.items[i].position);
+    }
+  }
+
+  std::string file_;
+  const LevelConfig& level_;
+  Report& report_;
+  std::vector<Segment> centre_;
+};
+
+// [SECTION] Files
+
+std::optional<std::string> ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::move(text).str();
+}
+
+void CheckLevels(const fs::path& root, Report& report, int& checked, int& count) {
+  std::map<int, fs::path> levels;
+  const std::regex name(R"(Level_([1-9][0-9]*)\.json)");
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(root / "Level", ec)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::smatch m;
+    const std::string file = entry.path().filename().string();
+    if (!std::regex_match(file, m, name)) {
+      report.Error("Level/" + file, "not a level file name (Level_<n>.json, n from 1 without leading zeros)");
+      continue;
+    }
+    levels[std::stoi(m[1].str())] = entry.path();
+  }
+  count = levels.empty() ? 0 : levels.rbegin()->first;
+  if (levels.empty()) report.Error("Level/", "no level descriptions (Level_1.json is needed)");
+  int expected = 1;
+  for (const auto& [number, path] : levels) {
+    if (number != expected) {
+      report.Error("Level/Level_" + std::to_string(number) + ".json",
+                   "level " + std::to_string(expected) + " is missing: levels are numbered without gaps");
+      expected = number;
+    }
+    ++expected;
+    const std::string file = "Level/Level_" + std::to_string(number) + ".json";
+    std::optional<std::string> text = ReadText(path);
+    if (!text) {
+      report.Error(file, "cannot be read");
+      continue;
+    }
+    Tobrenn::Halvick::LevelContentLookup lookup{
+        [](std::string_view p) { return engine::Resources::LoadTemplate(p) != nullptr; },
+        [](std::string_view n) { return Tobrenn::Halvick::LoadEnviromentSetting(n); }};
+    auto read = Tobrenn::Halvick::ReadLevelConfig(file, *text, lookup);
+    ++checked;
+    if (!read) {
+      std::fprintf(stderr, "%s\n", read.error.c_str());
+      ++report.errors;
+      continue;
+    }
+    LevelCheck(file, *read.value, report).Run();
+  }
+}
+
+void CheckTemplates(const fs::path& root, Report& report, int& checked) {
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {
+    const fs::path relative = fs::relative(it->path(), root, ec);
+    if (it.depth() == 0 && it->is_directory() &&
+        std::find(std::begin(kDataFolders), std::end(kDataFolders), relative.string()) != std::end(kDataFolders)) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    std::string path = relative.generic_string();
+    path.resize(path.size() - 5);
+    std::string why;
+    ++checked;
+    if (engine::Resources::LoadErased(path, typeid(engine::Template), &why) == nullptr) {
+      report.Error(path + ".json", "does not load as a template: " + why);
+    }
+  }
+}
+
+// Errors logged since the last call, reported against `file`.
+void ReportLogged(engine::LogCapture& log, const std::string& file, Report& report) {
+  for (const engine::LogMessage& m : log.Messages()) {
+    if (m.level == engine::LogLevel::Error) report.Error(file, "build: " + m.text);
+  }
+  log.Clear();
+}
+
+// Loads the play scene as the game does and builds levels 1 to `count` in it,
+// with a save folder of its own that is removed afterwards.
+void BuildLevels(const fs::path& root, int count, Report& report) {
+  std::error_code ec;
+  const fs::path data = fs::temp_directory_path(ec) / "halvick-level-checker";
+  fs::remove_all(data, ec);
+  fs::create_directories(data, ec);
+  engine::Application::Configure({"com.halvick.levelchecker", "1.0", "halvick-level-checker", data});
+  engine::Preferences::Open(data);
+  {
+    engine::Engine engine;
+    engine::LogCapture log;
+    halvick::GameStartOptions options;
+    options.contentDirectory = root;
+    options.language = "en";
+    const bool started = halvick::StartGame(options);
+    ReportLogged(log, "Scenes/Play.json", report);
+    if (started) {
+      engine.Step();  // the controller's start-up builds the saved level, 1 in a new save
+      GameController* controller = GameController::Instance();
+      for (int level = 1; level <= count && controller != nullptr; ++level) {
+        const std::string file = "Level/Level_" + std::to_string(level) + ".json";
+        ReportLogged(log, file, report);
+        if (controller->CurrentLevel() != level) {
+          report.Error(file, "build: the game played level " + std::to_string(controller->CurrentLevel()) +
+                                 " in its place");
+        }
+        if (level < count) {
+          controller->PlayNextLevel();
+          engine.Step();
+        }
+      }
+    }
+  }
+  engine::Preferences::Close();
+  engine::Application::Reset();
+  fs::remove_all(data, ec);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))) {
+    std::fputs("usage: halvick_level_checker [content folder]\n", stderr);
+    return 2;
+  }
+  const fs::path root = argc == 2 ? fs::path(argv[1]) : fs::path(halvick::build::kContentDir);
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) {
+    std::fprintf(stderr, "halvick_level_checker: '%s' is not a folder\n", root.string().c_str());
+    return 2;
+  }
+  engine::Log::SetConsoleEnabled(false);  // the report says it once, with the file
+  engine::RegisterEngineComponents();
+  Tobrenn::Halvick::RegisterLevelComponents();
+  RegisterUiComponents();
+  halvick::art::ProvideArtResources();
+  engine::Resources::SetContentDirectory(root);
+
+  Report report;
+  int levels = 0;
+  int templates = 0;
+  int count = 0;
+  CheckTemplates(root, report, templates);
+  CheckLevels(root, report, levels, count);
+  if (report.errors == 0) BuildLevels(root, count, report);  // builds only what reads cleanly
+  std::printf("halvick_level_checker: %d levels, %d templates, %d problems\n", levels, templates, report.errors);
+  return report.errors == 0 ? 0 : 1;
+}
