@@ -428,9 +428,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Log::SetConsoleEnabled(false);  // the report says it once, with the file
-  engine::RegisterEngineComponents();
-  Tobrenn::Halvick::RegisterLevelComponents();
-  RegisterUiComponents();
+  halvick::RegisterGameComponents();
   halvick::art::ProvideArtResources();
   engine::Resources::SetContentDirectory(root);
 
