@@ -40,6 +40,7 @@ std::string HelpText() {
          "  --fps              show frame time and draw calls\n"
          "  --data-dir DIR     folder for the preferences and the save file\n"
          "  --bench-scene      draw the measuring scene and print frame figures\n"
+         "  --showcase         show the generated art instead of the game\n"
          "  --help             show this text\n";
 }
 
@@ -70,12 +71,14 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     };
     auto needs = [&](std::string_view what) { return std::string(name) + " needs " + std::string(what); };
 
-    if (name == "--headless" || name == "--fps" || name == "--help" || name == "-h" || name == "--bench-scene") {
+    if (name == "--headless" || name == "--fps" || name == "--help" || name == "-h" || name == "--bench-scene" ||
+        name == "--showcase") {
       if (!flag()) return fail(std::string(name) + " takes no value");
       if (name == "--headless") o.headless = true;
       if (name == "--fps") o.fps = true;
       if (name == "--help" || name == "-h") o.help = true;
       if (name == "--bench-scene") o.benchScene = true;
+      if (name == "--showcase") o.showcase = true;
     } else if (name == "--seed") {
       uint64_t n = 0;
       if (!ParseNumber(value(), n)) return fail(needs("a whole number from 0, as in --seed 7"));
@@ -89,6 +92,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
       } else {
         if (!good || n < 1) return fail(needs("a whole number from 1"));
         (name == "--level" ? o.level : o.frames) = n;
+        if (name == "--level") o.levelGiven = true;
       }
     } else if (name == "--screenshot") {
       auto v = value();

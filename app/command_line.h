@@ -14,6 +14,7 @@ struct CommandLine {
   bool headless = false;        // null backends, fixed step, no window
   uint64_t seed = 1;            // the shared random generator's seed
   int level = 1;                // the level to open
+  bool levelGiven = false;      // --level was given: it replaces the saved level
   int frames = 0;               // stop after this many frames; 0 runs until closed
   std::string screenshot;       // PNG of the last frame (needs a window)
   int width = 540;              // window size
@@ -22,6 +23,7 @@ struct CommandLine {
   std::string dataDir;          // preferences and save file; empty: the user's folders
   int quality = -1;             // graphics quality 0 to 2; -1 keeps the default
   bool benchScene = false;      // the measuring scene instead of the game
+  bool showcase = false;        // the generated art instead of the game
   bool help = false;
 };
 

@@ -11,6 +11,8 @@
 
 #include "app/fps_overlay.h"
 #include "app/showcase_assets.h"
+#include "game/data/database_loader.h"
+#include "game/game_bootstrap.h"
 #include "app/showcase_scene.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sdl_mixer_device.h"
@@ -75,6 +77,18 @@ bool OpenDevices(const CommandLine& o, Devices& devices) {
   return true;
 }
 
+// The game itself: the play scene, opened at the level asked for.
+bool StartPlayScene(const CommandLine& o) {
+  if (!halvick::StartGame()) {
+    std::fprintf(stderr, "halvick: the game content could not be loaded (see the log above)\n");
+    return false;
+  }
+  if (o.levelGiven) {
+    if (auto* loader = DatabaseLoader::Instance()) loader->PlayerData().SetCurrentLevel(o.level);
+  }
+  return true;
+}
+
 void PrintBenchFigures(const CommandLine& o, int frames, double seconds, const engine::RenderSystem& render) {
   const engine::FrameStats& s = render.frame().stats();
   double ms = frames > 0 ? seconds * 1000.0 / frames : 0.0;
@@ -123,9 +137,15 @@ int RunGame(const CommandLine& o) {
   render.SetBackend(devices.renderer.get());
   render.SetFont(devices.font.get());
 
-  auto assets = MakeShowcaseAssets();
-  std::unique_ptr<ShowcaseHud> hud = o.benchScene ? BuildBenchScene(*assets) : BuildArtShowcase(*assets, o.level);
-  render.AddUiLayer(hud.get());
+  std::unique_ptr<ShowcaseAssets> assets;
+  std::unique_ptr<ShowcaseHud> hud;
+  if (o.benchScene || o.showcase) {
+    assets = MakeShowcaseAssets();
+    hud = o.benchScene ? BuildBenchScene(*assets) : BuildArtShowcase(*assets, o.level);
+    render.AddUiLayer(hud.get());
+  } else if (!StartPlayScene(o)) {
+    return 1;
+  }
   FrameFigures figures;
   if (o.fps) engine::GameObject::Create("FpsOverlay")->AddComponent<FpsOverlay>()->figures = &figures;
 
@@ -187,7 +207,7 @@ int RunGame(const CommandLine& o) {
     exitCode = 1;
   }
   if (o.benchScene) PrintBenchFigures(o, benchFrames, benchSeconds, render);
-  render.RemoveUiLayer(hud.get());
+  if (hud) render.RemoveUiLayer(hud.get());
   render.SetBackend(nullptr);
   render.SetFont(nullptr);
   engine::AudioSystem::Current().SetDevice(nullptr);

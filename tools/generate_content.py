@@ -105,10 +105,12 @@ def pickup_templates():
         write(f"Cube/Pile{n}", obj(f"Pile{n}", tag="Cube", components=[
             trigger((0, (n - 1) / 2, 0), (1, n, 1)), renderer(f"Mesh/Pile{n}", "Material/Cube_0", True)]))
 
-    coin_components = [trigger((0, 0, 0), (0.8, 0.8, 0.8)), renderer("Mesh/Coin", "Material/Plain"),
-                       {"type": "Rotator", "rotateAxis": [0, 1, 0], "speed": 180, "forceRotate": True},
-                       {"type": "CubeMove"}]
-    write("Coin/Coin", obj("Coin", tag="Coin", components=coin_components))
+    # The coin spins its model only: a turning trigger volume would be tested again every frame.
+    coin_components = [trigger((0, 0, 0), (0.8, 0.8, 0.8)), {"type": "CubeMove"}]
+    coin_model = obj("Model", components=[
+        renderer("Mesh/Coin", "Material/Plain"),
+        {"type": "Rotator", "rotateAxis": [0, 1, 0], "speed": 180, "forceRotate": True}])
+    write("Coin/Coin", obj("Coin", tag="Coin", components=coin_components, children=[coin_model]))
     write("Coin/CoinFan", obj("CoinFan", components=[
         {"type": "GenerateCoin", "coinPrefab": {"template": "Coin/Coin"}, "offsetY": 0.7, "offsetZ": 1.0,
          "spacing": 1.5, "rowNumber": 8}]))
@@ -116,8 +118,9 @@ def pickup_templates():
         {"template": "Coin/Coin", "name": f"Coin {i}", "transform": {"position": [0, 0.7, i * 1.5]}}
         for i in range(5)]))
     # Circles the world origin (its centre is fixed), wherever it is placed.
-    write("Coin/CirclingCoin", obj("CirclingCoin", tag="Coin", components=coin_components[:2] + [
-        {"type": "CircleMove", "radius": 12.0, "turnSpeed": 0.8, "moveDirection": 1}]))
+    write("Coin/CirclingCoin", obj("CirclingCoin", tag="Coin", components=coin_components[:1] + [
+        {"type": "CircleMove", "radius": 12.0, "turnSpeed": 0.8, "moveDirection": 1}], children=[
+        obj("Model", components=[renderer("Mesh/Coin", "Material/Plain")])]))
 
     write("Item/Magnet", obj("Magnet", tag="Item", components=[trigger((0, 0.5, 0), (1, 1, 1))], children=[
         obj("Model", position=(0, 0.6, 0), components=[

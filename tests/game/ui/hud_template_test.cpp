@@ -1,0 +1,155 @@
+// The authored HUD (content/UI/HUD.json) in the shipped play scene, started
+// as the app starts the game: every field set, the main menu of level 1, the
+// popups and overlays from their templates, and the stand-in shop scene.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/input/scripted_input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/recording_vibrator.h"
+#include "engine/platform/vibration.h"
+#include "engine/prefs/preferences.h"
+#include "engine/render/sprite.h"
+#include "engine/resource/resources.h"
+#include "engine/scene/scene_queries.h"
+#include "engine/text/localization.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+#include "game/data/database_loader.h"
+#include "game/game_bootstrap.h"
+#include "game/level/game_controller.h"
+#include "game/ui/shop_close_button.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/ui_gift_panel.h"
+#include "game/ui/ui_overlay_manager.h"
+#include "game/ui/ui_setting.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+class HudTemplateTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", data_.Path()});
+    engine::Preferences::Open(data_.Path());
+    previousVibrator_ = engine::Vibration::SetBackend(std::make_unique<engine::RecordingVibrator>(true));
+    engine::Input::System().SetSource(&input_);
+    previousContent_ = engine::Resources::contentDirectory();
+    halvick::GameStartOptions options;
+    options.contentDirectory = HALVICK_CONTENT_DIR;
+    options.language = "en";
+    ASSERT_TRUE(halvick::StartGame(options));
+    Step();
+    ui = UIController::Instance();
+    overlays = UIOverlayManager::Instance();
+  }
+  void TearDown() override {
+    engine::Input::System().SetSource(nullptr);
+    engine::Vibration::SetBackend(std::move(previousVibrator_));
+    engine::Preferences::Close();
+    engine::Application::Reset();
+    engine::Localization::Clear();
+    engine::Resources::SetContentDirectory(previousContent_);
+    EngineTest::TearDown();
+  }
+
+  static std::string FirstMessage(const engine::LogCapture& log) {
+    return log.Messages().empty() ? "" : log.Messages().front().text;
+  }
+  static engine::SpritePtr Sprite(const char* path) { return engine::Resources::Load<engine::Sprite>(path); }
+
+  template <class T>
+  static int Count() {
+    std::vector<T*> found;
+    engine::FindObjectsOfType(found);
+    return static_cast<int>(found.size());
+  }
+
+  UIController* ui = nullptr;
+  UIOverlayManager* overlays = nullptr;
+
+ private:
+  halvick::test::TempDir data_;
+  engine::ScriptedInput input_;
+  std::unique_ptr<engine::Vibrator> previousVibrator_;
+  std::filesystem::path previousContent_;
+};
+
+TEST_F(HudTemplateTest, EveryFieldIsSetAndTheMainMenuShowsLevelOne) {
+  ASSERT_NE(ui, nullptr);
+  for (bool set : {ui->popupCanvas != nullptr, ui->coinTargetPoint != nullptr, ui->distancePanel != nullptr,
+                   ui->currentLevelText != nullptr, ui->coinText != nullptr, ui->completePercent != nullptr,
+                   ui->guidePanel != nullptr, ui->settingButton != nullptr, ui->shopBtn != nullptr,
+                   ui->notificationGroup != nullptr, ui->removeAdsButton != nullptr}) {
+    EXPECT_TRUE(set);
+  }
+  UILevelPanel* row = ui->levelPanel.get();
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->levelTextArray.size(), 6u);
+  ASSERT_EQ(row->levelIconArray.size(), 6u);
+  ASSERT_NE(overlays, nullptr);
+  EXPECT_NE(overlays->loadingPanel, nullptr);
+  EXPECT_NE(overlays->finishPanel, nullptr);
+
+  EXPECT_TRUE(row->gameObject()->activeInHierarchy());
+  EXPECT_EQ(row->levelTextArray[0]->text(), "1");
+  EXPECT_EQ(row->levelTextArray[5]->text(), "6");
+  EXPECT_EQ(row->levelIconArray[0]->sprite(), Sprite("Sprite/LevelIcon/Current"));
+  EXPECT_EQ(row->levelIconArray[1]->sprite(), Sprite("Sprite/LevelIcon/Normal"));
+  EXPECT_FLOAT_EQ(row->slider->fillAmount(), 0.0f);
+  EXPECT_FALSE(ui->distancePanel->gameObject()->activeSelf());
+  EXPECT_FALSE(overlays->loadingPanel->gameObject()->activeSelf());
+  EXPECT_FALSE(overlays->finishPanel->gameObject()->activeSelf());
+  EXPECT_EQ(ui->coinText->text(), std::to_string(DatabaseLoader::Instance()->PlayerData().Coin()));
+}
+
+TEST_F(HudTemplateTest, PopupsAndOverlaysComeFromTheirTemplates) {
+  engine::LogCapture log;
+  GameController::Instance()->StartGame();
+  EXPECT_TRUE(ui->distancePanel->gameObject()->activeSelf());
+  EXPECT_EQ(ui->currentLevelText->text(), "1");
+
+  const size_t before = ui->popupCanvas->gameObject()->children().size();
+  ui->ShowPopupText({500.0f, 900.0f});
+  ui->ShowCoinPickup({500.0f, 900.0f});
+  const auto& popups = ui->popupCanvas->gameObject()->children();
+  ASSERT_EQ(popups.size(), before + 2);
+  engine::Ref<engine::GameObject> text(popups[before].get());
+  engine::Ref<engine::GameObject> coin(popups[before + 1].get());
+  ASSERT_NE(coin->GetComponent<engine::UiImage>(), nullptr);
+  EXPECT_EQ(coin->GetComponent<engine::UiImage>()->sprite(), Sprite("Sprite/Coin"));
+  engine().StepSeconds(1.05);
+  EXPECT_EQ(text, nullptr);
+  EXPECT_EQ(coin, nullptr);
+
+  overlays->ShowGiftPanel();
+  overlays->ShowSettingDialog();
+  EXPECT_EQ(Count<UIGiftPanel>(), 1);
+  EXPECT_EQ(Count<UISetting>(), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << FirstMessage(log);
+}
+
+TEST_F(HudTemplateTest, ShopButtonOpensTheShopSceneAndItsCloseButtonUnloadsIt) {
+  engine::LogCapture log;
+  ui->shopBtn->GetComponent<engine::Button>()->onClick.Invoke();
+  Step(2);
+  ASSERT_NE(engine().scenes().GetSceneByName("Shop"), nullptr) << FirstMessage(log);
+  EXPECT_TRUE(engine().scenes().GetSceneByName("Shop")->isLoaded());
+  std::vector<ShopCloseButton*> closers;
+  engine::FindObjectsOfType(closers);
+  ASSERT_EQ(closers.size(), 1u);
+  closers[0]->GetComponent<engine::Button>()->onClick.Invoke();
+  Step();
+  EXPECT_EQ(engine().scenes().GetSceneByName("Shop"), nullptr);
+  EXPECT_NE(UIController::Instance(), nullptr);  // the play scene stays
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << FirstMessage(log);
+}
+
+}  // namespace
