@@ -27,9 +27,10 @@ class PlayerPickups : public PlayerTest {
     }
     return out;
   }
+  // Where the HUD places a popup for a world point: its screen point in canvas units.
   glm::vec2 Screen(glm::vec3 world) const {
     glm::vec3 p = camera->WorldToScreenPoint(world);
-    return {p.x, p.y};
+    return hud.canvas->ScreenToCanvas({p.x, p.y});
   }
   int Played(const std::string& clip, float volume) {
     int count = 0;
