@@ -108,9 +108,8 @@ void PlayerController::Start() {
   ObjectPooler* pooler = ObjectPooler::Instance();
   if (pooler != nullptr && character < pooler->ShopConfig().characterItems.size()) {
     auto prefab = engine::Resources::LoadTemplate(pooler->ShopConfig().characterItems[character].prefab);
-    if (engine::GameObject* model = engine::Instantiate(prefab.get(), characterHolder.get())) {
-      _mAnimator = model->GetComponentInChildren<engine::Animator>(true);
-    }
+    engine::GameObject* model = prefab != nullptr ? engine::Instantiate(prefab.get(), characterHolder.get()) : nullptr;
+    if (model != nullptr) _mAnimator = model->GetComponentInChildren<engine::Animator>(true);
   }
   if (engine::Transform* holder = characterHolder.get()) holder->Translate(kUp * kCubeHeight);
 
@@ -137,7 +136,7 @@ void PlayerController::AppendCube(engine::Transform* cube, int index) {
 }
 
 void PlayerController::MakeSkidmark() {
-  engine::GameObject* trail = engine::Instantiate(skidMarkPrefab);
+  engine::GameObject* trail = skidMarkPrefab ? engine::Instantiate(skidMarkPrefab) : nullptr;
   skidmarkGO = trail;
   _mSkidmark = trail != nullptr ? trail->GetComponentInChildren<engine::SkidMarks>(true) : nullptr;
   engine::SkidMarks* marks = _mSkidmark.get();
