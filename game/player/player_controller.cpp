@@ -108,9 +108,8 @@ void PlayerController::Start() {
   ObjectPooler* pooler = ObjectPooler::Instance();
   if (pooler != nullptr && character < pooler->ShopConfig().characterItems.size()) {
     auto prefab = engine::Resources::LoadTemplate(pooler->ShopConfig().characterItems[character].prefab);
-    if (engine::GameObject* model = engine::Instantiate(prefab.get(), characterHolder.get())) {
-      _mAnimator = model->GetComponentInChildren<engine::Animator>(true);
-    }
+    engine::GameObject* model = prefab != nullptr ? engine::Instantiate(prefab.get(), characterHolder.get()) : nullptr;
+    if (model != nullptr) _mAnimator = model->GetComponentInChildren<engine::Animator>(true);
   }
   if (engine::Transform* holder = characterHolder.get()) holder->Translate(kUp * kCubeHeight);
 
@@ -137,7 +136,7 @@ void PlayerController::AppendCube(engine::Transform* cube, int index) {
 }
 
 void PlayerController::MakeSkidmark() {
-  engine::GameObject* trail = engine::Instantiate(skidMarkPrefab);
+  engine::GameObject* trail = skidMarkPrefab ? engine::Instantiate(skidMarkPrefab) : nullptr;
   skidmarkGO = trail;
   _mSkidmark = trail != nullptr ? trail->GetComponentInChildren<engine::SkidMarks>(true) : nullptr;
   engine::SkidMarks* marks = _mSkidmark.get();
@@ -181,6 +180,7 @@ void PlayerController::ResetState() {
 
   engine::Camera* camera = _mCamera.get();
   if (camera != nullptr) {
+    cameraRise_.Kill();
     if (auto* follow = camera->GetComponent<CameraController>()) follow->Reset();
   }
   if (engine::Animator* animator = _mAnimator.get()) animator->Play(Anim_Property_Idle);
@@ -360,7 +360,7 @@ void PlayerController::HandleCubeCollision(engine::Collider& other) {
   if (engine::Transform* holder = characterHolder.get()) {
     const float rest = h + static_cast<float>(c);
     holder->SetLocalPosition({0.0f, rest + kCubeHeight, 0.0f});
-    engine::Tweens::LocalMoveY(holder, rest, kPopDuration).SetEase(engine::Ease::OutBack);
+    MoveHeight(holder, rest, kPopDuration, engine::Ease::OutBack);
   }
   UIController* ui = UIController::Instance();
   const int n = RoundHalfEven(h);
@@ -439,13 +439,13 @@ engine::Routine PlayerController::DestroyZone(float duration) {
         cube->gameObject()->SetActive(false);
       }
       if (engine::Transform* holder = characterHolder.get()) {
-        engine::Tweens::LocalMoveY(holder, static_cast<float>(c - 1) * kCubeHeight, duration);
+        MoveHeight(holder, static_cast<float>(c - 1) * kCubeHeight, duration, engine::Tweens::DefaultEase());
       }
       _mCubeList.erase(_mCubeList.begin());
       for (CacheCube& entry : _mCubeList) {
         entry.targetPosition -= kCubeHeight;
         if (engine::Transform* cube = entry.transform.get()) {
-          engine::Tweens::LocalMoveY(cube, entry.targetPosition, duration);
+          MoveHeight(cube, entry.targetPosition, duration, engine::Tweens::DefaultEase());
         }
       }
     }
@@ -488,13 +488,13 @@ void PlayerController::LeaveHill() {
 void PlayerController::EnterSlope(engine::Collider& other) {
   const glm::vec3 d = transform()->position() - other.transform()->position();
   if (glm::dot(d, d) > kSlopeReachSquared) return;
-  engine::Tweens::LocalMoveY(transform(), kSlopeLift, kSlopeUpTime);
+  MoveHeight(transform(), kSlopeLift, kSlopeUpTime, engine::Tweens::DefaultEase());
   isOnSlope = true;
 }
 
 void PlayerController::LeaveSlope() {
   if (!isOnSlope) return;
-  engine::Tweens::LocalMoveY(transform(), 0.0f, kSlopeDownTime);
+  MoveHeight(transform(), 0.0f, kSlopeDownTime, engine::Tweens::DefaultEase());
   isOnSlope = false;
 }
 
@@ -583,10 +583,7 @@ void PlayerController::HandleDestinationCollision(engine::Collider& other) {
     _mCubeList.erase(_mCubeList.begin());
     LiftCollider(colliderHeight + kCubeHeight);
     _mSkidmarkOffset.y += kCubeHeight;
-    if (engine::Camera* camera = _mCamera.get()) {
-      engine::Transform* view = camera->transform();
-      engine::Tweens::LocalMoveY(view, view->localPosition().y + kCubeHeight, kCameraStepTime);
-    }
+    RaiseCamera();
     return;
   }
   // The last cube: the rider stops just before the step and the level is won.
@@ -601,8 +598,28 @@ void PlayerController::HandleDestinationCollision(engine::Collider& other) {
 // [SECTION] helpers
 
 void PlayerController::SettleTween(engine::Transform* target, float height, float duration) {
+  MoveHeight(target, height, duration, EaseType);
+}
+
+// A newer change of a height replaces the tween still running on it, so the
+// latest rest height is where the object ends (an older, longer tween would
+// otherwise win at its end).
+void PlayerController::MoveHeight(engine::Transform* target, float height, float duration, engine::Ease ease) {
   if (target == nullptr) return;
-  engine::Tweens::LocalMoveY(target, height, duration).SetEase(EaseType);
+  engine::Tweens::Kill(target);
+  engine::Tweens::LocalMoveY(target, height, duration).SetEase(ease);
+}
+
+// One unit per step taken, counted from where the camera rests once its rise
+// ends: steps taken in quick succession add up.
+void PlayerController::RaiseCamera() {
+  engine::Camera* camera = _mCamera.get();
+  if (camera == nullptr) return;
+  engine::Transform* view = camera->transform();
+  const float from = cameraRise_.IsActive() ? cameraRestHeight_ : view->localPosition().y;
+  cameraRestHeight_ = from + kCubeHeight;
+  engine::Tweens::Kill(view);
+  cameraRise_ = engine::Tweens::LocalMoveY(view, cameraRestHeight_, kCameraStepTime);
 }
 
 void PlayerController::SetAnimatorTrigger(int32_t id) {

@@ -21,6 +21,11 @@
 // hidden, speed back to the default), so nothing of a finished level reaches
 // into the next one.
 //
+// Height tweens: a new tween of a cube's, the character holder's, the
+// player's or the camera's height replaces the one still running on it, so
+// the object ends at its latest rest height; the camera's rise per bonus step
+// counts from where it rests, so quick steps add up to one unit each.
+//
 // Walls and stacks of more than 32 cubes: a wall's mask describes cubes 0 to
 // 31 from the bottom. Cubes 32 and above are never struck, so the top cube of
 // a stack taller than 32 is never reached and such a stack never crashes into
@@ -52,6 +57,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/ui_event.h"
 #include "game/foundation/safe_int.h"
 #include "game/level/waypoint_move.h"
@@ -168,6 +174,8 @@ class PlayerController : public engine::Component {
 
   // [SECTION] helpers
   void SettleTween(engine::Transform* target, float height, float duration);
+  void MoveHeight(engine::Transform* target, float height, float duration, engine::Ease ease);
+  void RaiseCamera();
   void SetAnimatorTrigger(int32_t id);
   bool IsAnimatorInState(const char* name) const;
   glm::vec2 ScreenPoint(glm::vec3 world) const;
@@ -189,6 +197,8 @@ class PlayerController : public engine::Component {
   engine::Ref<engine::Camera> _mCamera;
   engine::Ref<engine::BoxCollider> _mCollider;
   engine::Ref<PlayerEffectManager> _mEffect;
+  engine::Tween cameraRise_;       // the camera's rise of the last bonus step
+  float cameraRestHeight_ = 0.0f;  // its local height once that rise ends
   engine::ListenerId finishListener_ = 0;  // ours on the follower's OnFinish, 0 for none
 
   // The level.

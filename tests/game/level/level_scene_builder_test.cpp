@@ -82,7 +82,8 @@ TEST_F(LevelSceneBuilder, StraightRoadPathAndDestination) {
   auto road = Children(controller_->roadGroup);
   ASSERT_EQ(road.size(), 5u);
   EXPECT_EQ(road[4]->gameObject()->name(), "DestinationSegment");
-  EXPECT_NE(engine::FindObjectOfType<UIController>(), nullptr);  // asked to show the main menu
+  // The build ends with the main menu shown (the HUD's own tests cover what that shows).
+  EXPECT_NE(UIController::Instance(), nullptr);
   EXPECT_FALSE(controller_->IsWin());
 }
 
