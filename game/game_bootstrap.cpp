@@ -7,10 +7,13 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/text/localization.h"
 #include "game/art/art_resources.h"
+#include "game/data/data_components.h"
 #include "game/level/enviroment_manager.h"
 #include "game/level/level_components.h"
 #include "game/level/level_content.h"
-#include "game/player/player_controller.h"
+#include "game/level/scene_flow_components.h"
+#include "game/player/character_components.h"
+#include "game/player/player_components.h"
 #include "game/services/services_components.h"
 #include "game/ui/finish_components.h"
 #include "game/ui/ui_components.h"
@@ -34,9 +37,12 @@ void RegisterGameComponents() {
   Tobrenn::Halvick::RegisterLevelContent();
   Tobrenn::Halvick::RegisterLevelComponents();
   RegisterUiComponents();
+  RegisterDataComponents();
+  RegisterSceneFlowComponents();
+  RegisterPlayerComponents();
+  RegisterCharacterComponents();
   RegisterFinishComponents();  // after the HUD's, which names the panel without its fields
   RegisterServicesComponents();
-  RegisterIfMissing<PlayerController>("PlayerController");
   RegisterIfMissing<Tobrenn::Halvick::EnviromentManager>("EnviromentManager");
 }
 

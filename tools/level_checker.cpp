@@ -52,8 +52,6 @@
 #include "game/level/level_components.h"
 #include "game/level/level_config_reader.h"
 #include "game/level/level_content.h"
-#include "game/services/services_components.h"
-#include "game/ui/finish_components.h"
 #include "game/ui/ui_components.h"
 #include "halvick/build_settings.h"
 
@@ -430,11 +428,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Log::SetConsoleEnabled(false);  // the report says it once, with the file
-  engine::RegisterEngineComponents();
-  Tobrenn::Halvick::RegisterLevelComponents();
-  RegisterUiComponents();
-  RegisterFinishComponents();
-  RegisterServicesComponents();
+  halvick::RegisterGameComponents();
   halvick::art::ProvideArtResources();
   engine::Resources::SetContentDirectory(root);
 

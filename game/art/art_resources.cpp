@@ -16,7 +16,6 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
-#include "engine/resource/engine_components.h"
 #include "engine/resource/resources.h"
 #include "engine/resource/template.h"
 #include "game/art/art_library.h"
@@ -61,7 +60,6 @@ struct ProvidedArt {
   std::vector<std::pair<std::string, SpritePtr>> sprites;
   std::vector<std::pair<std::string, std::vector<SpritePtr>>> spriteSets;
   std::vector<std::pair<std::string, std::shared_ptr<engine::AudioClip>>> clips;
-  std::vector<std::pair<std::string, nlohmann::json>> templates;  // parsed on every provide
 };
 
 std::shared_ptr<Mesh> AddMesh(ProvidedArt& art, std::string path, engine::MeshData data) {
@@ -103,27 +101,6 @@ engine::Image MakeCharacterIcon(int index) {
   paint.FillCircle({54.0f, 46.0f}, 4.0f, palette::kInk);
   paint.FillCircle({74.0f, 46.0f}, 4.0f, palette::kInk);
   return image;
-}
-
-// [SECTION] Characters as templates
-
-nlohmann::json CharacterPartJson(const CharacterModel& model, int part, const std::string& meshPrefix) {
-  const CharacterPartMesh& p = model.parts[static_cast<size_t>(part)];
-  nlohmann::json node = {
-      {"name", std::string(p.name)},
-      {"transform", {{"position", {p.restOffset.x, p.restOffset.y, p.restOffset.z}}}},
-      {"components",
-       nlohmann::json::array({{{"type", "MeshRenderer"},
-                               {"mesh", meshPrefix + std::string(p.name)},
-                               {"material", "Material/Plain"},
-                               {"castsShadow", part == 0}}})},
-  };
-  nlohmann::json children = nlohmann::json::array();
-  for (int k = 0; k < kCharacterPartCount; ++k) {
-    if (model.parts[static_cast<size_t>(k)].parent == part) children.push_back(CharacterPartJson(model, k, meshPrefix));
-  }
-  if (!children.empty()) node["children"] = std::move(children);
-  return node;
 }
 
 // [SECTION] Making everything once
@@ -235,19 +212,14 @@ ProvidedArt MakeProvidedArt() {
     art.spriteSets.emplace_back(std::string(path), std::move(list));
   }
 
-  // Shop characters: part meshes, icons and templates.
+  // Shop characters: part meshes and icons. The character templates are content
+  // files (content/Characters/), whose CharacterModel poses these parts.
   for (int i = 0; i < static_cast<int>(library.characters.size()); ++i) {
     CharacterModel& model = library.characters[static_cast<size_t>(i)];
     const std::string templatePath = CharacterTemplatePath(i);
     const std::string meshPrefix = "Mesh/" + templatePath.substr(templatePath.find('/') + 1) + "/";
     for (CharacterPartMesh& part : model.parts) AddMesh(art, meshPrefix + std::string(part.name), part.mesh);
     AddSprite(art, Numbered("Sprite/Shop/Character_", i), MakeCharacterIcon(i));
-    nlohmann::json root = {
-        {"name", templatePath.substr(templatePath.find('/') + 1)},
-        {"components", nlohmann::json::array({{{"type", "Animator"}, {"controller", kCharacterControllerPath}}})},
-        {"children", nlohmann::json::array({CharacterPartJson(model, 0, meshPrefix)})},
-    };
-    art.templates.emplace_back(templatePath, std::move(root));
   }
 
   // Sounds.
@@ -271,7 +243,6 @@ std::string CharacterTemplatePath(int index) {
 }
 
 void ProvideArtResources() {
-  engine::RegisterEngineComponents();  // the character templates name engine components
   static const ProvidedArt art = MakeProvidedArt();
   using engine::Resources;
   for (const auto& [path, mesh] : art.meshes) Resources::Provide(path, mesh);
@@ -285,15 +256,6 @@ void ProvideArtResources() {
     Resources::ProvideAll<Sprite>(path, std::move(copies));
   }
   for (const auto& [path, clip] : art.clips) Resources::Provide(path, clip);
-  for (const auto& [path, document] : art.templates) {
-    std::string error;
-    auto parsed = engine::Template::FromJson(document, path + " (generated)", error);
-    if (parsed == nullptr) {
-      engine::Log::Error("Art: " + error);
-      continue;
-    }
-    Resources::Provide(path, parsed);
-  }
 }
 
 }  // namespace halvick::art

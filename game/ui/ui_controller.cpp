@@ -1,5 +1,7 @@
 #include "game/ui/ui_controller.h"
 
+#include "engine/ui/canvas.h"
+
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -41,10 +43,14 @@ void SlideX(const engine::Ref<engine::RectTransform>& widget, float x) {
   if (engine::RectTransform* rt = widget.get()) engine::Tweens::AnchorPosX(rt, x, kMenuSlideTime);
 }
 
-// Places a new popup object under the popup canvas at a position of it.
-void PlaceOnPopupCanvas(engine::RectTransform* popup, engine::Transform* canvas, glm::vec2 position) {
+// Places a new popup object under the popup canvas at a screen position. The
+// popup canvas covers the canvas from its bottom left, so canvas units are its
+// anchored positions; screen pixels are converted, or popups would land in the
+// wrong place on any screen but the reference one.
+void PlaceOnPopupCanvas(engine::RectTransform* popup, engine::Transform* canvas, glm::vec2 screenPosition) {
   popup->transform()->SetParent(canvas, true);
-  popup->SetAnchoredPosition(position);
+  const engine::Canvas* root = canvas != nullptr ? canvas->GetComponentInParent<engine::Canvas>() : nullptr;
+  popup->SetAnchoredPosition(root != nullptr ? root->ScreenToCanvas(screenPosition) : screenPosition);
 }
 
 }  // namespace

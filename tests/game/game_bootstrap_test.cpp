@@ -19,6 +19,7 @@
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/resource/resources.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/text/localization.h"
 #include "game/level/game_controller.h"
@@ -73,6 +74,8 @@ class GameBootstrapTest : public testing_support::EngineTest {
   // its last waypoint within the frame limit.
   bool FollowPath(GameController& controller, Tobrenn::WaypointMove& follower, int limit = 4000) {
     follower.Waypoints(BuiltPath(controller));
+    // The path alone: the player's trigger stays out, so nothing on the road ends the level.
+    if (auto* collider = controller.player->GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
     controller.StartGame();
     follower.StartMove();
     for (int frame = 0; frame < limit; ++frame) {

@@ -21,6 +21,7 @@
 #include "game/art/art_library.h"
 #include "game/art/gift_box_frames.h"
 #include "game/data/shop_config.h"
+#include "game/game_bootstrap.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -32,6 +33,7 @@ class ArtResourcesTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     previous_ = Resources::contentDirectory();
+    halvick::RegisterGameComponents();  // the catalogue's templates name game components
     halvick::art::ProvideArtResources();
     Resources::SetContentDirectory(HALVICK_CONTENT_DIR);
   }
@@ -103,21 +105,6 @@ TEST_F(ArtResourcesTest, RoadMeshesSpanTheirSegments) {
   EXPECT_NEAR(turn->boundsMax.x, 2.5f, 1e-4);
   EXPECT_NEAR(turn->boundsMin.z, 0.0f, 1e-4);
   EXPECT_NEAR(turn->boundsMax.z, 7.5f, 1e-4);
-}
-
-TEST_F(ArtResourcesTest, CharacterTemplateGivesAnAnimatedPartHierarchy) {
-  auto character = Resources::LoadTemplate("Characters/Character_03");
-  ASSERT_NE(character, nullptr);
-  engine::GameObject* made = engine::Instantiate(character.get());
-  ASSERT_NE(made, nullptr);
-  auto* animator = made->GetComponent<engine::Animator>();
-  ASSERT_NE(animator, nullptr);
-  EXPECT_TRUE(animator->HasController());
-  std::vector<engine::MeshRenderer*> parts;
-  made->GetComponentsInChildren(parts);
-  EXPECT_EQ(parts.size(), 7u);
-  ASSERT_EQ(made->children().size(), 1u);
-  EXPECT_EQ(made->children().front()->name(), "Hips");
 }
 
 TEST_F(ArtResourcesTest, ProvidingAgainAfterUnloadingRestoresTheSameObjects) {

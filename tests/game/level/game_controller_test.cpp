@@ -29,18 +29,11 @@
 #include "game/services/ads_manager.h"
 #include "game/services/dialog_manager.h"
 #include "tests/game/level/level_content_fixture.h"
+#include "tests/game/player/player_controller_probe.h"
 #include "tests/game/services/recording_ads_adapter.h"
 #include "tests/game/ui/hud_builder.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
-
-// Sets the level's counts that pickups and bonus steps would set in play.
-struct PlayerControllerProbe {
-  static void SetCounts(PlayerController& player, int coins, int destinations) {
-    player._coinCollected = SafeInt(coins);
-    player._coinMultiplier = SafeInt(destinations);
-  }
-};
 
 namespace {
 
@@ -119,7 +112,9 @@ class GameControllerTest : public testing_support::EngineTest {
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     camera_ = cameraObject->AddComponent<engine::Camera>();
-    player_ = engine::GameObject::Create("Player")->AddComponent<PlayerController>();
+    auto* carrier = engine::GameObject::Create("Carrier");
+    player_ = engine::GameObject::Create("Player", carrier->transform())->AddComponent<PlayerController>();
+    player_->waypointMove = carrier->AddComponent<Tobrenn::WaypointMove>();
 
     auto* object = engine::GameObject::Create("GameController");
     object->SetActive(false);
@@ -185,9 +180,10 @@ TEST_F(GameControllerTest, StartUpLoadsTheSavedLevelAndBuildsIt) {
   EXPECT_LT(controller_->LastRoadTextureIdx(), 3);
   EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);  // music on by default
   EXPECT_EQ(CallsSince(0),
-            "Ultility.CheckUpdate EnviromentManager.GenerateEnviroment(default,0) PlayerController.SetPath(3)");
+            "Ultility.CheckUpdate EnviromentManager.GenerateEnviroment(default,0)");
   EXPECT_EQ(hud_.levelTexts[0]->text(), "7");  // the main menu shows the level's page
   EXPECT_EQ(hud_.levelIcons[0]->sprite(), hud_.currentSprite);
+  EXPECT_EQ(player_->waypointMove->waypoints.size(), 3u);  // the built path reached the follower
 }
 
 TEST_F(GameControllerTest, StartUpPastTheLastLevelPlaysTheLastOne) {
@@ -310,7 +306,7 @@ TEST_F(GameControllerTest, NextLevelOnAMultipleOfSixRenewsTheEnvironment) {
   EXPECT_EQ(controller_->CurrentLevel(), 6);
   EXPECT_EQ(controller_->state, GameState::None);
   EXPECT_EQ(CallsSince(mark),
-            "Finish Panel hidden Loading Panel shown PlayerController.ResetState PlayerController.SetPath(3) EnviromentManager.ChangeSky "
+            "Finish Panel hidden Loading Panel shown EnviromentManager.ChangeSky "
             "EnviromentManager.GenerateEnviroment(default,0) Loading Panel hidden");
   EXPECT_FALSE(hud_.finishPanel->gameObject()->activeSelf());
   EXPECT_EQ(hud_.levelIcons[5]->sprite(), hud_.currentSprite);  // the main menu of level 6
@@ -322,9 +318,10 @@ TEST_F(GameControllerTest, NextLevelOnAMultipleOfSixRenewsTheEnvironment) {
   controller_->PlayNextLevel();
   EXPECT_EQ(controller_->CurrentLevel(), 7);
   EXPECT_EQ(CallsSince(mark),
-            "Finish Panel hidden Loading Panel shown PlayerController.ResetState PlayerController.SetPath(3) EnviromentManager.ChangeSky "
+            "Finish Panel hidden Loading Panel shown EnviromentManager.ChangeSky "
             "EnviromentManager.UpdateDercoPosition(default,0) Loading Panel hidden");
   EXPECT_EQ(controller_->LastRoadTextureIdx(), textureOfSix);
+  EXPECT_EQ(player_->CoinCollected(), 0);  // the player was reset for the new build
 }
 
 TEST_F(GameControllerTest, SingleRoadTextureIsKeptOnAMultipleOfSix) {
@@ -355,9 +352,11 @@ TEST_F(GameControllerTest, PlayAgainRebuildsTheSameDescription) {
   EXPECT_EQ(controller_->CurrentLevel(), 4);
   EXPECT_EQ(controller_->LoadedLevelConfig(), description);  // not loaded again
   EXPECT_EQ(CallsSince(mark),
-            "Finish Panel hidden Loading Panel shown PlayerController.ResetState PlayerController.SetPath(3) Loading Panel hidden");
+            "Finish Panel hidden Loading Panel shown Loading Panel hidden");
   EXPECT_FALSE(hud_.finishPanel->gameObject()->activeSelf());
   EXPECT_TRUE(hud_.levelPanel->gameObject()->activeSelf());  // back on the main menu
+  EXPECT_EQ(player_->CoinCollected(), 0);
+  EXPECT_EQ(player_->CoinMultiplier(), 0);
 }
 
 // [SECTION] Back key
@@ -420,8 +419,7 @@ TEST_F(GameControllerTest, ShopSelectionsReachTheLooseCubesAndThePlayer) {
   controller_->ChangeCube(skin, engine::Color::Gray());
   EXPECT_EQ(cube->sharedMaterial(), skin);
   controller_->ChangeMouseIntensity(3);
-  EXPECT_EQ(PlaceholderCalls::Count("PlayerController.ChangeCube"), 1);
-  EXPECT_EQ(PlaceholderCalls::Count("PlayerController.ChangeIntensity(3)"), 1);
+  EXPECT_FLOAT_EQ(player_->speedModifier, 0.03f);
 }
 
 // [SECTION] Saving

@@ -66,8 +66,7 @@ TEST_F(LevelSceneBuilder, PathNamesForEachRoadShape) {
       controller_->PlayNextLevel();
     }
     EXPECT_EQ(Names(Path()), c.path);
-    const size_t count = Path().size();
-    EXPECT_EQ(PlaceholderCalls::Count("PlayerController.SetPath(" + std::to_string(count) + ")"), 1);
+    EXPECT_EQ(player_->waypointMove->waypoints.size(), Path().size());  // handed to the follower
   }
 }
 
@@ -188,7 +187,7 @@ TEST_F(LevelSceneBuilder, LooseCubesAreReskinnedWithEnabledColliders) {
     EXPECT_EQ(cube->GetComponent<engine::MeshRenderer>()->sharedMaterial(), skins_[3]);
     EXPECT_TRUE(cube->GetComponent<engine::BoxCollider>()->enabled());
   }
-  EXPECT_EQ(pooler_->cubeList.size(), 1u);  // only the standard cube is the factory's
+  EXPECT_EQ(pooler_->cubeList.size(), 2u);  // of the loose cubes only the standard one, and the player's first
 }
 
 TEST_F(LevelSceneBuilder, WallsCoinsAndPowerUpsStandInTheirGroups) {
@@ -221,7 +220,7 @@ TEST_F(LevelSceneBuilder, RebuildsReplaceThePreviousBuild) {
   EXPECT_EQ(controller_->roadGroup->childCount(), 5);
   EXPECT_EQ(controller_->cubeGroup->childCount(), 1);
   EXPECT_EQ(controller_->coinGroup->childCount(), 1);
-  EXPECT_EQ(pooler_->cubeList.size(), 1u);
+  EXPECT_EQ(pooler_->cubeList.size(), 2u);  // the loose cube and the player's first
 }
 
 }  // namespace

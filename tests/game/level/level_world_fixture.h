@@ -154,7 +154,9 @@ class LevelWorldTest : public ::testing::Test {
     controller_->cubeGroup = Group("Cube Group");
     controller_->coinGroup = Group("Coin Group");
     controller_->itemGroup = Group("Item Group");
-    player_ = engine::GameObject::Create("Player")->AddComponent<PlayerController>();
+    auto* carrier = engine::GameObject::Create("Carrier");
+    player_ = engine::GameObject::Create("Player", carrier->transform())->AddComponent<PlayerController>();
+    player_->waypointMove = carrier->AddComponent<Tobrenn::WaypointMove>();
     controller_->player = player_;
     for (int i = 0; i < 2; ++i) {
       controller_->roadTextures.push_back(engine::Texture::Create("Road_" + std::to_string(i), engine::Image()));

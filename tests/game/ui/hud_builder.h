@@ -30,6 +30,17 @@ inline engine::SpritePtr NamedSprite(std::string name) {
   return sprite;
 }
 
+// Counts the finish panel's showings by outcome (its win group shown or not).
+class FinishPanelWatch : public engine::Component {
+ public:
+  UIFinish* panel = nullptr;
+  int wins = 0;
+  int losses = 0;
+  void OnEnable() override {
+    if (panel != nullptr && panel->winGroup != nullptr) ++(panel->winGroup->gameObject()->activeSelf() ? wins : losses);
+  }
+};
+
 struct Hud {
   engine::Canvas* canvas = nullptr;
   UIController* controller = nullptr;
@@ -37,6 +48,7 @@ struct Hud {
   UIOverlayManager* overlays = nullptr;
   UIFinish* finishPanel = nullptr;
   engine::Text* finishCoinText = nullptr;  // the finish panel's coins earned
+  FinishPanelWatch* finishWatch = nullptr;
   engine::RectTransform* popupCanvas = nullptr;
   engine::RectTransform* coinTargetPoint = nullptr;
   engine::RectTransform* distancePanel = nullptr;
@@ -121,6 +133,11 @@ inline Hud BuildHud() {
   hud.finishCoinText = widget("Coin Text", finish)->gameObject()->AddComponent<engine::Text>();
   hud.finishPanel = finish->gameObject()->AddComponent<UIFinish>();
   hud.finishPanel->coinText = hud.finishCoinText;
+  hud.finishPanel->winGroup = widget("Win", finish);
+  hud.finishPanel->failGroup = widget("Fail", finish);
+  finish->gameObject()->SetActive(false);  // hidden, as the overlay manager leaves it at start-up
+  hud.finishWatch = finish->gameObject()->AddComponent<FinishPanelWatch>();
+  hud.finishWatch->panel = hud.finishPanel;
   hud.overlays = overlays->gameObject()->AddComponent<UIOverlayManager>();
   hud.overlays->loadingPanel = hud.loadingPanel;
   hud.overlays->finishPanel = hud.finishPanel;

@@ -111,7 +111,8 @@ TEST_F(UIControllerTest, FloatingTextGrowsShrinksAndIsDestroyedWhenItsTweenEnds)
   ASSERT_EQ(PopupsNamed("Popup Text"), 1);
   engine::RectTransform* text = hud.popupCanvas->transform()->Find("Popup Text")->GetComponent<engine::RectTransform>();
   engine::Ref<engine::GameObject> object(text->gameObject());
-  EXPECT_EQ(text->anchoredPosition(), glm::vec2(300.0f, 400.0f));
+  // Screen pixels land on the popup canvas in canvas units (the test screen is 540 x 960: half the reference).
+  EXPECT_EQ(text->anchoredPosition(), glm::vec2(600.0f, 800.0f));
 
   engine().StepSeconds(0.25);
   EXPECT_NEAR(text->transform()->localScale().x, 1.5f, 0.02f);
@@ -137,7 +138,8 @@ TEST_F(UIControllerTest, ThreeCoinsFlyAtOnceAndTheCounterStepsByThreeAtOnce) {
   }
   engine().StepSeconds(0.5);
   const glm::vec2 target = hud.controller->CoinTargetPosition();
-  const glm::vec2 expected = from + (target - from) * 0.75f;  // out-quad at half time
+  const glm::vec2 start = from * 2.0f;  // screen pixels to canvas units on the 540 x 960 test screen
+  const glm::vec2 expected = start + (target - start) * 0.75f;  // out-quad at half time
   for (const auto& coin : coins) {
     ASSERT_NE(coin, nullptr);
     const glm::vec2 at = coin->GetComponent<engine::RectTransform>()->anchoredPosition();

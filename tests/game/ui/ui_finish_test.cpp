@@ -37,16 +37,9 @@
 #include "game/ui/finish_components.h"
 #include "game/ui/ui_overlay_manager.h"
 #include "tests/game/level/level_content_fixture.h"
+#include "tests/game/player/player_controller_probe.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
-
-// Sets the level's counts that pickups and bonus steps would set in play.
-struct PlayerControllerProbe {
-  static void SetCounts(PlayerController& player, int coins, int destinations) {
-    player._coinCollected = SafeInt(coins);
-    player._coinMultiplier = SafeInt(destinations);
-  }
-};
 
 namespace {
 
@@ -160,13 +153,13 @@ class UIFinishTest : public testing_support::EngineTest {
   UIFinish* panel = nullptr;
   GameController* controller_ = nullptr;
   DatabaseLoader* loader_ = nullptr;
+  PlayerController* player_ = nullptr;
 
  private:
   halvick::test::TempDir data_;
   halvick::test::LevelContentFolder levels_;
   std::unique_ptr<engine::Vibrator> previousVibrator_;
   engine::Canvas* canvas_ = nullptr;
-  PlayerController* player_ = nullptr;
   double shownAt_ = 0.0;
 };
 
@@ -288,7 +281,8 @@ TEST_F(UIFinishTest, SkipAfterALostLevelGoesOnExactlyAsNext) {
   size_t mark = PlaceholderCalls::Calls().size();
   Click(panel->nextButton);
   const std::string afterNext = CallsSince(mark);
-  EXPECT_NE(afterNext.find("PlayerController.ResetState"), std::string::npos);  // the next level was built
+  EXPECT_NE(afterNext.find("EnviromentManager.ChangeSky"), std::string::npos);  // the next level's sky
+  EXPECT_EQ(player_->CoinCollected(), 0);  // reset for the new build
   EXPECT_EQ(controller_->CurrentLevel(), 2);
   EXPECT_EQ(controller_->state, GameState::None);
   EXPECT_EQ(loader_->PlayerData().CurrentLevel(), 2);
@@ -310,6 +304,7 @@ TEST_F(UIFinishTest, SkipAfterALostLevelGoesOnExactlyAsNext) {
   EXPECT_EQ(controller_->CurrentLevel(), 3);
   EXPECT_EQ(controller_->state, GameState::None);
   EXPECT_EQ(loader_->PlayerData().CurrentLevel(), 2);  // the lost level stays the saved one
+  EXPECT_EQ(player_->CoinCollected(), 0);
 }
 
 TEST_F(UIFinishTest, SkipWithoutAVideoChangesNothing) {
@@ -332,7 +327,8 @@ TEST_F(UIFinishTest, RetryPlaysTheSameLevelAgain) {
   Click(panel->retryButton);
   EXPECT_EQ(controller_->CurrentLevel(), 3);
   EXPECT_EQ(controller_->state, GameState::None);
-  EXPECT_NE(CallsSince(mark).find("PlayerController.ResetState"), std::string::npos);  // rebuilt
+  EXPECT_EQ(CallsSince(mark), "");  // the same sky and decoration
+  EXPECT_EQ(player_->CoinCollected(), 0);  // reset for the rebuild
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// A bot that plays the built level through the engine's scripted input, as a
+// finger would: the first touch starts the level, then horizontal drags steer.
+// Each frame it reads the level's trigger volumes ahead of the player on the
+// path (cubes and piles to gather, walls with their column masks, blocks,
+// hills and zones to avoid) and drags toward the offset the steering planner
+// picks. Drags are limited to a sideways speed a hand could manage.
+//
+// Drive it by calling BeforeFrame() before every engine frame. It reads the
+// scene only through weak references; it owns nothing in the scene.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/input/scripted_input.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/object.h"
+#include "game/autopilot/path_track.h"
+#include "game/autopilot/road_feature.h"
+#include "game/autopilot/steering_planner.h"
+
+class GameController;
+class Obstacle;
+
+namespace autopilot {
+
+struct LevelOutcome {
+  int level = 0;
+  bool won = false;
+  int coins = 0;        // picked up in the level
+  int multiplier = 0;   // as the game reports it
+  double seconds = 0.0;  // of game time from the first touch to the outcome
+  int cubesLeft = 0;
+};
+
+class Autopilot {
+ public:
+  explicit Autopilot(engine::ScriptedInput& input, PlannerSettings settings = {});
+
+  // Looks at the scene and queues this frame's finger events.
+  void BeforeFrame();
+
+  // The outcome of the level played, once it ended (until the next level starts).
+  const std::optional<LevelOutcome>& outcome() const { return outcome_; }
+  bool playing() const { return phase_ == Phase::Playing; }
+  // Features read from the current level (for tests and the tool's log).
+  const std::vector<RoadFeature>& features() const { return features_; }
+
+ private:
+  enum class Phase { Waiting, Playing, Finished };
+  struct Tracked {
+    engine::Ref<engine::BoxCollider> collider;
+    engine::Ref<Obstacle> obstacle;
+    int hint = -1;
+  };
+
+  bool StartLevel(GameController& game);
+  void Steer(GameController& game);
+  void Refresh(Tracked& tracked, RoadFeature& feature);
+  int StackCount() const;
+
+  engine::ScriptedInput& input_;
+  SteeringPlanner planner_;
+  Phase phase_ = Phase::Waiting;
+  std::unique_ptr<PathTrack> track_;
+  std::vector<RoadFeature> features_;
+  std::vector<Tracked> tracked_;
+  int followerHint_ = -1;
+  glm::vec2 finger_{0.0f};
+  bool fingerDown_ = false;
+  double startTime_ = 0.0;
+  std::optional<LevelOutcome> outcome_;
+};
+
+}  // namespace autopilot

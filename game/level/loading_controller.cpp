@@ -1,0 +1,30 @@
+#include "game/level/loading_controller.h"
+
+#include "game/data/database_loader.h"
+#include "game/foundation/scene_name.h"
+
+void LoadingController::Start() {
+  SetFill(0.0f);
+  StartCoroutine(LoadingWithProgess(Tobrenn::Halvick::SceneName::SCENE_PLAY));
+}
+
+engine::Routine LoadingController::LoadingWithProgess(std::string scene) {
+  ao = engine::SceneManager::Current().LoadSceneAsync(scene, engine::LoadSceneMode::Single);
+  ao->allowSceneActivation = false;
+  // Runs until the switch destroys this component with the loading scene.
+  for (;;) {
+    SetFill(ao->progress());
+    if (ao->progress() >= LOADED_PROGRESS) {
+      DatabaseLoader* loader = DatabaseLoader::Instance();
+      if (loader != nullptr && loader->IsReady()) {
+        SetFill(1.0f);
+        ao->allowSceneActivation = true;
+      }
+    }
+    co_await engine::WaitForSeconds{CHECK_INTERVAL};
+  }
+}
+
+void LoadingController::SetFill(float amount) {
+  if (engine::UiImage* bar = loadingBar.get()) bar->SetFillAmount(amount);
+}

@@ -1,0 +1,117 @@
+// The main camera's controller: pose kept before the first frame, restored by
+// Reset, and the orbit about the follow target after a won level only.
+#include "game/level/camera_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/platform/application.h"
+#include "engine/prefs/preferences.h"
+#include "engine/render/camera.h"
+#include "game/data/database_loader.h"
+#include "game/level/game_controller.h"
+#include "tests/game/level/level_content_fixture.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+constexpr int kFramesPerQuarterTurn = 270;  // 90 degrees at 20 degrees a second, 60 frames a second
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
+  EXPECT_LT(glm::distance(actual, expected), 1e-3f) << actual.x << ", " << actual.y << ", " << actual.z;
+}
+
+class CameraControllerTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", data_.Path()});
+    engine::Preferences::Open(data_.Path());
+    levels_.WriteLevels(2);
+
+    auto* loaderObject = engine::GameObject::Create("DatabaseLoader");
+    loaderObject->SetActive(false);
+    ShopConfig catalogue;
+    ShopItemConfig item;
+    item.code = "aaaaaa";
+    item.sprite = "S";
+    item.prefab = "P";
+    item.mat = "M";
+    catalogue.characterItems = {item};
+    catalogue.cubeItems = {item};
+    loaderObject->AddComponent<DatabaseLoader>()->SetShopConfig(catalogue);
+    loaderObject->SetActive(true);
+
+    game_ = engine::GameObject::Create("GameController")->AddComponent<GameController>();
+
+    // The camera hangs under a carrier away from the origin; the player stands ahead of it.
+    auto* carrier = engine::GameObject::Create("Carrier");
+    carrier->transform()->SetPosition({3.0f, 0.0f, 0.0f});
+    auto* target = engine::GameObject::Create("Player", carrier->transform());
+    target->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+    auto* cameraObject = engine::GameObject::Create("Main Camera", carrier->transform());
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->transform()->SetLocalPosition({0.0f, 4.0f, -6.0f});
+    cameraObject->transform()->SetLocalEulerAngles({20.0f, 0.0f, 0.0f});
+    camera_ = cameraObject->AddComponent<CameraController>();
+    camera_->followTarget = target->transform();
+    Step();
+    game_->StartGame();
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    engine::Preferences::Close();
+    engine::Application::Reset();
+  }
+
+  engine::Transform& Cam() { return *camera_->transform(); }
+
+  halvick::test::TempDir data_;
+  halvick::test::LevelContentFolder levels_;
+  GameController* game_ = nullptr;
+  CameraController* camera_ = nullptr;
+};
+
+TEST_F(CameraControllerTest, KeepsItsPoseAndDoesNotMoveDuringPlay) {
+  EXPECT_FLOAT_EQ(camera_->rotateSpeed, 20.0f);
+  ExpectNear(camera_->OriginalPosition(), {0.0f, 4.0f, -6.0f});
+  ExpectNear(camera_->OriginalRotation(), {20.0f, 0.0f, 0.0f});
+  Step(120);
+  ExpectNear(Cam().position(), {3.0f, 4.0f, -6.0f});
+}
+
+TEST_F(CameraControllerTest, OrbitsTheTargetAtTwentyDegreesASecondAfterAWin) {
+  game_->FinishGame(true);
+  Step(kFramesPerQuarterTurn);
+  // A positive turn about the up axis takes the camera from behind the target (-Z) to its -X side.
+  ExpectNear(Cam().position(), {-3.0f, 4.0f, 0.0f});
+  ExpectNear(Cam().eulerAngles(), {20.0f, 90.0f, 0.0f});
+  Step(kFramesPerQuarterTurn);
+  ExpectNear(Cam().position(), {3.0f, 4.0f, 6.0f});
+  Step(2 * kFramesPerQuarterTurn);  // a full circle in 18 seconds
+  ExpectNear(Cam().position(), {3.0f, 4.0f, -6.0f});
+  ExpectNear(Cam().localPosition(), {0.0f, 4.0f, -6.0f});
+}
+
+TEST_F(CameraControllerTest, StaysStillAfterALoss) {
+  game_->FinishGame(false);
+  Step(4 * kFramesPerQuarterTurn);
+  ExpectNear(Cam().position(), {3.0f, 4.0f, -6.0f});
+  ExpectNear(Cam().eulerAngles(), {20.0f, 0.0f, 0.0f});
+}
+
+TEST_F(CameraControllerTest, ResetPutsBackThePoseTakenBeforeTheFirstFrame) {
+  game_->FinishGame(true);
+  Step(100);
+  ASSERT_GT(glm::distance(Cam().localPosition(), glm::vec3(0.0f, 4.0f, -6.0f)), 1.0f);
+  game_->PlayAgain();  // state None: the orbit stops
+  camera_->Reset();
+  Step(60);
+  ExpectNear(Cam().localPosition(), {0.0f, 4.0f, -6.0f});
+  ExpectNear(Cam().localEulerAngles(), {20.0f, 0.0f, 0.0f});
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// halvick_autopilot: plays shipped levels headless, at the fixed step, with the
+// autopilot's scripted finger, and prints each level's outcome, coins,
+// multiplier and time. Exits with 1 when a level was not won.
+//
+//   halvick_autopilot [--level N | --levels A-B] [--seed S] [--content DIR] [--verbose]
+//
+// The run starts from the loading scene, as the game does, and keeps its save
+// data and preferences in a fresh temporary folder.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/ads/ad_network.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/loop/engine.h"
+#include "engine/platform/application.h"
+#include "engine/prefs/preferences.h"
+#include "engine/scene/scene_queries.h"
+#include "game/autopilot/autopilot.h"
+#include "game/data/database_loader.h"
+#include "game/game_bootstrap.h"
+#include "game/level/game_controller.h"
+#include "halvick/build_settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kLevelTimeLimit = 180.0;   // seconds of game time before a level counts as stuck
+constexpr double kLoadingTimeLimit = 10.0;  // for the loading scene to hand over
+constexpr double kPanelWait = 2.5;          // the finish panel shows 2.0 s after the end
+
+struct Options {
+  int first = 1;
+  int last = 0;  // 0: every shipped level
+  uint64_t seed = 1;
+  fs::path content = halvick::build::kContentDir;
+  bool verbose = false;
+};
+
+int Usage(const char* error) {
+  if (error != nullptr) std::fprintf(stderr, "halvick_autopilot: %s\n", error);
+  std::fputs("usage: halvick_autopilot [--level N | --levels A-B] [--seed S] [--content DIR] [--verbose]\n", stderr);
+  return 2;
+}
+
+bool ParseInt(const std::string& text, long long& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  out = std::strtoll(text.c_str(), &end, 10);
+  return end != nullptr && *end == '\0';
+}
+
+int ShippedLevels(const fs::path& content) {
+  int n = 0;
+  while (fs::exists(content / "Level" / ("Level_" + std::to_string(n + 1) + ".json"))) ++n;
+  return n;
+}
+
+// A fresh folder for the save file and preferences, removed at exit.
+struct ScratchDir {
+  fs::path path;
+  ScratchDir() {
+    std::string pattern = (fs::temp_directory_path() / "halvick-autopilot-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    if (!path.empty()) fs::remove_all(path, ignored);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](const char* name) -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "halvick_autopilot: %s needs a value\n", name);
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    long long n = 0;
+    if (arg == "--help" || arg == "-h") return Usage(nullptr);
+    if (arg == "--verbose") {
+      o.verbose = true;
+    } else if (arg == "--level") {
+      const char* v = value("--level");
+      if (v == nullptr || !ParseInt(v, n) || n < 1) return Usage("--level takes a level number from 1");
+      o.first = o.last = static_cast<int>(n);
+    } else if (arg == "--levels") {
+      const char* v = value("--levels");
+      std::string text = v != nullptr ? v : "";
+      size_t dash = text.find('-');
+      long long a = 0, b = 0;
+      if (dash == std::string::npos || !ParseInt(text.substr(0, dash), a) || !ParseInt(text.substr(dash + 1), b) ||
+          a < 1 || b < a) {
+        return Usage("--levels takes A-B with 1 <= A <= B");
+      }
+      o.first = static_cast<int>(a);
+      o.last = static_cast<int>(b);
+    } else if (arg == "--seed") {
+      const char* v = value("--seed");
+      if (v == nullptr || !ParseInt(v, n) || n < 0) return Usage("--seed takes a number from 0");
+      o.seed = static_cast<uint64_t>(n);
+    } else if (arg == "--content") {
+      const char* v = value("--content");
+      if (v == nullptr) return Usage(nullptr);
+      o.content = v;
+    } else {
+      return Usage(("unknown argument '" + arg + "'").c_str());
+    }
+  }
+  const int shipped = ShippedLevels(o.content);
+  if (shipped == 0) {
+    std::fprintf(stderr, "halvick_autopilot: no levels under '%s'\n", (o.content / "Level").string().c_str());
+    return 2;
+  }
+  if (o.last == 0) o.last = shipped;
+  if (o.last > shipped) {
+    std::fprintf(stderr, "halvick_autopilot: level %d is not shipped (levels 1 to %d)\n", o.last, shipped);
+    return 2;
+  }
+
+  ScratchDir scratch;
+  if (scratch.path.empty()) {
+    std::fprintf(stderr, "halvick_autopilot: cannot make a temporary folder\n");
+    return 2;
+  }
+  engine::Log::SetConsoleEnabled(o.verbose);
+  engine::Engine::Options eo;
+  eo.seed = o.seed;
+  engine::Engine engine(eo);
+  engine::Application::Configure({"com.tobrenn.halvick.autopilot", "1.0", "halvick-autopilot", scratch.path});
+  engine::Preferences::Open(scratch.path);
+  engine::ScriptedInput finger;
+  engine::Input::System().SetSource(&finger);
+
+  halvick::GameStartOptions start;
+  start.contentDirectory = o.content;
+  start.language = "en";
+  start.scene = "Loading";
+  if (!halvick::StartGame(start)) {
+    std::fprintf(stderr, "halvick_autopilot: the game did not start (run with --verbose for the log)\n");
+    return 2;
+  }
+  // The loading scene hands over to the play scene once the save data is ready.
+  if (DatabaseLoader* loader = DatabaseLoader::Instance()) loader->PlayerData().SetCurrentLevel(o.first);
+  GameController* game = nullptr;
+  for (double t = 0; t < kLoadingTimeLimit && game == nullptr; t += eo.fixedDelta) {
+    engine.Step();
+    game = engine::FindObjectOfType<GameController>();
+  }
+  if (game == nullptr) {
+    std::fprintf(stderr, "halvick_autopilot: the play scene did not come up\n");
+    return 2;
+  }
+
+  autopilot::Autopilot pilot(finger);
+  int lost = 0;
+  long long frames = 0;
+  double busiest = 0.0;
+  int busiestLevel = 0;
+  double slowestBuild = 0.0;  // PlayNextLevel: clearing and building the next level
+  const auto runStart = std::chrono::steady_clock::now();
+  for (int level = o.first; level <= o.last; ++level) {
+    bool ended = false;
+    double levelBusiest = 0.0;
+    const long long limit = static_cast<long long>(kLevelTimeLimit / eo.fixedDelta);
+    for (long long f = 0; f < limit; ++f) {
+      pilot.BeforeFrame();
+      const auto before = std::chrono::steady_clock::now();
+      engine.Step();
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+      ++frames;
+      levelBusiest = std::max(levelBusiest, ms);
+      if (ms > busiest) {
+        busiest = ms;
+        busiestLevel = level;
+      }
+      if (pilot.outcome() && pilot.outcome()->level == game->CurrentLevel()) {
+        ended = true;
+        break;
+      }
+    }
+    if (!ended) {
+      std::printf("level %d: stuck (no outcome after %.0f s)\n", level, kLevelTimeLimit);
+      ++lost;
+    } else {
+      const autopilot::LevelOutcome& r = *pilot.outcome();
+      std::printf("level %d: %s  coins %d  multiplier %d  time %.2f s  cubes left %d  busiest frame %.2f ms\n",
+                  r.level, r.won ? "won " : "lost", r.coins, r.multiplier, r.seconds, r.cubesLeft, levelBusiest);
+      if (!r.won) ++lost;
+    }
+    std::fflush(stdout);
+    if (level == o.last) break;
+    // As a player would: wait for the finish panel, then go on.
+    for (double t = 0; t < kPanelWait; t += eo.fixedDelta) {
+      engine.Step();
+      ++frames;
+    }
+    // and close the full-screen ad that follows some won levels.
+    if (engine::AdNetwork* ads = engine::AdNetwork::Find()) ads->CloseAd();
+    game = engine::FindObjectOfType<GameController>();
+    if (game == nullptr) return 2;
+    const auto rebuild = std::chrono::steady_clock::now();
+    game->PlayNextLevel();
+    slowestBuild = std::max(
+        slowestBuild, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - rebuild).count());
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
+  const double gameSeconds = static_cast<double>(frames) * eo.fixedDelta;
+  std::printf("%lld frames in %.2f s: %.0f frames per second, %.1fx real time; busiest frame %.2f ms (level %d)\n",
+              frames, seconds, static_cast<double>(frames) / seconds, gameSeconds / seconds, busiest, busiestLevel);
+  if (o.last > o.first) std::printf("slowest level rebuild %.2f ms\n", slowestBuild);
+  std::printf("%d of %d levels won\n", o.last - o.first + 1 - lost, o.last - o.first + 1);
+  engine::Input::System().SetSource(nullptr);
+  engine::Preferences::Close();
+  return lost == 0 ? 0 : 1;
+}
