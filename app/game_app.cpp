@@ -78,10 +78,13 @@ bool OpenDevices(const CommandLine& o, Devices& devices) {
   return true;
 }
 
-// The game itself: the play scene, opened at the level asked for.
+// The game itself: the loading scene, which hands over to the play scene once
+// the save data is ready; opened at the level asked for.
 bool StartPlayScene(const CommandLine& o) {
   if (o.noAdFill) engine::AdNetwork::SetNoFill(true);
-  if (!halvick::StartGame()) {
+  halvick::GameStartOptions start;
+  start.scene = "Loading";
+  if (!halvick::StartGame(start)) {
     std::fprintf(stderr, "halvick: the game content could not be loaded (see the log above)\n");
     return false;
   }
@@ -174,7 +177,12 @@ int RunGame(const CommandLine& o) {
     }
     float delta = std::chrono::duration<float>(start - previous).count();
     previous = start;
-    engine.Frame(delta);
+    // At the fixed step every frame lasts the same game time, however long it took.
+    if (eo.fixedStep) {
+      engine.Step();
+    } else {
+      engine.Frame(delta);
+    }
 
     if (windowed && frame == frames && !o.screenshot.empty()) {
       engine::Image picture;

@@ -13,6 +13,8 @@ namespace Tobrenn {
 
 namespace {
 
+constexpr float kFacingEpsilon = 1e-4f;  // world units
+
 constexpr float kQuarterTurn = 90.0f;
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
@@ -72,7 +74,9 @@ void WaypointMove::Update() {
     if (const engine::Transform* target = waypoints[_mTargetIndex].get()) {
       if (target->childCount() == 0) {
         const glm::vec3 toTarget = target->position() - transform()->position();
-        if (toTarget != glm::vec3(0.0f)) transform()->SetForward(toTarget);
+        // Standing on the target keeps the facing; so does a rounding-sized gap,
+        // which would otherwise point the follower anywhere (even backwards).
+        if (glm::dot(toTarget, toTarget) > kFacingEpsilon * kFacingEpsilon) transform()->SetForward(toTarget);
       } else {
         const engine::Transform* centre = target->GetChild(0);
         _mPivot = centre->position();

@@ -183,7 +183,13 @@ void PlayerController::ResetState() {
     cameraRise_.Kill();
     if (auto* follow = camera->GetComponent<CameraController>()) follow->Reset();
   }
-  if (engine::Animator* animator = _mAnimator.get()) animator->Play(Anim_Property_Idle);
+  if (engine::Animator* animator = _mAnimator.get()) {
+    // A trigger set after the level ended must not play in the next one.
+    for (int32_t trigger : {Anim_Property_Jump, Anim_Property_Falling, Anim_Property_Win, Anim_Property_Dead}) {
+      animator->ResetTrigger(trigger);
+    }
+    animator->Play(Anim_Property_Idle);
+  }
   InitBeginCube();
 
   if (engine::Transform* holder = characterHolder.get()) {

@@ -158,6 +158,15 @@ TEST_F(WaypointMoveTest, FullTurnEndsAtExactlyNinetyDegreesFacingTheNextWaypoint
   EXPECT_TRUE(Near(Position(), {-5.9375f, 0, 10}));
 }
 
+TEST_F(WaypointMoveTest, TurnEndingOnTheNextWaypointKeepsItsFacing) {
+  // The turn ends exactly on the waypoint after it: only rounding separates them.
+  Follow({Point({0, 0, 0}), Point({0, 0, 5}, -5.0f), Point({-5, 0, 10}), Point({-25, 0, 10})});
+  Step();
+  Go();
+  StepUntilTarget(3);
+  EXPECT_TRUE(Near(follower_->transform()->forward(), {-1, 0, 0}));
+}
+
 TEST_F(WaypointMoveTest, SpeedUpShortensStraightsButNotTurns) {
   struct Run {
     int straightFrames;
