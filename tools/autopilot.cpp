@@ -2,7 +2,9 @@
 // autopilot's scripted finger, and prints each level's outcome, coins,
 // multiplier and time. Exits with 1 when a level was not won.
 //
-//   halvick_autopilot [--level N | --levels A-B] [--seed S] [--content DIR] [--verbose]
+//   halvick_autopilot [--level N | --levels A-B] [--runs N] [--seed S] [--content DIR] [--verbose]
+// With --runs N it plays N levels in a row through the finish panel, as a
+// player would: Next after a win, Retry after a loss (tapped with the finger).
 //
 // The run starts from the loading scene, as the game does, and keeps its save
 // data and preferences in a fresh temporary folder.
@@ -25,7 +27,10 @@
 #include "game/autopilot/autopilot.h"
 #include "game/data/database_loader.h"
 #include "game/game_bootstrap.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/level/game_controller.h"
+#include "game/ui/ui_finish.h"
 #include "halvick/build_settings.h"
 
 namespace fs = std::filesystem;
@@ -42,11 +47,35 @@ struct Options {
   uint64_t seed = 1;
   fs::path content = halvick::build::kContentDir;
   bool verbose = false;
+  int runs = 0;  // 0: each level of first..last once; else this many levels through the finish panel
+  bool blind = false;  // never steer (levels get lost: tries the retry path)
 };
+
+// The finish panel's buttons have grown in by then (retry: 0.75 s + 2.0 s + 0.75 s).
+constexpr double kButtonsGrown = 3.6;
+
+// Taps the finish panel's next (after a win) or retry button with the finger,
+// as a player would. False when the button is not on screen.
+bool TapFinishButton(engine::Engine& engine, engine::ScriptedInput& finger, bool won) {
+  UIFinish* panel = engine::FindObjectOfType<UIFinish>();
+  if (panel == nullptr) return false;
+  engine::RectTransform* button = (won ? panel->nextButton : panel->retryButton).get();
+  const engine::Canvas* canvas = button != nullptr ? button->GetComponentInParent<engine::Canvas>() : nullptr;
+  if (canvas == nullptr) return false;
+  const engine::UiRect rect = canvas->CanvasToScreen(button->canvasRect());
+  const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
+  finger.Press(9, centre);
+  engine.Step();
+  finger.Release(9, centre);
+  engine.Step();
+  return true;
+}
 
 int Usage(const char* error) {
   if (error != nullptr) std::fprintf(stderr, "halvick_autopilot: %s\n", error);
-  std::fputs("usage: halvick_autopilot [--level N | --levels A-B] [--seed S] [--content DIR] [--verbose]\n", stderr);
+  std::fputs("usage: halvick_autopilot [--level N | --levels A-B] [--runs N] [--blind] [--seed S] [--content DIR]"
+             " [--verbose]\n",
+             stderr);
   return 2;
 }
 
@@ -108,6 +137,12 @@ int main(int argc, char** argv) {
       }
       o.first = static_cast<int>(a);
       o.last = static_cast<int>(b);
+    } else if (arg == "--blind") {
+      o.blind = true;
+    } else if (arg == "--runs") {
+      const char* v = value("--runs");
+      if (v == nullptr || !ParseInt(v, n) || n < 1) return Usage("--runs takes a number of levels from 1");
+      o.runs = static_cast<int>(n);
     } else if (arg == "--seed") {
       const char* v = value("--seed");
       if (v == nullptr || !ParseInt(v, n) || n < 0) return Usage("--seed takes a number from 0");
@@ -165,14 +200,19 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  autopilot::Autopilot pilot(finger);
+  autopilot::PlannerSettings planner;
+  if (o.blind) planner.maxLateral = 0.0f;
+  autopilot::Autopilot pilot(finger, planner);
   int lost = 0;
   long long frames = 0;
   double busiest = 0.0;
   int busiestLevel = 0;
   double slowestBuild = 0.0;  // PlayNextLevel: clearing and building the next level
   const auto runStart = std::chrono::steady_clock::now();
-  for (int level = o.first; level <= o.last; ++level) {
+  const int runs = o.runs > 0 ? o.runs : o.last - o.first + 1;
+  int stuck = 0;
+  for (int run = 0; run < runs; ++run) {
+    const int level = game->CurrentLevel();
     bool ended = false;
     double levelBusiest = 0.0;
     const long long limit = static_cast<long long>(kLevelTimeLimit / eo.fixedDelta);
@@ -187,33 +227,45 @@ int main(int argc, char** argv) {
         busiest = ms;
         busiestLevel = level;
       }
-      if (pilot.outcome() && pilot.outcome()->level == game->CurrentLevel()) {
+      if (pilot.outcome()) {
         ended = true;
         break;
       }
     }
+    bool won = false;
     if (!ended) {
       std::printf("level %d: stuck (no outcome after %.0f s)\n", level, kLevelTimeLimit);
       ++lost;
+      ++stuck;
     } else {
       const autopilot::LevelOutcome& r = *pilot.outcome();
+      won = r.won;
       std::printf("level %d: %s  coins %d  multiplier %d  time %.2f s  cubes left %d  busiest frame %.2f ms\n",
                   r.level, r.won ? "won " : "lost", r.coins, r.multiplier, r.seconds, r.cubesLeft, levelBusiest);
       if (!r.won) ++lost;
     }
     std::fflush(stdout);
-    if (level == o.last) break;
-    // As a player would: wait for the finish panel, then go on.
-    for (double t = 0; t < kPanelWait; t += eo.fixedDelta) {
+    if (run == runs - 1 || !ended) break;
+    // As a player would: wait for the finish panel, close the full-screen ad
+    // that follows some won levels, then go on.
+    for (double t = 0; t < kPanelWait + (o.runs > 0 ? kButtonsGrown : 0.0); t += eo.fixedDelta) {
       engine.Step();
       ++frames;
     }
-    // and close the full-screen ad that follows some won levels.
     if (engine::AdNetwork* ads = engine::AdNetwork::Find()) ads->CloseAd();
     game = engine::FindObjectOfType<GameController>();
     if (game == nullptr) return 2;
+    pilot.ForgetOutcome();
     const auto rebuild = std::chrono::steady_clock::now();
-    game->PlayNextLevel();
+    if (o.runs > 0) {
+      if (!TapFinishButton(engine, finger, won) || game->state != GameState::None) {
+        std::printf("level %d: the finish panel's %s button did not take the tap\n", level, won ? "next" : "retry");
+        return 1;
+      }
+      frames += 2;
+    } else {
+      game->PlayNextLevel();
+    }
     slowestBuild = std::max(
         slowestBuild, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - rebuild).count());
   }
@@ -221,9 +273,11 @@ int main(int argc, char** argv) {
   const double gameSeconds = static_cast<double>(frames) * eo.fixedDelta;
   std::printf("%lld frames in %.2f s: %.0f frames per second, %.1fx real time; busiest frame %.2f ms (level %d)\n",
               frames, seconds, static_cast<double>(frames) / seconds, gameSeconds / seconds, busiest, busiestLevel);
-  if (o.last > o.first) std::printf("slowest level rebuild %.2f ms\n", slowestBuild);
-  std::printf("%d of %d levels won\n", o.last - o.first + 1 - lost, o.last - o.first + 1);
+  if (runs > 1) std::printf("slowest level rebuild %.2f ms\n", slowestBuild);
+  std::printf("%d of %d levels won\n", runs - lost, runs);
   engine::Input::System().SetSource(nullptr);
   engine::Preferences::Close();
+  // Through the finish panel a lost level is retried: only a stuck one fails the run.
+  if (o.runs > 0) return stuck == 0 ? 0 : 1;
   return lost == 0 ? 0 : 1;
 }

@@ -45,6 +45,8 @@ class Autopilot {
 
   // The outcome of the level played, once it ended (until the next level starts).
   const std::optional<LevelOutcome>& outcome() const { return outcome_; }
+  // Forgets the outcome read, so a replayed level number reports afresh.
+  void ForgetOutcome() { outcome_.reset(); }
   bool playing() const { return phase_ == Phase::Playing; }
   // Features read from the current level (for tests and the tool's log).
   const std::vector<RoadFeature>& features() const { return features_; }
