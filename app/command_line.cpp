@@ -39,6 +39,8 @@ std::string HelpText() {
          "  --quality N        graphics quality: 0 low, 1 medium, 2 high\n"
          "  --fps              show frame time and draw calls\n"
          "  --no-ad-fill       the sample ad service fills no request (no banner, no videos)\n"
+         "  --autoplay         the autopilot plays: next after a win, retry after a loss\n"
+         "  --autoplay-blind   the autopilot plays without steering (levels get lost)\n"
          "  --data-dir DIR     folder for the preferences and the save file\n"
          "  --bench-scene      draw the measuring scene and print frame figures\n"
          "  --showcase         show the generated art instead of the game\n"
@@ -73,7 +75,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     auto needs = [&](std::string_view what) { return std::string(name) + " needs " + std::string(what); };
 
     if (name == "--headless" || name == "--fps" || name == "--help" || name == "-h" || name == "--bench-scene" ||
-        name == "--showcase" || name == "--no-ad-fill") {
+        name == "--showcase" || name == "--no-ad-fill" || name == "--autoplay" || name == "--autoplay-blind") {
       if (!flag()) return fail(std::string(name) + " takes no value");
       if (name == "--headless") o.headless = true;
       if (name == "--fps") o.fps = true;
@@ -81,6 +83,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
       if (name == "--bench-scene") o.benchScene = true;
       if (name == "--showcase") o.showcase = true;
       if (name == "--no-ad-fill") o.noAdFill = true;
+      if (name == "--autoplay" || name == "--autoplay-blind") o.autoplay = true;
+      if (name == "--autoplay-blind") o.autoplayBlind = true;
     } else if (name == "--seed") {
       uint64_t n = 0;
       if (!ParseNumber(value(), n)) return fail(needs("a whole number from 0, as in --seed 7"));

@@ -25,6 +25,8 @@ struct CommandLine {
   bool benchScene = false;      // the measuring scene instead of the game
   bool showcase = false;        // the generated art instead of the game
   bool noAdFill = false;        // the ad service fills nothing, to try the paths without ads
+  bool autoplay = false;        // the autopilot plays instead of the device's input
+  bool autoplayBlind = false;   // ... without steering
   bool help = false;
 };
 

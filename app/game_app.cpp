@@ -11,7 +11,9 @@
 
 #include "app/fps_overlay.h"
 #include "app/showcase_assets.h"
+#include "engine/input/scripted_input.h"
 #include "game/data/database_loader.h"
+#include "game/autopilot/autoplay_session.h"
 #include "game/game_bootstrap.h"
 #include "app/showcase_scene.h"
 #include "engine/ads/ad_network.h"
@@ -136,6 +138,15 @@ int RunGame(const CommandLine& o) {
   // Systems in frame order: input before everything that reads touches.
   engine::InputSystem& input = engine::Input::System();
   input.SetSource(devices.input.get());
+  // The autopilot's finger replaces the device's touches; window events still arrive.
+  engine::ScriptedInput autoplayFinger;
+  std::unique_ptr<autopilot::AutoplaySession> autoplay;
+  if (o.autoplay) {
+    autopilot::PlannerSettings planner;
+    if (o.autoplayBlind) planner.maxLateral = 0.0f;
+    autoplay = std::make_unique<autopilot::AutoplaySession>(autoplayFinger, planner);
+    input.SetSource(&autoplayFinger);
+  }
   auto audioDevice = engine::SdlMixerDevice::Open(!windowed);
   engine::AudioSystem::Current().SetDevice(audioDevice.get());
   engine::RenderSystem& render = engine::RenderSystem::Current();
@@ -177,6 +188,7 @@ int RunGame(const CommandLine& o) {
     }
     float delta = std::chrono::duration<float>(start - previous).count();
     previous = start;
+    if (autoplay) autoplay->BeforeFrame();
     // At the fixed step every frame lasts the same game time, however long it took.
     if (eo.fixedStep) {
       engine.Step();

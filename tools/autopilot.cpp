@@ -27,10 +27,8 @@
 #include "game/autopilot/autopilot.h"
 #include "game/data/database_loader.h"
 #include "game/game_bootstrap.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "game/level/game_controller.h"
-#include "game/ui/ui_finish.h"
+#include "game/autopilot/autoplay_session.h"
 #include "halvick/build_settings.h"
 
 namespace fs = std::filesystem;
@@ -57,16 +55,11 @@ constexpr double kButtonsGrown = 3.6;
 // Taps the finish panel's next (after a win) or retry button with the finger,
 // as a player would. False when the button is not on screen.
 bool TapFinishButton(engine::Engine& engine, engine::ScriptedInput& finger, bool won) {
-  UIFinish* panel = engine::FindObjectOfType<UIFinish>();
-  if (panel == nullptr) return false;
-  engine::RectTransform* button = (won ? panel->nextButton : panel->retryButton).get();
-  const engine::Canvas* canvas = button != nullptr ? button->GetComponentInParent<engine::Canvas>() : nullptr;
-  if (canvas == nullptr) return false;
-  const engine::UiRect rect = canvas->CanvasToScreen(button->canvasRect());
-  const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
-  finger.Press(9, centre);
+  const std::optional<glm::vec2> centre = autopilot::FinishButtonCentre(won);
+  if (!centre) return false;
+  finger.Press(autopilot::AutoplaySession::kFinger, *centre);
   engine.Step();
-  finger.Release(9, centre);
+  finger.Release(autopilot::AutoplaySession::kFinger, *centre);
   engine.Step();
   return true;
 }
