@@ -188,7 +188,16 @@ int RunGame(const CommandLine& o) {
     }
     float delta = std::chrono::duration<float>(start - previous).count();
     previous = start;
-    if (autoplay) autoplay->BeforeFrame();
+    if (autoplay) {
+      const int played = autoplay->levelsPlayed();
+      autoplay->BeforeFrame();
+      if (autoplay->levelsPlayed() != played && autoplay->lastOutcome()) {
+        const auto& r = *autoplay->lastOutcome();
+        std::printf("level %d: %s  coins %d  multiplier %d  time %.2f s\n", r.level, r.won ? "won " : "lost", r.coins,
+                    r.multiplier, r.seconds);
+        std::fflush(stdout);
+      }
+    }
     // At the fixed step every frame lasts the same game time, however long it took.
     if (eo.fixedStep) {
       engine.Step();
