@@ -13,7 +13,8 @@ halvick::app::ParsedCommandLine Parse(std::vector<std::string_view> args) { retu
 
 TEST(CommandLine, EveryOptionInBothSpellings) {
   auto p = Parse({"--headless", "--seed", "42", "--level=7", "--frames", "120", "--size", "720x1280", "--fps",
-                  "--data-dir", "/tmp/h", "--quality=2", "--bench-scene", "--no-ad-fill"});
+                  "--data-dir", "/tmp/h", "--quality=2", "--bench-scene", "--no-ad-fill", "--showcase",
+                  "--autoplay-blind"});
   ASSERT_TRUE(p.ok()) << p.error;
   const auto& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -27,11 +28,17 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
   EXPECT_EQ(o.quality, 2);
   EXPECT_TRUE(o.benchScene);
   EXPECT_TRUE(o.noAdFill);
+  EXPECT_TRUE(o.showcase);
+  EXPECT_TRUE(o.autoplay);
+  EXPECT_TRUE(o.autoplayBlind);
+  EXPECT_TRUE(o.levelGiven);
 
   auto d = Parse({});
   ASSERT_TRUE(d.ok());
   EXPECT_FALSE(d.options.headless);
   EXPECT_FALSE(d.options.noAdFill);
+  EXPECT_FALSE(d.options.autoplay);
+  EXPECT_FALSE(d.options.levelGiven);
   EXPECT_EQ(d.options.width, 540);
   EXPECT_EQ(d.options.height, 960);
   EXPECT_EQ(d.options.frames, 0);
@@ -75,7 +82,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineNamingTheOption) {
 TEST(CommandLine, HelpNamesEveryOption) {
   std::string help = halvick::app::HelpText();
   for (const char* option : {"--headless", "--seed", "--level", "--frames", "--screenshot", "--size", "--fps",
-                             "--data-dir", "--help", "--quality", "--bench-scene", "--no-ad-fill"}) {
+                             "--data-dir", "--help", "--quality", "--bench-scene", "--no-ad-fill",
+                             "--showcase", "--autoplay", "--autoplay-blind"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
