@@ -25,30 +25,13 @@
 #include "game/level/game_controller.h"
 #include "game/level/object_pooler.h"
 #include "game/level/waypoint_move.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/shipped_game_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-class GameBootstrapTest : public testing_support::EngineTest {
+class GameBootstrapTest : public testing_support::ShippedGameTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", data_.Path()});
-    engine::Preferences::Open(data_.Path());
-    previousVibrator_ = engine::Vibration::SetBackend(std::make_unique<engine::RecordingVibrator>(true));
-    engine::Input::System().SetSource(&input_);
-    previousContent_ = engine::Resources::contentDirectory();
-  }
-  void TearDown() override {
-    engine::Input::System().SetSource(nullptr);
-    engine::Vibration::SetBackend(std::move(previousVibrator_));
-    engine::Preferences::Close();
-    engine::Application::Reset();
-    engine::Localization::Clear();
-    engine::Resources::SetContentDirectory(previousContent_);
-    EngineTest::TearDown();
-  }
 
   // Starts the game and runs the controller's start-up.
   GameController* Start() {
@@ -85,10 +68,6 @@ class GameBootstrapTest : public testing_support::EngineTest {
     return false;
   }
 
-  halvick::test::TempDir data_;
-  engine::ScriptedInput input_;
-  std::unique_ptr<engine::Vibrator> previousVibrator_;
-  std::filesystem::path previousContent_;
 };
 
 TEST_F(GameBootstrapTest, PlaySceneLoadsAndBuildsTheFirstLevelWithoutErrors) {

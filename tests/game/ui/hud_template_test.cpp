@@ -28,20 +28,15 @@
 #include "game/ui/ui_gift_panel.h"
 #include "game/ui/ui_overlay_manager.h"
 #include "game/ui/ui_setting.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/shipped_game_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-class HudTemplateTest : public testing_support::EngineTest {
+class HudTemplateTest : public testing_support::ShippedGameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", data_.Path()});
-    engine::Preferences::Open(data_.Path());
-    previousVibrator_ = engine::Vibration::SetBackend(std::make_unique<engine::RecordingVibrator>(true));
-    engine::Input::System().SetSource(&input_);
-    previousContent_ = engine::Resources::contentDirectory();
+    ShippedGameTest::SetUp();
     halvick::GameStartOptions options;
     options.contentDirectory = HALVICK_CONTENT_DIR;
     options.language = "en";
@@ -49,15 +44,6 @@ class HudTemplateTest : public testing_support::EngineTest {
     Step();
     ui = UIController::Instance();
     overlays = UIOverlayManager::Instance();
-  }
-  void TearDown() override {
-    engine::Input::System().SetSource(nullptr);
-    engine::Vibration::SetBackend(std::move(previousVibrator_));
-    engine::Preferences::Close();
-    engine::Application::Reset();
-    engine::Localization::Clear();
-    engine::Resources::SetContentDirectory(previousContent_);
-    EngineTest::TearDown();
   }
 
   static std::string FirstMessage(const engine::LogCapture& log) {
@@ -76,10 +62,6 @@ class HudTemplateTest : public testing_support::EngineTest {
   UIOverlayManager* overlays = nullptr;
 
  private:
-  halvick::test::TempDir data_;
-  engine::ScriptedInput input_;
-  std::unique_ptr<engine::Vibrator> previousVibrator_;
-  std::filesystem::path previousContent_;
 };
 
 TEST_F(HudTemplateTest, EveryFieldIsSetAndTheMainMenuShowsLevelOne) {
