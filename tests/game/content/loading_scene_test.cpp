@@ -31,10 +31,7 @@
 
 namespace {
 
-class LoadingSceneTest : public testing_support::ShippedGameTest {
- protected:
-
-};
+using LoadingSceneTest = testing_support::ShippedGameTest;
 
 TEST_F(LoadingSceneTest, HandsOverToThePlaySceneWithThePlayerRig) {
   engine::LogCapture log;
