@@ -13,8 +13,10 @@
 #include "game/level/cube_detector.h"
 #include "game/level/cube_move.h"
 #include "game/level/destination.h"
+#include "game/level/enviroment_manager.h"
 #include "game/level/game_controller.h"
 #include "game/level/generate_coin.h"
+#include "game/level/level_content.h"
 #include "game/level/object_pooler.h"
 #include "game/level/obstacle.h"
 #include "game/level/rotator.h"
@@ -39,12 +41,17 @@ std::shared_ptr<const ShopConfig> LoadShopConfig(const nlohmann::json& document,
 
 void RegisterLevelComponents() {
   engine::Resources::RegisterLoader<ShopConfig>(&LoadShopConfig);
+  RegisterLevelContent();  // the environment manager's default set is a resource
 
   ComponentRegistry::Register<GameController>("GameController", [](FieldReader& r, GameController& c) {
     r.Field("player", c.player).Field("waypointGroup", c.waypointGroup).Field("roadGroup", c.roadGroup);
     r.Field("obstacleGroup", c.obstacleGroup).Field("cubeGroup", c.cubeGroup).Field("coinGroup", c.coinGroup);
     r.Field("itemGroup", c.itemGroup).Field("roadTextures", c.roadTextures);
     r.Field("foamColorActive", c.foamColorActive).Field("foamColorDisable", c.foamColorDisable);
+  });
+  ComponentRegistry::Register<EnviromentManager>("EnviromentManager", [](FieldReader& r, EnviromentManager& e) {
+    r.Field("skyboxList", e.skyboxList).Field("cloudPrefabs", e.cloudPrefabs);
+    r.Field("defaultEnviroment", e.defaultEnviroment);
   });
   ComponentRegistry::Register<ObjectPooler>("ObjectPooler", [](FieldReader& r, ObjectPooler& p) {
     r.Field("isCache", p.isCache).Field("shopConfig", p.shopConfig);

@@ -16,6 +16,7 @@
 #include "engine/platform/vibration.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "engine/resource/resources.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/text/localization.h"
@@ -23,6 +24,7 @@
 #include "game/data/database_loader.h"
 #include "game/game_bootstrap.h"
 #include "game/level/camera_controller.h"
+#include "game/level/enviroment_manager.h"
 #include "game/level/game_controller.h"
 #include "game/level/loading_controller.h"
 #include "game/player/character_model.h"
@@ -73,6 +75,14 @@ TEST_F(LoadingSceneTest, HandsOverToThePlaySceneWithThePlayerRig) {
   CameraController* camera = engine::FindObjectOfType<CameraController>();
   ASSERT_NE(camera, nullptr);
   EXPECT_EQ(camera->followTarget, game->player->transform());
+  // The world around the road: a sky of the scene's list, a terrain, a cloud and decoration.
+  auto* world = Tobrenn::Halvick::EnviromentManager::Instance();
+  ASSERT_EQ(world->skyboxList.size(), 5u);
+  EXPECT_NE(engine::RenderSettings::skybox(), nullptr);
+  EXPECT_EQ(engine::RenderSettings::skybox()->shader, engine::ShaderKind::Sky);
+  EXPECT_NE(world->terrainObject, nullptr);
+  EXPECT_NE(world->cloudObject, nullptr);
+  EXPECT_FALSE(world->_mDercoCached.empty());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << (log.Messages().empty() ? "" : log.Messages()[0].text);
 }
 

@@ -179,8 +179,7 @@ TEST_F(GameControllerTest, StartUpLoadsTheSavedLevelAndBuildsIt) {
   EXPECT_GE(controller_->LastRoadTextureIdx(), 0);
   EXPECT_LT(controller_->LastRoadTextureIdx(), 3);
   EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);  // music on by default
-  EXPECT_EQ(CallsSince(0),
-            "Ultility.CheckUpdate EnviromentManager.GenerateEnviroment(default,0)");
+  EXPECT_EQ(CallsSince(0), "Ultility.CheckUpdate");
   EXPECT_EQ(hud_.levelTexts[0]->text(), "7");  // the main menu shows the level's page
   EXPECT_EQ(hud_.levelIcons[0]->sprite(), hud_.currentSprite);
   EXPECT_EQ(player_->waypointMove->waypoints.size(), 3u);  // the built path reached the follower
@@ -306,8 +305,7 @@ TEST_F(GameControllerTest, NextLevelOnAMultipleOfSixRenewsTheEnvironment) {
   EXPECT_EQ(controller_->CurrentLevel(), 6);
   EXPECT_EQ(controller_->state, GameState::None);
   EXPECT_EQ(CallsSince(mark),
-            "Finish Panel hidden Loading Panel shown EnviromentManager.ChangeSky "
-            "EnviromentManager.GenerateEnviroment(default,0) Loading Panel hidden");
+            "Finish Panel hidden Loading Panel shown Loading Panel hidden");
   EXPECT_FALSE(hud_.finishPanel->gameObject()->activeSelf());
   EXPECT_EQ(hud_.levelIcons[5]->sprite(), hud_.currentSprite);  // the main menu of level 6
   EXPECT_NE(controller_->LastRoadTextureIdx(), texture);
@@ -318,8 +316,7 @@ TEST_F(GameControllerTest, NextLevelOnAMultipleOfSixRenewsTheEnvironment) {
   controller_->PlayNextLevel();
   EXPECT_EQ(controller_->CurrentLevel(), 7);
   EXPECT_EQ(CallsSince(mark),
-            "Finish Panel hidden Loading Panel shown EnviromentManager.ChangeSky "
-            "EnviromentManager.UpdateDercoPosition(default,0) Loading Panel hidden");
+            "Finish Panel hidden Loading Panel shown Loading Panel hidden");
   EXPECT_EQ(controller_->LastRoadTextureIdx(), textureOfSix);
   EXPECT_EQ(player_->CoinCollected(), 0);  // the player was reset for the new build
 }

@@ -281,7 +281,6 @@ TEST_F(UIFinishTest, SkipAfterALostLevelGoesOnExactlyAsNext) {
   size_t mark = PlaceholderCalls::Calls().size();
   Click(panel->nextButton);
   const std::string afterNext = CallsSince(mark);
-  EXPECT_NE(afterNext.find("EnviromentManager.ChangeSky"), std::string::npos);  // the next level's sky
   EXPECT_EQ(player_->CoinCollected(), 0);  // reset for the new build
   EXPECT_EQ(controller_->CurrentLevel(), 2);
   EXPECT_EQ(controller_->state, GameState::None);

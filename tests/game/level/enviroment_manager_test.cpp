@@ -1,0 +1,206 @@
+// The environment manager: the default layout, full environments (terrain
+// kept or replaced, template redrawn) and moving the decoration between them.
+#include "game/level/enviroment_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/core/random.h"
+#include "engine/loop/engine.h"
+#include "engine/render/render_settings.h"
+#include "engine/resource/resources.h"
+#include "engine/scene/game_object.h"
+#include "tests/game/level/level_content_fixture.h"
+
+namespace {
+
+using Tobrenn::Halvick::EnviromentManager;
+using Tobrenn::Halvick::EnviromentSetting;
+using Tobrenn::Halvick::TransformInfo;
+
+bool Near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+
+std::shared_ptr<const EnviromentSetting> Set(std::string name, std::string terrain, std::vector<std::string> derco) {
+  return std::make_shared<const EnviromentSetting>(EnviromentSetting{std::move(name), std::move(terrain), derco});
+}
+
+// `count` placements along the road; y is never used.
+std::vector<TransformInfo> Placements(int count, float yaw = 0.0f) {
+  std::vector<TransformInfo> out;
+  for (int i = 0; i < count; ++i) {
+    out.push_back({{10.0f + i, 99.0f, 20.0f * i}, {0.0f, yaw, 0.0f}, {2.0f, 2.0f, 2.0f}});
+  }
+  return out;
+}
+
+class EnviromentManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{});
+    engine::Random::Seed(11);
+    // Pieces carry their own heights, so "keeps its template height" shows.
+    content_.WriteFile("Terrain/Grass.json", R"({"name": "Grass"})");
+    content_.WriteFile("Terrain/Sand.json", R"({"name": "Sand"})");
+    content_.WriteFile("Derco/Tree.json", R"({"name": "Tree", "transform": {"position": [0, -0.5, 0]}})");
+    content_.WriteFile("Derco/Rock.json", R"({"name": "Rock", "transform": {"position": [0, -0.25, 0]}})");
+    content_.WriteFile("Cloud/Cloud.json", R"({"name": "Cloud"})");
+    for (int i = 0; i < 2; ++i) {
+      skies_.push_back(engine::Material::Create("Sky_" + std::to_string(i), engine::ShaderKind::Sky,
+                                                engine::Color::White()));
+    }
+    auto* object = engine::GameObject::Create("EnviromentManager");
+    object->SetActive(false);
+    manager_ = object->AddComponent<EnviromentManager>();
+    manager_->skyboxList = skies_;
+    manager_->cloudPrefabs = {engine::Resources::LoadTemplate("Cloud/Cloud")};
+    manager_->defaultEnviroment = Set("Default", "Terrain/Grass", {"Derco/Tree", "Derco/Rock"});
+    object->SetActive(true);
+  }
+  void TearDown() override {
+    engine_.reset();
+    engine::RenderSettings::Reset();
+  }
+
+  void Step() { engine_->StepFrames(1); }
+  std::vector<engine::Transform*> Pieces() const {
+    std::vector<engine::Transform*> out;
+    for (const auto& piece : manager_->_mDercoCached) out.push_back(piece.get());
+    return out;
+  }
+  static float HeightOf(const std::string& name) { return name == "Tree" ? -0.5f : -0.25f; }
+
+  halvick::test::LevelContentFolder content_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::vector<std::shared_ptr<engine::Material>> skies_;
+  EnviromentManager* manager_ = nullptr;
+};
+
+TEST_F(EnviromentManagerTest, SetUpStartsWithNothingChosen) {
+  EXPECT_TRUE(manager_->_mDercoCached.empty());
+  EXPECT_EQ(manager_->lastDercoIndex, -1);
+  EXPECT_EQ(manager_->lastEnviroment, "");
+}
+
+TEST_F(EnviromentManagerTest, NoPlacementsLayOutFourPiecesOfOneDefaultTemplate) {
+  manager_->GenerateEnviroment(nullptr, {});
+  std::vector<engine::Transform*> pieces = Pieces();
+  ASSERT_EQ(pieces.size(), 4u);
+  const std::string name = pieces[0]->gameObject()->name();
+  const float y = HeightOf(name);
+  const glm::vec3 spots[] = {{-30, y, 60}, {30, y, 120}, {-30, y, 180}, {30, y, 240}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(pieces[i]->gameObject()->name(), name);
+    EXPECT_EQ(pieces[i]->parent(), manager_->transform());
+    EXPECT_TRUE(Near(pieces[i]->position(), spots[i])) << i;
+    EXPECT_TRUE(Near(pieces[i]->localScale(), glm::vec3(1.0f)));
+  }
+  EXPECT_EQ(manager_->lastDercoIndex, -1);  // the default layout chooses no template for later levels
+  ASSERT_NE(manager_->terrainObject, nullptr);
+  EXPECT_EQ(manager_->terrainObject->gameObject()->name(), "Grass");
+  EXPECT_EQ(manager_->lastEnviroment, "Default");
+  ASSERT_NE(manager_->cloudObject, nullptr);
+  EXPECT_EQ(manager_->cloudObject->parent(), manager_->transform());
+  const auto& sky = engine::RenderSettings::skybox();
+  EXPECT_TRUE(sky == skies_[0] || sky == skies_[1]);
+}
+
+TEST_F(EnviromentManagerTest, SameSetAgainKeepsTheTerrainAndRemakesPiecesOfAnotherTemplate) {
+  auto forest = Set("Forest", "Terrain/Sand", {"Derco/Tree", "Derco/Rock"});
+  manager_->GenerateEnviroment(forest, Placements(3, 90.0f));
+  engine::Ref<engine::Transform> terrain = manager_->terrainObject;
+  for (int round = 0; round < 6; ++round) {
+    std::vector<engine::Ref<engine::Transform>> before = manager_->_mDercoCached;
+    engine::Ref<engine::Transform> cloud = manager_->cloudObject;
+    const std::string template_ = before[0]->gameObject()->name();
+    manager_->GenerateEnviroment(forest, Placements(3, 90.0f));
+    Step();
+    EXPECT_EQ(manager_->terrainObject, terrain);
+    EXPECT_EQ(cloud, nullptr);
+    for (const auto& old : before) EXPECT_EQ(old, nullptr);
+    std::vector<engine::Transform*> pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 3u);
+    const std::string name = pieces[0]->gameObject()->name();
+    EXPECT_NE(name, template_);
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(pieces[i]->gameObject()->name(), name);
+      const TransformInfo p = Placements(3)[i];
+      EXPECT_TRUE(Near(pieces[i]->position(), {p.position.x, HeightOf(name), p.position.z}));
+      EXPECT_TRUE(Near(pieces[i]->forward(), {1, 0, 0}));
+      EXPECT_TRUE(Near(pieces[i]->localScale(), glm::vec3(2.0f)));
+    }
+  }
+}
+
+TEST_F(EnviromentManagerTest, ASingleTemplateSetKeepsItsTemplate) {
+  auto rocks = Set("Rocks", "Terrain/Sand", {"Derco/Rock"});
+  manager_->GenerateEnviroment(rocks, Placements(2));
+  manager_->GenerateEnviroment(rocks, Placements(2));
+  EXPECT_EQ(manager_->lastDercoIndex, 0);
+  EXPECT_EQ(Pieces()[0]->gameObject()->name(), "Rock");
+}
+
+TEST_F(EnviromentManagerTest, NoSetUsesTheDefaultWhoseTerrainReplacesAnother) {
+  manager_->GenerateEnviroment(Set("Desert", "Terrain/Sand", {"Derco/Rock"}), Placements(2));
+  engine::Ref<engine::Transform> sand = manager_->terrainObject;
+  ASSERT_EQ(sand->gameObject()->name(), "Sand");
+  manager_->GenerateEnviroment(nullptr, Placements(2));
+  Step();
+  EXPECT_EQ(sand, nullptr);
+  ASSERT_NE(manager_->terrainObject, nullptr);
+  EXPECT_EQ(manager_->terrainObject->gameObject()->name(), "Grass");
+  EXPECT_EQ(manager_->lastEnviroment, "Default");
+}
+
+// [SECTION] Moving the decoration between full environments
+
+struct CountCase {
+  std::vector<int> counts;  // placements of the full environment, then of each later level
+};
+
+class EnviromentManagerCountTest : public EnviromentManagerTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(EnviromentManagerCountTest, PiecesMoveHideAndAppearWithThePlacements) {
+  const std::vector<int>& counts = GetParam().counts;
+  auto forest = Set("Forest", "Terrain/Sand", {"Derco/Tree", "Derco/Rock"});
+  manager_->GenerateEnviroment(forest, Placements(counts[0]));
+  const std::string name = Pieces()[0]->gameObject()->name();
+  size_t most = static_cast<size_t>(counts[0]);
+  for (size_t level = 1; level < counts.size(); ++level) {
+    const size_t shown = static_cast<size_t>(counts[level]);
+    std::vector<engine::Ref<engine::Transform>> before = manager_->_mDercoCached;
+    manager_->UpdateDercoPosition(forest, Placements(counts[level], 90.0f));
+    most = std::max(most, shown);
+    std::vector<engine::Transform*> pieces = Pieces();
+    ASSERT_EQ(pieces.size(), most) << level;
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(pieces[i], before[i].get());  // moved, not remade
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      EXPECT_EQ(pieces[i]->gameObject()->activeSelf(), i < shown) << level << " " << i;
+      EXPECT_EQ(pieces[i]->gameObject()->name(), name);
+      if (i >= shown) continue;
+      const TransformInfo p = Placements(counts[level])[i];
+      EXPECT_TRUE(Near(pieces[i]->position(), {p.position.x, HeightOf(name), p.position.z}));
+      EXPECT_TRUE(Near(pieces[i]->forward(), {1, 0, 0}));
+      EXPECT_TRUE(Near(pieces[i]->localScale(), glm::vec3(2.0f)));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, EnviromentManagerCountTest,
+                         ::testing::Values(CountCase{{6, 4, 5}}, CountCase{{4, 6}}));
+
+TEST_F(EnviromentManagerTest, ExtraPiecesAfterTheDefaultLayoutComeFromTheSetsFirstTemplate) {
+  manager_->GenerateEnviroment(nullptr, {});
+  manager_->UpdateDercoPosition(Set("Rocks", "Terrain/Sand", {"Derco/Rock", "Derco/Tree"}), Placements(6));
+  std::vector<engine::Transform*> pieces = Pieces();
+  ASSERT_EQ(pieces.size(), 6u);
+  EXPECT_EQ(pieces[4]->gameObject()->name(), "Rock");
+  EXPECT_EQ(pieces[5]->gameObject()->name(), "Rock");
+  EXPECT_EQ(pieces[5]->parent(), manager_->transform());
+}
+
+}  // namespace
