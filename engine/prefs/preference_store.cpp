@@ -1,5 +1,7 @@
 #include "engine/prefs/preference_store.h"
 
+#include "engine/core/json_error.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -22,27 +24,6 @@ std::string Quoted(const std::filesystem::path& file) {
   quoted += file.string();
   quoted += '"';
   return quoted;
-}
-
-// Line and column (both from 1) of a byte offset counted from 1.
-std::string PlaceOf(const std::string& text, size_t byte) {
-  size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-  size_t line = 1;
-  size_t lineStart = 0;
-  for (size_t i = 0; i < end; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      lineStart = i + 1;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
-}
-
-// The part of a parse error's text after its "parse error at ...: " prefix.
-std::string ParseReason(const Json::parse_error& e) {
-  std::string what = e.what();
-  size_t colon = what.find(": ");
-  return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
 bool FitsInt(const Json& value) {
@@ -167,7 +148,10 @@ void PreferenceStore::Load() {
   try {
     root = Json::parse(text);
   } catch (const Json::parse_error& e) {
-    reject(PlaceOf(text, e.byte), ParseReason(e));
+    {
+      TextPosition at = ParseErrorPosition(text, e.byte);
+      reject("line " + std::to_string(at.line) + ", column " + std::to_string(at.column), JsonErrorReason(e.what()));
+    }
     return;
   }
   if (!root.is_object()) {

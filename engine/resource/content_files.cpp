@@ -1,5 +1,7 @@
 #include "engine/resource/content_files.h"
 
+#include "engine/core/json_error.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -11,29 +13,13 @@ bool ParseContentJson(std::string_view text, const std::string& file, nlohmann::
     out = nlohmann::json::parse(text.begin(), text.end());
     return true;
   } catch (const nlohmann::json::parse_error& e) {
-    // e.byte counts from 1 and points just past the offending character.
-    size_t end = e.byte == 0 ? 0 : std::min<size_t>(e.byte - 1, text.size());
-    size_t line = 1;
-    size_t column = 1;
-    for (size_t i = 0; i < end; ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    std::string what = e.what();
-    // Drop the library's own prefix ("[json.exception.parse_error.101] parse error at line 1, column 2: ").
-    if (auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
-    error = file + " at line " + std::to_string(line) + ", column " + std::to_string(column) +
-            ": not valid JSON: " + what;
+    TextPosition at = ParseErrorPosition(text, e.byte);
+    error = file + " at line " + std::to_string(at.line) + ", column " + std::to_string(at.column) +
+            ": not valid JSON: " + JsonErrorReason(e.what());
     return false;
   } catch (const nlohmann::json::exception& e) {
     // Numbers too large for any number type end up here, without a position.
-    std::string what = e.what();
-    if (auto space = what.find("] "); space != std::string::npos) what = what.substr(space + 2);
-    error = file + " at the top: not valid JSON: " + what;
+    error = file + " at the top: not valid JSON: " + JsonErrorReason(e.what());
     return false;
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/text/localization.h"
 
+#include "engine/core/json_error.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -80,28 +82,6 @@ bool IsNameChar(char c) {
 
 // [SECTION] Error places
 
-// Line and column (both from 1) of the byte at offset in text.
-std::pair<size_t, size_t> LineAndColumn(std::string_view text, size_t offset) {
-  offset = std::min(offset, text.size());
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i < offset; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
-// The reason of a parser message, without the library's prefix and position.
-std::string ParseReason(const char* what) {
-  std::string_view message(what);
-  size_t colon = message.find(": ");
-  return std::string(colon == std::string_view::npos ? message : message.substr(colon + 2));
-}
-
 const char* JsonTypeName(const nlohmann::json& value) { return value.type_name(); }
 
 }  // namespace
@@ -148,13 +128,13 @@ bool Localization::LoadText(std::string_view language, std::string_view json, st
     root = nlohmann::json::parse(json);
   } catch (const nlohmann::json::parse_error& e) {
     // The parser counts bytes read; the offending one is the last of them.
-    auto [line, column] = LineAndColumn(json, e.byte > 0 ? e.byte - 1 : 0);
+    auto [line, column] = ParseErrorPosition(json, e.byte);
     Log::Error(where + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
-               ParseReason(e.what()) + "; file skipped");
+               JsonErrorReason(e.what()) + "; file skipped");
     return false;
   } catch (const nlohmann::json::exception& e) {
     // A number beyond any type (1e999) is reported as out of range, not as a parse error.
-    Log::Error(where + ": " + ParseReason(e.what()) + "; file skipped");
+    Log::Error(where + ": " + JsonErrorReason(e.what()) + "; file skipped");
     return false;
   }
   if (!root.is_object()) {

@@ -1,5 +1,7 @@
 #include "game/level/level_config_reader.h"
 
+#include "engine/core/json_error.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -15,36 +17,6 @@ namespace {
 using nlohmann::json;
 
 // [SECTION] Error places
-
-// Line and column (both from 1) of the byte at offset in text.
-std::pair<size_t, size_t> LineAndColumn(std::string_view text, size_t offset) {
-  offset = std::min(offset, text.size());
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i < offset; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
-// The parser's reason, without the library's "[json.exception...] " tag and
-// its "parse error at line 1, column 2: " position.
-std::string ParseReason(const char* what) {
-  std::string_view message(what);
-  if (message.starts_with('[')) {
-    size_t close = message.find("] ");
-    if (close != std::string_view::npos) message.remove_prefix(close + 2);
-  }
-  if (message.starts_with("parse error")) {
-    size_t colon = message.find(": ");
-    if (colon != std::string_view::npos) message.remove_prefix(colon + 2);
-  }
-  return std::string(message);
-}
 
 std::string Indexed(std::string_view array, size_t index) {
   return std::string(array) + "[" + std::to_string(index) + "]";
@@ -69,11 +41,11 @@ class FieldReader {
       root = json::parse(text);
     } catch (const json::parse_error& e) {
       // The parser counts bytes read; the offending one is the last of them.
-      auto [line, column] = LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
-      return Fail("line " + std::to_string(line) + ", column " + std::to_string(column), ParseReason(e.what()));
+      auto [line, column] = engine::ParseErrorPosition(text, e.byte);
+      return Fail("line " + std::to_string(line) + ", column " + std::to_string(column), engine::JsonErrorReason(e.what()));
     } catch (const json::exception& e) {
       // A number too large for any type ends the parse without a position.
-      return Fail("top level", ParseReason(e.what()));
+      return Fail("top level", engine::JsonErrorReason(e.what()));
     }
     return true;
   }
