@@ -12,6 +12,7 @@
 #include "game/data/database_loader.h"
 #include "game/level/game_controller.h"
 #include "tests/game/level/level_content_fixture.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,15 +34,7 @@ class CameraControllerTest : public testing_support::EngineTest {
 
     auto* loaderObject = engine::GameObject::Create("DatabaseLoader");
     loaderObject->SetActive(false);
-    ShopConfig catalogue;
-    ShopItemConfig item;
-    item.code = "aaaaaa";
-    item.sprite = "S";
-    item.prefab = "P";
-    item.mat = "M";
-    catalogue.characterItems = {item};
-    catalogue.cubeItems = {item};
-    loaderObject->AddComponent<DatabaseLoader>()->SetShopConfig(catalogue);
+    loaderObject->AddComponent<DatabaseLoader>()->SetShopConfig(testing_support::DefaultOnlyCatalogue());
     loaderObject->SetActive(true);
 
     game_ = engine::GameObject::Create("GameController")->AddComponent<GameController>();

@@ -32,6 +32,7 @@
 #include "tests/game/player/player_controller_probe.h"
 #include "tests/game/services/recording_ads_adapter.h"
 #include "tests/game/ui/hud_builder.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -50,15 +51,6 @@ using Tobrenn::RateApp::DialogManager;
 
 constexpr engine::Color kFoamActive{0.9f, 0.9f, 1.0f, 1.0f};
 constexpr engine::Color kFoamDisable{0.2f, 0.3f, 0.4f, 1.0f};
-
-ShopItemConfig DefaultItem() {
-  ShopItemConfig item;
-  item.code = "aaaaaa";
-  item.sprite = "Sprites/aaaaaa";
-  item.prefab = "Prefabs/aaaaaa";
-  item.mat = "Mat/a";
-  return item;
-}
 
 // The calls recorded since the last mark, joined with " ".
 std::string CallsSince(size_t mark) {
@@ -98,8 +90,8 @@ class GameControllerTest : public testing_support::EngineTest {
     object->SetActive(false);
     loader_ = object->AddComponent<DatabaseLoader>();
     ShopConfig catalogue;
-    catalogue.characterItems = {DefaultItem()};
-    catalogue.cubeItems = {DefaultItem()};
+    catalogue.characterItems = {testing_support::DefaultShopItem()};
+    catalogue.cubeItems = {testing_support::DefaultShopItem()};
     loader_->SetShopConfig(std::move(catalogue));
     object->SetActive(true);
     return loader_;

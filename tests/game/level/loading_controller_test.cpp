@@ -10,6 +10,7 @@
 #include "engine/scene/scene_queries.h"
 #include "engine/ui/ui_image.h"
 #include "game/data/database_loader.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -38,15 +39,7 @@ class LoadingControllerTest : public testing_support::EngineTest {
     });
 
     loader_ = engine::GameObject::Create("DatabaseLoader")->AddComponent<SlowDatabaseLoader>();
-    ShopConfig catalogue;
-    ShopItemConfig item;
-    item.code = "aaaaaa";
-    item.sprite = "S";
-    item.prefab = "P";
-    item.mat = "M";
-    catalogue.characterItems = {item};
-    catalogue.cubeItems = {item};
-    loader_->SetShopConfig(catalogue);
+    loader_->SetShopConfig(testing_support::DefaultOnlyCatalogue());
 
     // The bar outlives the switch here so that its last fill can be read.
     auto* barObject = engine::GameObject::Create("Fill");

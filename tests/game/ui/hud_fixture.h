@@ -23,6 +23,7 @@
 #include "game/ui/ui_components.h"
 #include "tests/game/level/level_content_fixture.h"
 #include "tests/game/ui/hud_builder.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -58,12 +59,7 @@ class HudTest : public testing_support::EngineTest {
     auto* loaderObject = engine::GameObject::Create("DatabaseLoader");
     loaderObject->SetActive(false);
     loader = loaderObject->AddComponent<DatabaseLoader>();
-    ShopItemConfig item;
-    item.code = "aaaaaa";
-    ShopConfig catalogue;
-    catalogue.characterItems = {item};
-    catalogue.cubeItems = {item};
-    loader->SetShopConfig(std::move(catalogue));
+    loader->SetShopConfig(testing_support::DefaultOnlyCatalogue());
     loaderObject->SetActive(true);
     SetBalance(coins);
     loader->PlayerData().SetCurrentLevel(level);

@@ -38,6 +38,7 @@
 #include "game/ui/ui_overlay_manager.h"
 #include "tests/game/level/level_content_fixture.h"
 #include "tests/game/player/player_controller_probe.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -101,15 +102,7 @@ class UIFinishTest : public testing_support::EngineTest {
     auto* loaderObject = engine::GameObject::Create("DatabaseLoader");
     loaderObject->SetActive(false);
     loader_ = loaderObject->AddComponent<DatabaseLoader>();
-    ShopItemConfig item;
-    item.code = "aaaaaa";
-    item.sprite = "Sprites/aaaaaa";
-    item.prefab = "Prefabs/aaaaaa";
-    item.mat = "Mat/a";
-    ShopConfig catalogue;
-    catalogue.characterItems = {item};
-    catalogue.cubeItems = {item};
-    loader_->SetShopConfig(std::move(catalogue));
+    loader_->SetShopConfig(testing_support::DefaultOnlyCatalogue());
     loaderObject->SetActive(true);
     loader_->PlayerData().SetCurrentLevel(savedLevel);
 
