@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 
+#include "game/ui/show_screen.h"
+
 namespace halvick::app {
 namespace {
 
@@ -29,6 +31,12 @@ constexpr int kMaxSide = 16384;
 }  // namespace
 
 std::string HelpText() {
+  std::string screens;
+  for (const halvick::ShowScreen& s : halvick::ShowScreens()) {
+    std::string line = "                       " + std::string(s.name);
+    line.resize(std::max<size_t>(line.size() + 1, 35), ' ');
+    screens += line + s.description + "\n";
+  }
   return "Usage: halvick [options]\n"
          "  --headless         run without window or sound, at a fixed time step\n"
          "  --seed N           seed of the random generator (default 1)\n"
@@ -44,6 +52,8 @@ std::string HelpText() {
          "  --data-dir DIR     folder for the preferences and the save file\n"
          "  --bench-scene      draw the measuring scene and print frame figures\n"
          "  --showcase         show the generated art instead of the game\n"
+         "  --show NAME        open a screen over the main menu after start-up:\n" +
+         screens +
          "  --help             show this text\n";
 }
 
@@ -117,6 +127,12 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
       }
       o.width = w;
       o.height = h;
+    } else if (name == "--show") {
+      auto v = value();
+      if (!v || !halvick::FindShowScreen(*v)) {
+        return fail(needs("a screen name: " + halvick::ShowScreenNames()));
+      }
+      o.show = std::string(*v);
     } else if (name == "--data-dir") {
       auto v = value();
       if (!v || v->empty()) return fail(needs("a folder"));

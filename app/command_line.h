@@ -27,6 +27,7 @@ struct CommandLine {
   bool noAdFill = false;        // the ad service fills nothing, to try the paths without ads
   bool autoplay = false;        // the autopilot plays instead of the device's input
   bool autoplayBlind = false;   // ... without steering
+  std::string show;             // a screen opened over the main menu after start-up (see ShowScreens)
   bool help = false;
 };
 

@@ -15,6 +15,7 @@
 #include "game/data/database_loader.h"
 #include "game/autopilot/autoplay_session.h"
 #include "game/game_bootstrap.h"
+#include "game/ui/show_screen.h"
 #include "app/showcase_scene.h"
 #include "engine/ads/ad_network.h"
 #include "engine/audio/audio_system.h"
@@ -171,6 +172,8 @@ int RunGame(const CommandLine& o) {
     engine::Application::SetTargetFrameRate(-1);
   }
   int swapInterval = -1;
+  // --show: opened once, as soon as start-up shows the main menu.
+  const halvick::ShowScreen* showScreen = o.show.empty() ? nullptr : halvick::FindShowScreen(o.show);
 
   int exitCode = 0;
   double benchSeconds = 0.0;
@@ -197,6 +200,11 @@ int RunGame(const CommandLine& o) {
                     r.multiplier, r.seconds);
         std::fflush(stdout);
       }
+    }
+    if (showScreen && halvick::MainMenuShown()) {
+      engine::Log::Info("Showing the screen '" + o.show + "'");
+      showScreen->open();
+      showScreen = nullptr;
     }
     // At the fixed step every frame lasts the same game time, however long it took.
     if (eo.fixedStep) {

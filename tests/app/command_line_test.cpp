@@ -14,7 +14,7 @@ halvick::app::ParsedCommandLine Parse(std::vector<std::string_view> args) { retu
 TEST(CommandLine, EveryOptionInBothSpellings) {
   auto p = Parse({"--headless", "--seed", "42", "--level=7", "--frames", "120", "--size", "720x1280", "--fps",
                   "--data-dir", "/tmp/h", "--quality=2", "--bench-scene", "--no-ad-fill", "--showcase",
-                  "--autoplay-blind"});
+                  "--autoplay-blind", "--show", "menu"});
   ASSERT_TRUE(p.ok()) << p.error;
   const auto& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -32,6 +32,7 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
   EXPECT_TRUE(o.autoplay);
   EXPECT_TRUE(o.autoplayBlind);
   EXPECT_TRUE(o.levelGiven);
+  EXPECT_EQ(o.show, "menu");
 
   auto d = Parse({});
   ASSERT_TRUE(d.ok());
@@ -70,6 +71,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineNamingTheOption) {
       {{"--headless", "--screenshot", "a.png"}, "cannot be used with --headless"},
       {{"--fps=yes"}, "--fps takes no value"},
       {{"--data-dir="}, "--data-dir needs"},
+      {{"--show"}, "--show needs a screen name: menu"},
+      {{"--show", "nowhere"}, "--show needs a screen name: menu"},
   };
   for (const Case& c : cases) {
     auto p = ParseCommandLine(c.args);
@@ -83,7 +86,7 @@ TEST(CommandLine, HelpNamesEveryOption) {
   std::string help = halvick::app::HelpText();
   for (const char* option : {"--headless", "--seed", "--level", "--frames", "--screenshot", "--size", "--fps",
                              "--data-dir", "--help", "--quality", "--bench-scene", "--no-ad-fill",
-                             "--showcase", "--autoplay", "--autoplay-blind"}) {
+                             "--showcase", "--autoplay", "--autoplay-blind", "--show", "menu"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

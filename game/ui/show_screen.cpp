@@ -1,0 +1,53 @@
+#include "game/ui/show_screen.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/scene/scene_queries.h"
+#include "game/level/game_controller.h"
+#include "game/ui/ui_controller.h"
+
+namespace halvick {
+namespace {
+
+// The main menu itself: nothing more opens over it.
+void OpenMenu() {}
+
+constexpr std::array kScreens = {
+    ShowScreen{"menu", "the main menu as start-up leaves it", &OpenMenu},
+};
+
+}  // namespace
+
+std::span<const ShowScreen> ShowScreens() { return kScreens; }
+
+const ShowScreen* FindShowScreen(std::string_view name) {
+  for (const ShowScreen& s : kScreens) {
+    if (name == s.name) return &s;
+  }
+  return nullptr;
+}
+
+std::string ShowScreenNames() {
+  std::string names;
+  for (const ShowScreen& s : kScreens) {
+    if (!names.empty()) names += ", ";
+    names += s.name;
+  }
+  return names;
+}
+
+bool MainMenuShown() {
+  // Found without making: Instance() would create a stand-in manager.
+  std::vector<GameController*> controllers;
+  engine::FindObjectsOfType<GameController>(controllers);
+  if (controllers.empty()) return false;
+  const GameController& game = *controllers.front();
+  if (game.IsContentMissing() || game.LoadedLevelConfig() == nullptr) return false;
+  if (game.state != GameState::None) return false;
+  std::vector<UIController*> huds;
+  engine::FindObjectsOfType<UIController>(huds);
+  return !huds.empty();
+}
+
+}  // namespace halvick
