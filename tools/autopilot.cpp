@@ -4,7 +4,9 @@
 //
 //   halvick_autopilot [--level N | --levels A-B] [--runs N] [--seed S] [--content DIR] [--verbose]
 // With --runs N it plays N levels in a row through the finish panel, as a
-// player would: Next after a win, Retry after a loss (tapped with the finger).
+// player would: Next after a win, Retry after a loss (tapped with the finger),
+// closing the gift panel and the full-screen ads that come between; it then
+// also prints the world each level is built in and what came up between levels.
 //
 // The run starts from the loading scene, as the game does, and keeps its save
 // data and preferences in a fresh temporary folder.
@@ -29,6 +31,8 @@
 #include "game/game_bootstrap.h"
 #include "game/level/game_controller.h"
 #include "game/autopilot/autoplay_session.h"
+#include "game/autopilot/run_observer.h"
+#include "game/ui/ui_gift_panel.h"
 #include "halvick/build_settings.h"
 
 namespace fs = std::filesystem;
@@ -192,6 +196,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "halvick_autopilot: the play scene did not come up\n");
     return 2;
   }
+  engine.Step();  // the controller's start-up: the first level and its world are built
 
   autopilot::PlannerSettings planner;
   if (o.blind) planner.maxLateral = 0.0f;
@@ -204,8 +209,13 @@ int main(int argc, char** argv) {
   const auto runStart = std::chrono::steady_clock::now();
   const int runs = o.runs > 0 ? o.runs : o.last - o.first + 1;
   int stuck = 0;
+  autopilot::RunObserver observer;
+  auto print = [](const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+  };
   for (int run = 0; run < runs; ++run) {
     const int level = game->CurrentLevel();
+    if (o.runs > 0) print(observer.LevelBuilt(level));
     bool ended = false;
     double levelBusiest = 0.0;
     const long long limit = static_cast<long long>(kLevelTimeLimit / eo.fixedDelta);
@@ -244,6 +254,12 @@ int main(int argc, char** argv) {
     for (double t = 0; t < kPanelWait + (o.runs > 0 ? kButtonsGrown : 0.0); t += eo.fixedDelta) {
       engine.Step();
       ++frames;
+    }
+    if (o.runs > 0) {
+      print(observer.Between(level));
+      std::vector<UIGiftPanel*> gifts;
+      engine::FindObjectsOfType<UIGiftPanel>(gifts);
+      for (UIGiftPanel* gift : gifts) gift->Close();
     }
     if (engine::AdNetwork* ads = engine::AdNetwork::Find()) ads->CloseAd();
     game = engine::FindObjectOfType<GameController>();

@@ -150,6 +150,9 @@ WALLS = {
     "StairsDown": [full(5), full(4), full(3), full(2), full(1)],
     "Beam": [0b110] * 5,            # a bar over the road: one cube passes under it
     "Narrow3": [full(3)] * 3,       # three columns wide: steer round it
+    "Wall5Gap3Centre": [full(5)] + [0] * 3 + [full(5)],  # wide gaps for the first levels
+    "Wall5Gap2Left": [0, 0] + [full(5)] * 3,
+    "Wall5Gap2Right": [full(5)] * 3 + [0, 0],
 }
 
 
@@ -221,7 +224,7 @@ def zone_templates():
 
 # [SECTION] World around the road
 
-TERRAINS = {"Meadow": 0, "Autumn": 1, "Desert": 2}
+TERRAINS = {"Meadow": 0, "Autumn": 1, "Desert": 2, "Snow": 3, "Volcano": 4, "Lagoon": 5}
 TERRAIN_DEPTH = -0.6  # the terrain's flat ground, just under the road's skirts
 
 
@@ -245,6 +248,12 @@ def world_templates():
     write("Derco/Boulders", grove("Boulders", "Mesh/Rock_0", "Material/Plain", ROCK_SPOTS))
     write("Derco/Stones", grove("Stones", "Mesh/Rock_1", "Material/Plain", ROCK_SPOTS))
     write("Derco/RockPairs", grove("RockPairs", "Mesh/Rock_2", "Material/Plain", ROCK_SPOTS))
+    write("Derco/SnowPines", grove("SnowPines", "Mesh/Tree_3", "Material/Plain", GROVE_SPOTS))
+    write("Derco/IceRocks", grove("IceRocks", "Mesh/Rock_3", "Material/Plain", ROCK_SPOTS))
+    write("Derco/DeadTrees", grove("DeadTrees", "Mesh/Tree_4", "Material/Plain", GROVE_SPOTS))
+    write("Derco/LavaRocks", grove("LavaRocks", "Mesh/Rock_4", "Material/Plain", ROCK_SPOTS))
+    write("Derco/Palms", grove("Palms", "Mesh/Tree_5", "Material/Plain", GROVE_SPOTS))
+    write("Derco/Corals", grove("Corals", "Mesh/Rock_5", "Material/Plain", ROCK_SPOTS))
     for i in range(3):
         write(f"Cloud/Cloud_{i}", obj(f"Cloud_{i}", position=(0, 0, 150), components=[
             {"type": "Rotator", "rotateAxis": [0, 1, 0], "speed": 2, "forceRotate": True}], children=[
@@ -256,6 +265,12 @@ def world_templates():
                                 "dercoPrefab": ["Derco/RoundGrove", "Derco/BlossomGrove", "Derco/Stones"]})
     write("Enviroment/Desert", {"terrainPrefab": "Terrain/Desert",
                                 "dercoPrefab": ["Derco/RockPairs", "Derco/Boulders", "Derco/Stones"]})
+    write("Enviroment/Snow", {"terrainPrefab": "Terrain/Snow",
+                              "dercoPrefab": ["Derco/SnowPines", "Derco/IceRocks", "Derco/PineGrove"]})
+    write("Enviroment/Volcano", {"terrainPrefab": "Terrain/Volcano",
+                                 "dercoPrefab": ["Derco/DeadTrees", "Derco/LavaRocks", "Derco/Boulders"]})
+    write("Enviroment/Lagoon", {"terrainPrefab": "Terrain/Lagoon",
+                                "dercoPrefab": ["Derco/Palms", "Derco/Corals", "Derco/BlossomGrove"]})
     write("Effects/SkidMark", obj("SkidMark", components=[
         {"type": "SkidMarks", "color": "#ffffff"}, renderer("Mesh/Quad", "Material/SkidMark")]))
 
@@ -283,6 +298,10 @@ class Level:
         self.count = start_cubes  # cubes in the column on the planned lanes
         self.used = set()
         self.events = []
+        self.turns = set()  # the ways the road turns: False left, True right
+
+    def turned_both_ways(self):
+        return self.turns == {False, True}
 
     def at(self, z, x):
         fwd, right = yaw_vectors(self.yaw)
@@ -304,6 +323,7 @@ class Level:
             entry["isReverse"] = True
         self.roads.append(entry)
         self.used.add("Road/Turn")
+        self.turns.add(right)
         fwd, side = yaw_vectors(self.yaw)
         self.pos = add(add(self.pos, fwd, 5.0), side, 5.0 if right else -5.0)
         self.yaw = (self.yaw + (90 if right else -90)) % 360
@@ -402,98 +422,21 @@ class Level:
         return self
 
 
-def level_1():
-    # A gentle start: cubes to pick up, low walls, one turn each way.
-    lv = Level(1, "Meadow")
-    lv.straight(20, pieces=[(8, 0, "coins", 4)])
-    lv.straight(30, pieces=[(4, 0, "cube"), (8, 0, "cube"), (12, 1, "coins", 4), (18, 0, "pile", 2),
-                            (26, 0, "wall", "Wall1")])
-    lv.turn()
-    lv.straight(30, pieces=[(12, 0, "cube"), (16, -1, "coins", 5), (22, 0, "wall", "Wall2")])
-    lv.turn(right=True)
-    lv.straight(20, pieces=[(11, 0, "magnet"), (14, 0, "fan")])
-    lv.straight(20, pieces=[(6, 0, "pile", 3), (14, 2, "coins", 4)])
-    lv.decorate([(-14, 40, 0, 1), (12, 25, 30, 1.2), (-40, 70, 90, 1), (-20, 95, 45, 1.1)])
-    return lv.finish()
-
-
-def level_2():
-    # Gaps: steer to the open column of each wall.
-    lv = Level(2, "Meadow")
-    lv.straight(10)
-    lv.straight(30, lane=-2, pieces=[(6, 0, "cube"), (10, -2, "cube"), (14, -2, "coins", 4),
-                                     (24, 0, "wall", "Wall3GapLeft")])
-    lv.turn(right=True)
-    lv.straight(30, lane=2, pieces=[(12, 2, "pile", 3), (18, 0, "block", "Block1"), (24, 0, "wall", "Wall4GapRight")])
-    lv.turn()
-    lv.straight(30, lane=0, pieces=[(12, 0, "speed"), (16, 0, "cube"), (20, -1, "coins", 4),
-                                    (27, 0, "wall", "Wall5GapCentre")])
-    lv.straight(20, lane=0, pieces=[(6, 0, "pile", 2), (12, -2, "block", "Block2"), (14, 2, "block", "Block3")])
-    lv.decorate([(18, 30, 0, 1), (-12, 60, 20, 1.3), (35, 80, 70, 1), (-15, 110, 10, 0.9), (20, 140, 50, 1)])
-    return lv.finish()
-
-
-def level_3():
-    # Stairs and a hill: a tall column pays for the climb.
-    lv = Level(3, "Autumn")
-    lv.straight(20, pieces=[(6, 0, "pile", 4), (12, -1, "coins", 5)])
-    lv.straight(30, lane=0, pieces=[(4, 0, "cube"), (10, 0, "wall", "Stairs"), (16, 0, "pile", 3),
-                                    (22, 2, "coins", 4)])
-    lv.turn()
-    lv.straight(30, lane=0, pieces=[(10, 0, "hill"), (26, 0, "coins", 3)])
-    lv.straight(20, lane=2, pieces=[(2, 2, "pile", 2), (8, 0, "wall", "StairsDown"), (14, 2, "cube")])
-    lv.turn(right=True)
-    lv.straight(30, lane=0, pieces=[(12, 0, "slope"), (20, 1, "magnet"), (22, 0, "fan")])
-    lv.straight(10, lane=0, pieces=[(4, 0, "pile", 5)])
-    lv.decorate([(-14, 20, 0, 1), (14, 45, 35, 1.1), (-30, 75, 80, 1), (-45, 90, 15, 1.2), (-20, 120, 60, 1),
-                 (10, 150, 5, 0.9)])
-    return lv.finish()
-
-
-def level_4():
-    # Water and holes: enter them tall, leave them short.
-    lv = Level(4, "Desert")
-    lv.straight(20, pieces=[(6, 0, "pile", 5), (14, 1, "coins", 4)])
-    lv.straight(30, lane=0, pieces=[(4, 0, "water"), (14, 0, "pile", 3), (22, 0, "hole")])
-    lv.turn(right=True)
-    lv.straight(30, lane=-1, pieces=[(12, -1, "pile", 2), (18, 1, "spinner"), (24, 0, "wall", "Wall4GapRow2")])
-    lv.turn()
-    lv.straight(30, lane=0, pieces=[(12, 0, "pile", 4), (20, 0, "wall", "Beam"), (26, 0, "speed")])
-    lv.straight(20, lane=0, pieces=[(4, 0, "circling"), (8, -2, "narrow", "Narrow3"), (14, 2, "coins", 4)])
-    lv.decorate([(16, 30, 0, 1), (-14, 55, 90, 1), (35, 70, 45, 1.2), (40, 110, 10, 1)])
-    return lv.finish()
-
-
-def level_5():
-    # Everything together: two turns each way, gaps at different heights.
-    lv = Level(5, "Autumn")
-    lv.straight(20, pieces=[(6, 0, "cube"), (12, 0, "coins", 4)])
-    lv.straight(20, lane=0, pieces=[(4, 0, "wall", "Wall3GapRow1"), (10, 0, "pile", 4), (16, 0, "wall", "Wall2")])
-    lv.turn()
-    lv.straight(20, lane=0, pieces=[(12, 0, "pile", 5), (17, 0, "line")])
-    lv.turn(right=True)
-    lv.straight(30, lane=-2, pieces=[(12, -2, "cube"), (18, 0, "hill")])
-    lv.straight(10, lane=-2, pieces=[(4, -2, "pile", 3)])
-    lv.turn(right=True)
-    lv.straight(30, lane=0, pieces=[(12, 0, "water"), (20, 0, "pile", 4), (26, 2, "block", "Block2")])
-    lv.turn()
-    lv.straight(20, lane=1, pieces=[(12, 1, "magnet"), (14, 0, "fan")])
-    lv.straight(30, lane=1, pieces=[(6, 1, "pile", 5), (14, 0, "wall", "Wall3"), (22, 1, "pile", 3),
-                                    (27, 0, "hole")])
-    lv.decorate([(14, 30, 0, 1), (-20, 55, 60, 1), (-12, 80, 20, 1.2), (14, 110, 80, 1), (-35, 120, 0, 1),
-                 (30, 150, 30, 1.1), (-10, 180, 0, 1)])
-    return lv.finish()
-
-
 def main():
+    import argparse
+    import level_generator
+    parser = argparse.ArgumentParser(description="Writes the level templates and the levels under content/.")
+    parser.add_argument("--verify", metavar="AUTOPILOT",
+                        help="halvick_autopilot: levels it loses are drawn again (see tools/level_generator.py)")
+    args = parser.parse_args()
     road_templates()
     pickup_templates()
     obstacle_templates()
     zone_templates()
     world_templates()
-    levels = [level_1(), level_2(), level_3(), level_4(), level_5()]
+    levels = level_generator.write_levels(ROOT, args.verify)
     used = set().union(*(lv.used for lv in levels))
-    for lv in levels:
+    for lv in levels[:10]:
         print(f"Level_{lv.number}: arrives at the bonus stretch with {lv.count} cubes ({', '.join(lv.events)})")
     every = {f"Obstacle/{w}" for w in WALLS} | {f"Obstacle/Block{n}" for n in (1, 2, 3)} | {
         "Obstacle/SpinningBlock", "Zone/Water", "Zone/Hole", "Zone/Hill", "Zone/Slope", "Coin/CoinFan",
@@ -502,6 +445,10 @@ def main():
     missing = sorted(every - used)
     if missing:
         print("pieces no level uses: " + ", ".join(missing), file=sys.stderr)
+        return 1
+    one_way = [lv.number for lv in levels if not lv.turned_both_ways()]
+    if one_way:
+        print("levels without turns both ways: " + ", ".join(map(str, one_way)), file=sys.stderr)
         return 1
     return 0
 

@@ -59,8 +59,10 @@ float TerrainHeight(float x, float z, float flatHalfWidth) {
 }  // namespace
 
 MeshData MakeTerrainMesh(int variant, glm::vec2 size, float flatHalfWidth) {
-  static constexpr glm::vec4 kLow[kTerrainVariantCount] = {Hex(0x5CC94F), Hex(0xE0A040), Hex(0xF2D49B)};
-  static constexpr glm::vec4 kHigh[kTerrainVariantCount] = {Hex(0x3FA845), Hex(0xC9682E), Hex(0xE0AE6A)};
+  static constexpr glm::vec4 kLow[kTerrainVariantCount] = {Hex(0x5CC94F), Hex(0xE0A040), Hex(0xF2D49B),
+                                                            Hex(0xEAF3FB), Hex(0x4A3F45), Hex(0x4FD1B5)};
+  static constexpr glm::vec4 kHigh[kTerrainVariantCount] = {Hex(0x3FA845), Hex(0xC9682E), Hex(0xE0AE6A),
+                                                             Hex(0xA9C4E0), Hex(0x2B2326), Hex(0x2F8F5A)};
   const int v = Wrap(variant, kTerrainVariantCount);
   const int cellsX = std::clamp(static_cast<int>(size.x / 4.0f), 1, 60);
   const int cellsZ = std::clamp(static_cast<int>(size.y / 4.0f), 1, 120);
@@ -101,6 +103,39 @@ MeshData MakeTreeMesh(int variant) {
       AppendMesh(tree, Faceted(LumpySphere(0.5f, 7, 5, 0.08f, 53u), Hex(0x3DB04F), Hex(0x7ED85E)),
                  Place({-0.55f, 1.8f, -0.2f}));
       break;
+    case 3:  // snowy pine: dark cones capped with snow
+      for (int k = 0; k < 3; ++k) {
+        const float s = 1.05f - 0.24f * static_cast<float>(k);
+        const float y = 1.3f + 0.6f * static_cast<float>(k);
+        AppendMesh(tree, Faceted(engine::MakeCone(1.0f * s, 1.1f * s, 7), Hex(0x1F5E4A), Hex(0x2E7D5E)),
+                   Place({0.0f, y, 0.0f}, glm::vec3(1.0f), 23.0f * static_cast<float>(k)));
+        AppendMesh(tree, Faceted(engine::MakeCone(0.55f * s, 0.5f * s, 7), Hex(0xDCEBF7), kWhite),
+                   Place({0.0f, y + 0.62f * s, 0.0f}, glm::vec3(1.0f), 23.0f * static_cast<float>(k)));
+      }
+      break;
+    case 4: {  // dead tree: a charred trunk with crooked branches
+      tree = engine::Transformed(Faceted(engine::MakeCylinder(0.18f, 2.4f, 6), Hex(0x1E1719), Hex(0x3B2F31)),
+                                 Place({0.0f, 1.2f, 0.0f}));
+      for (int k = 0; k < 3; ++k) {
+        const float yaw = 120.0f * static_cast<float>(k) + 15.0f;
+        glm::mat4 m = Place({0.0f, 1.4f + 0.35f * static_cast<float>(k), 0.0f}, glm::vec3(1.0f), yaw);
+        m = glm::rotate(m, glm::radians(50.0f), {0, 0, 1});
+        m = glm::translate(m, {0.0f, 0.45f, 0.0f});
+        AppendMesh(tree, Faceted(engine::MakeCylinder(0.07f, 0.9f, 5), Hex(0x2A2023), Hex(0xFF6A2A)), m);
+      }
+      break;
+    }
+    case 5:  // palm: a tall leaning trunk and a crown of fronds
+      tree = engine::Transformed(Faceted(engine::MakeCylinder(0.14f, 2.8f, 6), Hex(0x9C6B3C), Hex(0xD9A86A)),
+                                 glm::rotate(Place({0.15f, 1.4f, 0.0f}), glm::radians(-6.0f), {0, 0, 1}));
+      for (int k = 0; k < 6; ++k) {
+        glm::mat4 m = Place({0.3f, 2.8f, 0.0f}, glm::vec3(1.0f), 60.0f * static_cast<float>(k));
+        m = glm::rotate(m, glm::radians(-70.0f), {1, 0, 0});
+        AppendMesh(tree, Faceted(engine::MakeCone(0.22f, 1.5f, 4), Hex(0x1E9E4A), Hex(0x7EE05A)), m);
+      }
+      AppendMesh(tree, Faceted(LumpySphere(0.22f, 6, 4, 0.1f, 66u), Hex(0x6B4A2A), Hex(0x8C6239)),
+                 Place({0.3f, 2.75f, 0.0f}));
+      break;
     default:  // blossom: a pink cluster
       for (int k = 0; k < 4; ++k) {
         const float angle = glm::radians(90.0f * static_cast<float>(k) + 20.0f);
@@ -117,11 +152,33 @@ MeshData MakeTreeMesh(int variant) {
 }
 
 MeshData MakeRockMesh(int variant) {
-  const glm::vec4 low = Hex(0x7D8597);
-  const glm::vec4 high = Hex(0xC3CAD8);
+  static constexpr glm::vec4 kLowRock[kRockVariantCount] = {Hex(0x7D8597), Hex(0x7D8597), Hex(0x7D8597),
+                                                             Hex(0x7FB8E6), Hex(0x1E1719), Hex(0xFF6F61)};
+  static constexpr glm::vec4 kHighRock[kRockVariantCount] = {Hex(0xC3CAD8), Hex(0xC3CAD8), Hex(0xC3CAD8),
+                                                              Hex(0xF0FAFF), Hex(0xFF5A1F), Hex(0xFFD1A8)};
   const int v = Wrap(variant, kRockVariantCount);
+  const glm::vec4 low = kLowRock[v];
+  const glm::vec4 high = kHighRock[v];
   MeshData rock;
-  if (v == 0) {
+  if (v == 3) {  // ice: tall shards
+    for (int k = 0; k < 3; ++k) {
+      const float h = 1.15f - 0.3f * static_cast<float>(k);
+      AppendMesh(rock, Faceted(engine::MakeCone(0.35f, h, 5), low, high),
+                 Place({0.35f * static_cast<float>(k) - 0.35f, 0.0f, 0.2f * static_cast<float>(k % 2)}, glm::vec3(1.0f),
+                       25.0f * static_cast<float>(k)));
+    }
+  } else if (v == 4) {  // lava: a dark lump with glowing cracks toward the top
+    AppendMesh(rock, Faceted(LumpySphere(0.65f, 7, 5, 0.22f, 75u), low, high), Place({0, 0.4f, 0}, {1, 0.8f, 1}));
+    AppendMesh(rock, Faceted(LumpySphere(0.35f, 6, 4, 0.2f, 76u), low, high),
+               Place({0.55f, 0.25f, -0.2f}, {1, 0.7f, 1}, 50.0f));
+  } else if (v == 5) {  // coral: branching knobs
+    for (int k = 0; k < 4; ++k) {
+      const float a = glm::radians(90.0f * static_cast<float>(k) + 10.0f);
+      AppendMesh(rock, Faceted(LumpySphere(0.3f, 6, 4, 0.15f, 77u + static_cast<uint32_t>(k)), low, high),
+                 Place({std::cos(a) * 0.35f, 0.35f + 0.15f * static_cast<float>(k % 2), std::sin(a) * 0.35f},
+                       {0.8f, 1.4f, 0.8f}));
+    }
+  } else if (v == 0) {
     AppendMesh(rock, Faceted(LumpySphere(0.6f, 7, 5, 0.18f, 71u), low, high), Place({0, 0.38f, 0}, {1, 0.7f, 1}));
   } else if (v == 1) {
     AppendMesh(rock, Faceted(LumpySphere(0.7f, 8, 4, 0.15f, 72u), low, high),

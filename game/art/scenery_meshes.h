@@ -10,8 +10,8 @@
 
 namespace halvick::art {
 
-inline constexpr int kTreeVariantCount = 3;   // pine, round, blossom
-inline constexpr int kRockVariantCount = 3;   // boulder, flat stone, pair
+inline constexpr int kTreeVariantCount = 6;   // pine, round, blossom, snowy pine, dead tree, palm
+inline constexpr int kRockVariantCount = 6;   // boulder, flat stone, pair, ice, lava, coral
 inline constexpr int kCloudVariantCount = 3;  // puffs of 3, 4 and 5
 
 // Ground of terrain `variant` (meadow, autumn, sand; see MakeTerrainTexture):

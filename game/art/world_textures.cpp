@@ -29,6 +29,9 @@ constexpr std::array<RoadStyle, kRoadTextureCount> kRoadStyles = {{
     {Hex(0x6E7388), kWhite, kRed, kWhite},
     {Hex(0xE8B08A), kYellow, kBlue, kWhite},
     {Hex(0x4B5170), kMint, kPurple, kCream},
+    {Hex(0xC9D8E8), Hex(0x4A90D9), Hex(0x2F6DB5), kWhite},   // packed snow
+    {Hex(0x3A3336), Hex(0xFF8A3D), Hex(0xD93A2B), Hex(0x2A2326)},  // basalt with glowing seams
+    {Hex(0xC89A6A), kWhite, Hex(0x1FB5B0), Hex(0xFFE08A)},   // boardwalk
 }};
 
 template <typename ColorAt>
@@ -111,6 +114,9 @@ engine::Image MakeTerrainTexture(int variant) {
       {Hex(0x5CC94F), Hex(0x8FE05A), Hex(0x3FA845)},  // meadow
       {Hex(0xE0A040), Hex(0xF2C15A), Hex(0xC47A2E)},  // autumn
       {Hex(0xF2D49B), Hex(0xFFE7B8), Hex(0xD9B478)},  // sand
+      {Hex(0xEAF3FB), Hex(0xFFFFFF), Hex(0xB9CFE6)},  // snow
+      {Hex(0x4A3F45), Hex(0x5E4C4F), Hex(0xC2412D)},  // basalt, embers in the cracks
+      {Hex(0x4FD1B5), Hex(0x8FEBD3), Hex(0x2A9F96)},  // lagoon shore
   }};
   const auto& ground =
       kGrounds[static_cast<size_t>(((variant % kTerrainVariantCount) + kTerrainVariantCount) % kTerrainVariantCount)];
@@ -137,12 +143,15 @@ engine::Image MakeTerrainTexture(int variant) {
 }
 
 std::span<const SkyColors> SkyColorSets() {
-  static constexpr std::array<SkyColors, 5> kSkies = {{
+  static constexpr std::array<SkyColors, 8> kSkies = {{
       {Hex(0x3EA8F5), Hex(0xBFEFFF)},  // clear day
       {Hex(0xFF7E8A), Hex(0xFFD9A0)},  // sunset
       {Hex(0x27C4B8), Hex(0xD9FFF0)},  // mint morning
       {Hex(0x8A6FF0), Hex(0xFFC9E8)},  // lavender dusk
       {Hex(0xFFA64D), Hex(0xFFF1C2)},  // golden hour
+      {Hex(0x1E3A78), Hex(0x9FD3F0)},  // polar evening
+      {Hex(0x5A1F2E), Hex(0xFF9A5C)},  // ash and glow
+      {Hex(0x00A6D6), Hex(0xC8FFF4)},  // tropical noon
   }};
   return kSkies;
 }

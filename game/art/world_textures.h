@@ -9,8 +9,8 @@
 
 namespace halvick::art {
 
-inline constexpr int kRoadTextureCount = 3;
-inline constexpr int kTerrainVariantCount = 3;
+inline constexpr int kRoadTextureCount = 6;
+inline constexpr int kTerrainVariantCount = 6;  // meadow, autumn, sand, snow, basalt, lagoon
 
 // Road surface, 128 wide (across the road, kerbs at both sides) by 256 long;
 // repeats seamlessly along v. `variant` wraps into [0, kRoadTextureCount).

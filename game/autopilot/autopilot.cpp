@@ -46,8 +46,14 @@ std::optional<FeatureKind> KindOfTag(const std::string& tag) {
 
 Autopilot::Autopilot(engine::ScriptedInput& input, PlannerSettings settings) : input_(input), planner_(settings) {}
 
+GameController* Autopilot::Game() {
+  // Found once: a search of the scene every frame costs more than the steering.
+  if (game_ == nullptr) game_ = engine::FindObjectOfType<GameController>();
+  return game_.get();
+}
+
 void Autopilot::BeforeFrame() {
-  GameController* game = engine::FindObjectOfType<GameController>();
+  GameController* game = Game();
   if (game == nullptr) return;
   switch (phase_) {
     case Phase::Waiting:
@@ -63,7 +69,7 @@ void Autopilot::BeforeFrame() {
         o.coins = player != nullptr ? player->CoinCollected() : 0;
         o.multiplier = player != nullptr ? player->CoinMultiplier() : 0;
         o.seconds = engine::Time::GameTime() - startTime_;
-        o.cubesLeft = StackCount();
+        o.cubesLeft = StackCount(*game);
         outcome_ = o;
         if (fingerDown_) input_.Release(0, finger_);
         fingerDown_ = false;
@@ -79,7 +85,7 @@ bool Autopilot::StartLevel(GameController& game) {
   PlayerController* player = game.player.get();
   if (player == nullptr || player->waypointMove == nullptr) return false;
   Tobrenn::WaypointMove& follower = *player->waypointMove;
-  if (follower.waypoints.size() < 2 || StackCount() == 0) return false;  // not built, or the player not set up yet
+  if (follower.waypoints.size() < 2 || StackCount(game) == 0) return false;  // not built, or the player not set up yet
 
   std::vector<PathPoint> points;
   for (const auto& waypoint : follower.waypoints) {
@@ -153,9 +159,8 @@ void Autopilot::Refresh(Tracked& tracked, RoadFeature& feature) {
   }
 }
 
-int Autopilot::StackCount() const {
-  GameController* game = engine::FindObjectOfType<GameController>();
-  PlayerController* player = game != nullptr ? game->player.get() : nullptr;
+int Autopilot::StackCount(GameController& game) const {
+  PlayerController* player = game.player.get();
   if (player == nullptr) return 0;
   int count = 0;
   const engine::Transform* t = player->transform();
@@ -176,7 +181,7 @@ void Autopilot::Steer(GameController& game) {
   followerHint_ = at.sample;
   state.along = at.along;
   state.lateral = player->transform()->localPosition().x;
-  state.cubes = StackCount();
+  state.cubes = StackCount(game);
   state.forwardSpeed = follower.moveSpeed;
 
   // Pieces move (circling, spinning) and get picked up: look again at those near.

@@ -62,9 +62,11 @@ class Autopilot {
   bool StartLevel(GameController& game);
   void Steer(GameController& game);
   void Refresh(Tracked& tracked, RoadFeature& feature);
-  int StackCount() const;
+  int StackCount(GameController& game) const;
+  GameController* Game();
 
   engine::ScriptedInput& input_;
+  engine::Ref<GameController> game_;
   SteeringPlanner planner_;
   Phase phase_ = Phase::Waiting;
   std::unique_ptr<PathTrack> track_;

@@ -77,7 +77,7 @@ TEST_F(LoadingSceneTest, HandsOverToThePlaySceneWithThePlayerRig) {
   EXPECT_EQ(camera->followTarget, game->player->transform());
   // The world around the road: a sky of the scene's list, a terrain, a cloud and decoration.
   auto* world = Tobrenn::Halvick::EnviromentManager::Instance();
-  ASSERT_EQ(world->skyboxList.size(), 5u);
+  ASSERT_EQ(world->skyboxList.size(), 8u);
   EXPECT_NE(engine::RenderSettings::skybox(), nullptr);
   EXPECT_EQ(engine::RenderSettings::skybox()->shader, engine::ShaderKind::Sky);
   EXPECT_NE(world->terrainObject, nullptr);
