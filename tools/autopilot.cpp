@@ -9,38 +9,31 @@
 // also prints the world each level is built in and what came up between levels.
 //
 // The run starts from the loading scene, as the game does, and keeps its save
-// data and preferences in a fresh temporary folder.
+// data and preferences in a fresh temporary folder (tools/headless_game.h).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/ads/ad_network.h"
-#include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "engine/loop/engine.h"
-#include "engine/platform/application.h"
-#include "engine/prefs/preferences.h"
 #include "engine/scene/scene_queries.h"
 #include "game/autopilot/autopilot.h"
-#include "game/data/database_loader.h"
-#include "game/game_bootstrap.h"
 #include "game/level/game_controller.h"
 #include "game/autopilot/autoplay_session.h"
 #include "game/autopilot/run_observer.h"
 #include "game/ui/ui_gift_panel.h"
 #include "halvick/build_settings.h"
+#include "tools/headless_game.h"
+#include "tools/tool_options.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr double kLevelTimeLimit = 180.0;   // seconds of game time before a level counts as stuck
-constexpr double kLoadingTimeLimit = 10.0;  // for the loading scene to hand over
 constexpr double kPanelWait = 2.5;          // the finish panel shows 2.0 s after the end
 
 struct Options {
@@ -76,32 +69,6 @@ int Usage(const char* error) {
   return 2;
 }
 
-bool ParseInt(const std::string& text, long long& out) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  out = std::strtoll(text.c_str(), &end, 10);
-  return end != nullptr && *end == '\0';
-}
-
-int ShippedLevels(const fs::path& content) {
-  int n = 0;
-  while (fs::exists(content / "Level" / ("Level_" + std::to_string(n + 1) + ".json"))) ++n;
-  return n;
-}
-
-// A fresh folder for the save file and preferences, removed at exit.
-struct ScratchDir {
-  fs::path path;
-  ScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "halvick-autopilot-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    if (!path.empty()) fs::remove_all(path, ignored);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,28 +88,22 @@ int main(int argc, char** argv) {
       o.verbose = true;
     } else if (arg == "--level") {
       const char* v = value("--level");
-      if (v == nullptr || !ParseInt(v, n) || n < 1) return Usage("--level takes a level number from 1");
+      if (v == nullptr || !tools::ParseInt(v, n) || n < 1) return Usage("--level takes a level number from 1");
       o.first = o.last = static_cast<int>(n);
     } else if (arg == "--levels") {
       const char* v = value("--levels");
-      std::string text = v != nullptr ? v : "";
-      size_t dash = text.find('-');
-      long long a = 0, b = 0;
-      if (dash == std::string::npos || !ParseInt(text.substr(0, dash), a) || !ParseInt(text.substr(dash + 1), b) ||
-          a < 1 || b < a) {
+      if (v == nullptr || !tools::ParseLevelRange(v, o.first, o.last)) {
         return Usage("--levels takes A-B with 1 <= A <= B");
       }
-      o.first = static_cast<int>(a);
-      o.last = static_cast<int>(b);
     } else if (arg == "--blind") {
       o.blind = true;
     } else if (arg == "--runs") {
       const char* v = value("--runs");
-      if (v == nullptr || !ParseInt(v, n) || n < 1) return Usage("--runs takes a number of levels from 1");
+      if (v == nullptr || !tools::ParseInt(v, n) || n < 1) return Usage("--runs takes a number of levels from 1");
       o.runs = static_cast<int>(n);
     } else if (arg == "--seed") {
       const char* v = value("--seed");
-      if (v == nullptr || !ParseInt(v, n) || n < 0) return Usage("--seed takes a number from 0");
+      if (v == nullptr || !tools::ParseInt(v, n) || n < 0) return Usage("--seed takes a number from 0");
       o.seed = static_cast<uint64_t>(n);
     } else if (arg == "--content") {
       const char* v = value("--content");
@@ -152,7 +113,7 @@ int main(int argc, char** argv) {
       return Usage(("unknown argument '" + arg + "'").c_str());
     }
   }
-  const int shipped = ShippedLevels(o.content);
+  const int shipped = tools::ShippedLevels(o.content);
   if (shipped == 0) {
     std::fprintf(stderr, "halvick_autopilot: no levels under '%s'\n", (o.content / "Level").string().c_str());
     return 2;
@@ -163,40 +124,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  ScratchDir scratch;
-  if (scratch.path.empty()) {
-    std::fprintf(stderr, "halvick_autopilot: cannot make a temporary folder\n");
-    return 2;
-  }
-  engine::Log::SetConsoleEnabled(o.verbose);
-  engine::Engine::Options eo;
-  eo.seed = o.seed;
-  engine::Engine engine(eo);
-  engine::Application::Configure({"com.tobrenn.halvick.autopilot", "1.0", "halvick-autopilot", scratch.path});
-  engine::Preferences::Open(scratch.path);
-  engine::ScriptedInput finger;
-  engine::Input::System().SetSource(&finger);
-
-  halvick::GameStartOptions start;
-  start.contentDirectory = o.content;
-  start.language = "en";
-  start.scene = "Loading";
-  if (!halvick::StartGame(start)) {
-    std::fprintf(stderr, "halvick_autopilot: the game did not start (run with --verbose for the log)\n");
-    return 2;
-  }
-  // The loading scene hands over to the play scene once the save data is ready.
-  if (DatabaseLoader* loader = DatabaseLoader::Instance()) loader->PlayerData().SetCurrentLevel(o.first);
-  GameController* game = nullptr;
-  for (double t = 0; t < kLoadingTimeLimit && game == nullptr; t += eo.fixedDelta) {
-    engine.Step();
-    game = engine::FindObjectOfType<GameController>();
-  }
-  if (game == nullptr) {
-    std::fprintf(stderr, "halvick_autopilot: the play scene did not come up\n");
-    return 2;
-  }
-  engine.Step();  // the controller's start-up: the first level and its world are built
+  tools::HeadlessGame headless;
+  if (!headless.Start({o.content, o.seed, o.first, o.verbose, "autopilot"})) return 2;
+  engine::Engine& engine = headless.engine();
+  engine::ScriptedInput& finger = headless.finger();
+  const engine::Engine::Options& eo = engine.options();
+  GameController* game = headless.game();
 
   autopilot::PlannerSettings planner;
   if (o.blind) planner.maxLateral = 0.0f;
@@ -284,8 +217,6 @@ int main(int argc, char** argv) {
               frames, seconds, static_cast<double>(frames) / seconds, gameSeconds / seconds, busiest, busiestLevel);
   if (runs > 1) std::printf("slowest level rebuild %.2f ms\n", slowestBuild);
   std::printf("%d of %d levels won\n", runs - lost, runs);
-  engine::Input::System().SetSource(nullptr);
-  engine::Preferences::Close();
   // Through the finish panel a lost level is retried: only a stuck one fails the run.
   if (o.runs > 0) return stuck == 0 ? 0 : 1;
   return lost == 0 ? 0 : 1;

@@ -428,6 +428,8 @@ def main():
     parser = argparse.ArgumentParser(description="Writes the level templates and the levels under content/.")
     parser.add_argument("--verify", metavar="AUTOPILOT",
                         help="halvick_autopilot: levels it loses are drawn again (see tools/level_generator.py)")
+    parser.add_argument("--table", metavar="DIFFICULTY",
+                        help="halvick_difficulty: measures the levels written and puts the table in Level/README.md")
     args = parser.parse_args()
     road_templates()
     pickup_templates()
@@ -450,6 +452,8 @@ def main():
     if one_way:
         print("levels without turns both ways: " + ", ".join(map(str, one_way)), file=sys.stderr)
         return 1
+    if args.table:
+        level_generator.write_difficulty_table(args.table, ROOT)
     return 0
 
 

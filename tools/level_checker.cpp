@@ -1,4 +1,4 @@
-// halvick_level_checker [content folder]: checks every level description of a
+// halvick_level_checker [content folder] [--plan N FILE.png] [--sheet FILE.png]: checks every level description of a
 // content folder with the templates it names, and every template file, the
 // way the game loads them. Reports each problem with the file and the entry:
 //   Level/Level_4.json: obstacles[2]: 3.1 from the road's centre line (at most 2.5)
@@ -18,6 +18,10 @@
 //   - every template file under the folder loads;
 //   - the play scene loads, and every level is built in it headless (the
 //     game's own start-up and next-level rebuild) without an error.
+//
+// Pictures (tools/plan_view.h): --plan N FILE.png writes the plan view of
+// level N with the line the autopilot rides; --sheet FILE.png a contact
+// sheet of every level's plan, ten to a row.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -54,6 +58,15 @@
 #include "game/level/level_content.h"
 #include "game/ui/ui_components.h"
 #include "halvick/build_settings.h"
+#include "engine/ads/ad_network.h"
+#include "engine/scene/scene_queries.h"
+#include "game/autopilot/autopilot.h"
+#include "game/player/player_controller.h"
+#include "game/ui/ui_gift_panel.h"
+#include "tools/headless_game.h"
+#include "tools/plan_view.h"
+#include "tools/png_file.h"
+#include "tools/tool_options.h"
 
 namespace {
 
@@ -414,14 +427,112 @@ void BuildLevels(const fs::path& root, int count, Report& report) {
   fs::remove_all(data, ec);
 }
 
+// [SECTION] Pictures
+
+struct Pictures {
+  int planLevel = 0;  // 0: no plan view
+  std::string planFile;
+  std::string sheetFile;  // empty: no contact sheet
+};
+
+constexpr double kPlayLimit = 180.0;  // seconds of game time for the autopilot's line
+constexpr double kPanelWait = 2.5;    // the finish panel and what follows it come 2.0 s after the end
+constexpr int kSheetColumns = 10;
+const glm::ivec2 kSheetTile{220, 440};
+const glm::ivec2 kPlanMaxSize{2000, 4000};
+constexpr float kPlanPixelsPerUnit = 10.0f;
+
+// The pieces of the built level, then the line the autopilot rides through it.
+tools::LevelPlan PlanOfBuiltLevel(tools::HeadlessGame& headless, int level) {
+  GameController* game = headless.game();
+  headless.engine().Step();  // fans lay out their coins
+  tools::LevelPlan plan = tools::CapturePlan(*game, level);
+  autopilot::Autopilot pilot(headless.finger());
+  const long long limit = static_cast<long long>(kPlayLimit / headless.fixedDelta());
+  for (long long f = 0; f < limit && !pilot.outcome(); ++f) {
+    pilot.BeforeFrame();
+    headless.engine().Step();
+    if (pilot.playing() && game->player != nullptr) {
+      const glm::vec3 p = game->player->transform()->position();
+      if (plan.line.empty() || glm::distance(plan.line.back(), glm::vec2(p.x, p.z)) > 0.5f) plan.line.push_back({p.x, p.z});
+    }
+  }
+  plan.won = pilot.outcome() && pilot.outcome()->won;
+  for (double t = 0; t < kPanelWait; t += headless.fixedDelta()) headless.engine().Step();
+  std::vector<UIGiftPanel*> gifts;
+  engine::FindObjectsOfType<UIGiftPanel>(gifts);
+  for (UIGiftPanel* gift : gifts) gift->Close();
+  if (engine::AdNetwork* ads = engine::AdNetwork::Find()) ads->CloseAd();
+  return plan;
+}
+
+bool Write(const engine::Image& image, const std::string& file) {
+  std::string error;
+  if (!tools::WriteCompressedPng(image, file, error)) {
+    std::fprintf(stderr, "halvick_level_checker: %s\n", error.c_str());
+    return false;
+  }
+  std::printf("halvick_level_checker: wrote %s (%d x %d)\n", file.c_str(), image.Width(), image.Height());
+  return true;
+}
+
+// Plays the levels the pictures need in a game of their own, from the loading scene.
+bool WritePictures(const fs::path& root, int count, const Pictures& pictures) {
+  const bool sheet = !pictures.sheetFile.empty();
+  const int first = sheet ? 1 : pictures.planLevel;
+  const int last = sheet ? count : pictures.planLevel;
+  tools::HeadlessGame headless;
+  if (!headless.Start({root, 1, first, false, "level-checker"})) return false;
+  std::vector<tools::LevelPlan> plans;
+  for (int level = first; level <= last; ++level) {
+    GameController* game = headless.game();
+    if (game == nullptr || game->CurrentLevel() != level) {
+      std::fprintf(stderr, "halvick_level_checker: the game did not reach level %d for its picture\n", level);
+      return false;
+    }
+    plans.push_back(PlanOfBuiltLevel(headless, level));
+    if (level == pictures.planLevel &&
+        !Write(tools::DrawPlan(plans.back(), kPlanMaxSize, kPlanPixelsPerUnit), pictures.planFile)) {
+      return false;
+    }
+    if (level < last) game->PlayNextLevel();
+  }
+  return !sheet || Write(tools::DrawContactSheet(plans, kSheetColumns, kSheetTile), pictures.sheetFile);
+}
+
+int Usage(const char* error) {
+  if (error != nullptr) std::fprintf(stderr, "halvick_level_checker: %s\n", error);
+  std::fputs("usage: halvick_level_checker [content folder] [--plan N FILE.png] [--sheet FILE.png]\n", stderr);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))) {
-    std::fputs("usage: halvick_level_checker [content folder]\n", stderr);
-    return 2;
+  fs::path root = halvick::build::kContentDir;
+  Pictures pictures;
+  bool rootGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    long long n = 0;
+    if (arg == "--help" || arg == "-h") return Usage(nullptr);
+    if (arg == "--plan") {
+      if (i + 2 >= argc || !tools::ParseInt(argv[i + 1], n) || n < 1 || n > 1'000'000) {
+        return Usage("--plan takes a level number and a file");
+      }
+      pictures.planLevel = static_cast<int>(n);
+      pictures.planFile = argv[i + 2];
+      i += 2;
+    } else if (arg == "--sheet") {
+      if (i + 1 >= argc) return Usage("--sheet takes a file");
+      pictures.sheetFile = argv[++i];
+    } else if (!rootGiven && arg.rfind("--", 0) != 0) {
+      root = arg;
+      rootGiven = true;
+    } else {
+      return Usage(("unknown argument '" + arg + "'").c_str());
+    }
   }
-  const fs::path root = argc == 2 ? fs::path(argv[1]) : fs::path(halvick::build::kContentDir);
   std::error_code ec;
   if (!fs::is_directory(root, ec)) {
     std::fprintf(stderr, "halvick_level_checker: '%s' is not a folder\n", root.string().c_str());
@@ -440,5 +551,10 @@ int main(int argc, char** argv) {
   CheckLevels(root, report, levels, count);
   if (report.errors == 0) BuildLevels(root, count, report);  // builds only what reads cleanly
   std::printf("halvick_level_checker: %d levels, %d templates, %d problems\n", levels, templates, report.errors);
+  if (pictures.planLevel > count) {
+    std::fprintf(stderr, "halvick_level_checker: level %d is not there (levels 1 to %d)\n", pictures.planLevel, count);
+    return 2;
+  }
+  if ((pictures.planLevel > 0 || !pictures.sheetFile.empty()) && !WritePictures(root, count, pictures)) return 2;
   return report.errors == 0 ? 0 : 1;
 }

@@ -32,6 +32,7 @@ from generate_content import Level, WALLS
 
 LEVEL_COUNT = 100
 SEED = 16
+MAX_DRAWS = 200  # variants tried for one level before the generator gives up
 VARIANTS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "level_variants.json")
 
 # Six worlds, one for each sixth of a cycle of 36 levels. The game dresses the
@@ -258,6 +259,7 @@ GAP_WALLS = {  # width of the gap -> walls, with the lanes that pass each
     1: [("Wall5GapCentre", [0]), ("Wall3GapLeft", [-2]), ("Wall4GapRight", [2])],
 }
 LANES = [-2, -1, 0, 1, 2]
+TALL = 12
 
 
 class Generator:
@@ -306,14 +308,17 @@ class Generator:
     def beat_gather(self):
         lane = self.new_lane(LANES)
         pieces = []
-        n = self.rng.randint(2, 4) if self.d < 0.6 else self.rng.randint(1, 3)
+        # A column past a dozen cubes gains nothing on the bonus stretch: then coins.
+        n = 0 if self.lv.count >= TALL else self.rng.randint(1, 3)
         z = 4
         for _ in range(n):
-            if self.rng.random() < 0.6:
-                pieces.append((z, lane, "pile", self.rng.randint(2, 5)))
+            if self.rng.random() < 0.5:
+                pieces.append((z, lane, "pile", self.rng.randint(2, 4)))
             else:
                 pieces.append((z, lane, "cube"))
             z += 6
+        if n == 0:
+            pieces.append((6, lane, "coins", 5))
         self.coins(pieces, 22, lane)
         return [(30, lane, pieces)]
 
@@ -388,7 +393,10 @@ class Generator:
                     row.append(x)
         if self.d <= 0.55:
             z = min(26, 4 + self.lead())
-            return [(30, free, [(z, x, "spinner") if kind == "spinner" else (z, x, "block", kind) for x in row])]
+            pieces = [(z, x, "spinner") if kind == "spinner" else (z, x, "block", kind) for x in row]
+            if self.d < 0.4:  # early on a block costs cubes but does not end the level
+                self.supply(pieces, (2 if kind == "spinner" else int(kind[-1])) + 1 + self.spare(), 2, z - 4, free)
+            return [(30, free, pieces)]
         # A second row soon after the first, with its gap elsewhere.
         z = min(8, 3 + self.lead() // 2)
         first = [(z, x, "spinner") if kind == "spinner" else (z, x, "block", kind) for x in row]
@@ -530,16 +538,24 @@ def write_level(number, variants):
         variant += 1
 
 
-def lost_levels(autopilot, content, first, last):
-    """Levels in first..last that the autopilot does not win."""
-    out = subprocess.run([autopilot, "--levels", f"{first}-{last}", "--content", content],
-                         capture_output=True, text=True, check=False)
+def lost_levels(autopilot, content, numbers):
+    """The levels among `numbers` that the autopilot does not win (one run per consecutive range)."""
     lost = []
-    for line in out.stdout.splitlines():
-        if line.startswith("level ") and " won " not in line:
-            lost.append(int(line.split()[1].rstrip(":")))
-    if out.returncode not in (0, 1):
-        raise SystemExit(f"the autopilot failed: {out.stderr.strip()}")
+    numbers = sorted(numbers)
+    ranges = []
+    for n in numbers:
+        if ranges and ranges[-1][1] == n - 1:
+            ranges[-1][1] = n
+        else:
+            ranges.append([n, n])
+    for first, last in ranges:
+        out = subprocess.run([autopilot, "--levels", f"{first}-{last}", "--content", content],
+                             capture_output=True, text=True, check=False)
+        if out.returncode not in (0, 1):
+            raise SystemExit(f"the autopilot failed: {out.stderr.strip()}")
+        for line in out.stdout.splitlines():
+            if line.startswith("level ") and " won " not in line:
+                lost.append(int(line.split()[1].rstrip(":")))
     return lost
 
 
@@ -547,8 +563,8 @@ def write_levels(content, autopilot=None):
     variants = load_variants()
     levels = [write_level(n, variants) for n in range(1, LEVEL_COUNT + 1)]
     if autopilot:
-        for _ in range(20):
-            lost = lost_levels(autopilot, content, 1, LEVEL_COUNT)
+        lost = lost_levels(autopilot, content, range(1, LEVEL_COUNT + 1))
+        for _ in range(MAX_DRAWS):
             if not lost:
                 break
             for n in lost:
@@ -557,7 +573,46 @@ def write_levels(content, autopilot=None):
                 print(f"Level_{n}: the autopilot loses variant {variants[n]}; drawing the next", file=sys.stderr)
                 variants[n] += 1
                 levels[n - 1] = write_level(n, variants)
+            lost = lost_levels(autopilot, content, lost)
         else:
-            raise SystemExit("the autopilot still loses some levels after 20 draws")
+            save_variants(variants)
+            raise SystemExit("the autopilot still loses levels " + ", ".join(map(str, lost)))
     save_variants(variants)
     return levels
+
+
+# [SECTION] The difficulty table of the content notes
+
+TABLE_START = "<!-- difficulty table:"
+TABLE_END = "<!-- end of the difficulty table -->"
+
+
+def write_difficulty_table(tool, content):
+    """Runs the difficulty tool over the shipped levels and puts its table in Level/README.md."""
+    out = subprocess.run([tool, "--markdown", "--content", content], capture_output=True, text=True, check=False)
+    if out.returncode != 0:
+        raise SystemExit(f"the difficulty tool failed: {out.stderr.strip()}")
+    rows = [line for line in out.stdout.splitlines() if line.startswith("| ") and line[2].isdigit()]
+    shares = {}
+    for line in rows:
+        cells = [c.strip() for c in line.strip("|").split("|")]
+        shares[int(cells[0])] = int(cells[-1].split()[0])
+    runs = int(out.stdout.split("(of ")[1].split(")")[0])
+    summary = ["| Levels | Weaker runs won |", "|---|---:|"]
+    for first in range(1, LEVEL_COUNT + 1, 10):
+        span = [shares[n] for n in range(first, first + 10) if n in shares]
+        summary.append(f"| {first}-{first + 9} | {100 * sum(span) / (runs * len(span)):.0f}% |")
+    phases = ["| Place in the saw-tooth (levels 11-100) | Weaker runs won |", "|---|---:|"]
+    for phase in range(len(TOOTH)):
+        span = [shares[n] for n in range(11 + phase, LEVEL_COUNT + 1, len(TOOTH)) if n in shares]
+        name = "breather (11, 16, 21, ...)" if phase == 0 else f"harder +{phase} ({11 + phase}, {16 + phase}, ...)"
+        phases.append(f"| {name} | {100 * sum(span) / (runs * len(span)):.0f}% |")
+    path = os.path.join(content, "Level", "README.md")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    start = text.index(TABLE_START)
+    start = text.index("\n", start) + 1
+    end = text.index(TABLE_END)
+    table = "\n".join(summary) + "\n\n" + "\n".join(phases) + "\n\n" + "\n".join(out.stdout.splitlines()) + "\n"
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text[:start] + table + text[end:])

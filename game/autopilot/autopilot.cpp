@@ -27,6 +27,8 @@ constexpr float kPressY = 0.4f;
 constexpr float kEdgeMargin = 0.15f;
 // Offsets closer than this to the target are not worth a drag.
 constexpr float kDeadZone = 1e-3f;
+// Where the column is counted for the finish: this far before the first step's volume.
+constexpr float kBeforeFirstStep = 3.0f;
 
 std::optional<FeatureKind> KindOfTag(const std::string& tag) {
   if (tag == "Cube") return FeatureKind::Cube;
@@ -44,7 +46,34 @@ std::optional<FeatureKind> KindOfTag(const std::string& tag) {
 
 }  // namespace
 
-Autopilot::Autopilot(engine::ScriptedInput& input, PlannerSettings settings) : input_(input), planner_(settings) {}
+Autopilot::Autopilot(engine::ScriptedInput& input, PlannerSettings settings, PlayerSkill skill)
+    : input_(input), skill_(skill), noiseRandom_(skill.seed), planner_(settings) {}
+
+float Autopilot::Aim(float target, float dt) {
+  if (skill_.reactionDelay > 0.0f) {
+    const size_t frames = std::max<size_t>(1, static_cast<size_t>(std::lround(skill_.reactionDelay / dt)));
+    if (aims_.size() != frames) {
+      aims_.assign(frames, target);
+      aimAt_ = 0;
+    }
+    const float late = aims_[aimAt_];
+    aims_[aimAt_] = target;
+    aimAt_ = (aimAt_ + 1) % frames;
+    target = late;
+  }
+  if (skill_.noise > 0.0f) {
+    errorLeft_ -= dt;
+    if (errorLeft_ <= 0.0f) {
+      std::uniform_real_distribution<float> goal(-skill_.noise, skill_.noise);
+      std::uniform_real_distribution<float> hold(0.3f, 0.8f);
+      errorGoal_ = goal(noiseRandom_);
+      errorLeft_ = hold(noiseRandom_);
+    }
+    error_ += (errorGoal_ - error_) * std::min(1.0f, dt * 4.0f);
+    target += error_;
+  }
+  return std::clamp(target, -planner_.settings().maxLateral, planner_.settings().maxLateral);
+}
 
 GameController* Autopilot::Game() {
   // Found once: a search of the scene every frame costs more than the steering.
@@ -70,6 +99,8 @@ void Autopilot::BeforeFrame() {
         o.multiplier = player != nullptr ? player->CoinMultiplier() : 0;
         o.seconds = engine::Time::GameTime() - startTime_;
         o.cubesLeft = StackCount(*game);
+        o.cubesGathered = gathered_;
+        o.cubesAtFinish = atFinish_;
         outcome_ = o;
         if (fingerDown_) input_.Release(0, finger_);
         fingerDown_ = false;
@@ -114,6 +145,15 @@ bool Autopilot::StartLevel(GameController& game) {
   }
   followerHint_ = -1;
   outcome_.reset();
+  finishAlong_ = 1e30f;
+  for (const RoadFeature& f : features_) {
+    if (f.kind == FeatureKind::Step) finishAlong_ = std::min(finishAlong_, f.alongMin);
+  }
+  lastCount_ = StackCount(game);
+  gathered_ = 0;
+  atFinish_ = -1;
+  aims_.clear();
+  error_ = errorGoal_ = errorLeft_ = 0.0f;
   startTime_ = engine::Time::GameTime();
   finger_ = {kPressX * static_cast<float>(engine::Screen::width()), kPressY * static_cast<float>(engine::Screen::height())};
   input_.Press(0, finger_);
@@ -183,6 +223,10 @@ void Autopilot::Steer(GameController& game) {
   state.lateral = player->transform()->localPosition().x;
   state.cubes = StackCount(game);
   state.forwardSpeed = follower.moveSpeed;
+  gathered_ += std::max(0, state.cubes - lastCount_);
+  lastCount_ = state.cubes;
+  // Between the finish line and the first step nothing is picked up or lost.
+  if (atFinish_ < 0 && state.along >= finishAlong_ - kBeforeFirstStep) atFinish_ = state.cubes;
 
   // Pieces move (circling, spinning) and get picked up: look again at those near.
   const float horizon = planner_.settings().horizon;
@@ -191,9 +235,9 @@ void Autopilot::Steer(GameController& game) {
     if (f.alongMax < state.along - 2.0f || f.alongMin > state.along + horizon + 5.0f) continue;
     Refresh(tracked_[i], f);
   }
-  const float target = planner_.Choose(state, features_);
-
   const float dt = engine::Engine::Current().options().fixedDelta;
+  const float target = Aim(planner_.Choose(state, features_), dt);
+
   const float maxStep = planner_.settings().lateralSpeed * dt;
   const float step = std::clamp(target - state.lateral, -maxStep, maxStep);
   if (std::fabs(step) < kDeadZone) return;

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -34,11 +35,22 @@ struct LevelOutcome {
   int multiplier = 0;   // as the game reports it
   double seconds = 0.0;  // of game time from the first touch to the outcome
   int cubesLeft = 0;
+  int cubesGathered = 0;   // picked up on the way
+  int cubesAtFinish = -1;  // in the column at the first bonus step; -1 when it never got there
+};
+
+// A weaker player than the bot: it steers for where it wanted to be
+// `reactionDelay` seconds ago, and misses its aim by a wandering error of up
+// to `noise` units (drawn from `seed`, apart from the game's own generator).
+struct PlayerSkill {
+  float reactionDelay = 0.0f;
+  float noise = 0.0f;
+  uint32_t seed = 1;
 };
 
 class Autopilot {
  public:
-  explicit Autopilot(engine::ScriptedInput& input, PlannerSettings settings = {});
+  explicit Autopilot(engine::ScriptedInput& input, PlannerSettings settings = {}, PlayerSkill skill = {});
 
   // Looks at the scene and queues this frame's finger events.
   void BeforeFrame();
@@ -65,8 +77,22 @@ class Autopilot {
   int StackCount(GameController& game) const;
   GameController* Game();
 
+  // The aim of a weaker player: the target of `reactionDelay` ago plus its error.
+  float Aim(float target, float dt);
+
   engine::ScriptedInput& input_;
   engine::Ref<GameController> game_;
+  PlayerSkill skill_;
+  std::vector<float> aims_;  // ring of the last targets, one per frame of the reaction delay
+  size_t aimAt_ = 0;
+  std::mt19937 noiseRandom_;
+  float error_ = 0.0f;       // the aim's error now
+  float errorGoal_ = 0.0f;   // where the error wanders to
+  float errorLeft_ = 0.0f;   // seconds until it picks a new goal
+  int lastCount_ = 0;
+  int gathered_ = 0;
+  int atFinish_ = -1;
+  float finishAlong_ = 1e30f;
   SteeringPlanner planner_;
   Phase phase_ = Phase::Waiting;
   std::unique_ptr<PathTrack> track_;
