@@ -446,8 +446,8 @@ class Generator:
         "gather": (beat_gather, 1.0, 0.6),
         "gap_wall": (beat_gap_wall, 0.8, 1.6),
         "height_wall": (beat_height_wall, 0.7, 0.6),
-        "row_gap": (beat_row_gap, 0.2, 0.9),
-        "stairs": (beat_stairs, 0.3, 0.7),
+        "row_gap": (beat_row_gap, 0.0, 0.9),
+        "stairs": (beat_stairs, 0.1, 0.7),
         "narrow": (beat_narrow, 0.3, 0.9),
         "blocks": (beat_blocks, 0.5, 1.5),
         "zone": (beat_zone, 0.5, 0.9),
@@ -563,20 +563,25 @@ def write_levels(content, autopilot=None):
     variants = load_variants()
     levels = [write_level(n, variants) for n in range(1, LEVEL_COUNT + 1)]
     if autopilot:
-        lost = lost_levels(autopilot, content, range(1, LEVEL_COUNT + 1))
-        for _ in range(MAX_DRAWS):
-            if not lost:
-                break
+        def everywhere():
+            # Played in one run and in the quarters the tests play them in.
+            quarters = range(0, LEVEL_COUNT, 25)
+            return sorted(set(lost_levels(autopilot, content, range(1, LEVEL_COUNT + 1))) |
+                          {n for q in quarters for n in lost_levels(autopilot, content, range(q + 1, q + 26))})
+        lost = everywhere()
+        draws = 0
+        while lost:
             for n in lost:
                 if n <= len(HAND_MADE):
                     raise SystemExit(f"Level_{n} is made by hand and the autopilot loses it: change it")
                 print(f"Level_{n}: the autopilot loses variant {variants[n]}; drawing the next", file=sys.stderr)
                 variants[n] += 1
                 levels[n - 1] = write_level(n, variants)
-            lost = lost_levels(autopilot, content, lost)
-        else:
-            save_variants(variants)
-            raise SystemExit("the autopilot still loses levels " + ", ".join(map(str, lost)))
+            draws += 1
+            if draws > MAX_DRAWS:
+                save_variants(variants)
+                raise SystemExit("the autopilot still loses levels " + ", ".join(map(str, lost)))
+            lost = lost_levels(autopilot, content, lost) or everywhere()
     save_variants(variants)
     return levels
 

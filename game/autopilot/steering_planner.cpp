@@ -144,8 +144,12 @@ float SteeringPlanner::Choose(const PlayerState& player, const std::vector<RoadF
     if (!f.active || f.alongMax < player.along - settings_.halfWidth || f.alongMin > end) continue;
     ahead_.push_back(&f);
   }
-  std::sort(ahead_.begin(), ahead_.end(),
-            [](const RoadFeature* a, const RoadFeature* b) { return a->alongMin < b->alongMin; });
+  // Ties broken by place and kind, so that the plan never depends on the order the scene lists its objects in.
+  std::sort(ahead_.begin(), ahead_.end(), [](const RoadFeature* a, const RoadFeature* b) {
+    if (a->alongMin != b->alongMin) return a->alongMin < b->alongMin;
+    if (a->lateralMin != b->lateralMin) return a->lateralMin < b->lateralMin;
+    return a->kind < b->kind;
+  });
 
   const float splits[] = {player.along + settings_.horizon / 4.0f, player.along + settings_.horizon / 2.0f,
                           player.along + settings_.horizon * 0.75f};
