@@ -207,13 +207,21 @@ TEST_F(DatabaseLoaderTest, SaveThenLoadRestoresEverything) {
   EXPECT_EQ(again.CurrentCube(), 3);
 }
 
-TEST_F(DatabaseLoaderTest, ABalanceBelowZeroIsSavedAndLoadsAsZero) {
+// A forged balance near the top survives a win's payment without wrapping
+// negative; a charge beyond the balance stops at 0.
+TEST_F(DatabaseLoaderTest, TheBalanceNeitherWrapsNorGoesBelowZero) {
+  PlayerDataWraper record;
+  record.coin = 2147483640;
+  WriteSave(record);
   DatabaseLoader* loader = PlaceLoader();
-  loader->PlayerData().IncrementCoin(SafeInt(-Tobrenn::Halvick::Config::ITEM_PRICE));
-  EXPECT_EQ(loader->PlayerData().Coin(), -5000);
+  loader->PlayerData().IncrementCoin(SafeInt(680));
+  EXPECT_EQ(loader->PlayerData().Coin(), 2147483647);
   loader->SaveData();
-  EXPECT_EQ(ReadSave().coin, -5000);
-  EXPECT_EQ(PlaceLoader()->PlayerData().Coin(), 0);
+  EXPECT_EQ(ReadSave().coin, 2147483647);
+
+  loader->PlayerData().IncrementCoin(SafeInt(-2147483647));
+  loader->PlayerData().IncrementCoin(SafeInt(-Tobrenn::Halvick::Config::ITEM_PRICE));
+  EXPECT_EQ(loader->PlayerData().Coin(), 0);
 }
 
 }  // namespace
