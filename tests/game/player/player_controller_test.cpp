@@ -9,6 +9,7 @@
 
 #include "engine/core/time.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_objects.h"
 #include "tests/game/player/player_fixture.h"
@@ -186,6 +187,36 @@ TEST_F(PlayerControllerTest, TouchesOverWidgetsNeitherStartNorSteer) {
   fingers.MoveTo(0, clear);
   Step();
   EXPECT_NEAR(rig.player->transform()->localPosition().x, 2.0f, 1e-4f);
+}
+
+// A quick tap goes down and up between two frames: a button under it takes
+// it as a click, and on clear ground it starts the level.
+TEST_F(PlayerControllerTest, ATapWithinOneFrameClicksAButtonOrStartsTheLevel) {
+  engine::RectTransform* rect = engine::CreateUiObject("Button", hud.canvas->GetComponent<engine::RectTransform>());
+  rect->SetAnchors({0, 0}, {0, 0});
+  rect->SetPivot({0, 0});
+  rect->SetAnchoredPosition({0, 0});
+  rect->SetSizeDelta({400, 400});
+  rect->gameObject()->AddComponent<engine::UiImage>();
+  int clicks = 0;
+  rect->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+  const glm::vec2 over = hud.canvas->CanvasToScreen({200, 200});
+  const glm::vec2 clear{400.0f, 300.0f};
+  Step();
+
+  fingers.Press(0, over);
+  fingers.Release(0, over);
+  Step();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(game->state, GameState::None);
+
+  fingers.Press(0, clear);
+  fingers.Release(0, clear);
+  Step();
+  EXPECT_EQ(game->state, GameState::Playing);
+  EXPECT_TRUE(rig.follower->isMoving);
+  EXPECT_FALSE(hud.guidePanel->gameObject()->activeSelf());
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PlayerControllerTest, OnlyTheFirstTouchSteersAndASecondStartsNothing) {
