@@ -152,13 +152,19 @@ TEST_F(PlayerControllerTest, DragSteersByTheSensitivityUpToTwoUnits) {
   EXPECT_FLOAT_EQ(rig.player->transform()->localPosition().z, 0.0f);
 }
 
+// A widget that catches touches over the HUD's bottom-left 400 x 400 canvas units.
+engine::RectTransform* WidgetAtTheCorner(engine::Canvas& canvas) {
+  engine::RectTransform* widget = engine::CreateUiObject("Button", canvas.GetComponent<engine::RectTransform>());
+  widget->SetAnchors({0, 0}, {0, 0});
+  widget->SetPivot({0, 0});
+  widget->SetAnchoredPosition({0, 0});
+  widget->SetSizeDelta({400, 400});
+  widget->gameObject()->AddComponent<engine::UiImage>();
+  return widget;
+}
+
 TEST_F(PlayerControllerTest, TouchesOverWidgetsNeitherStartNorSteer) {
-  engine::RectTransform* button = engine::CreateUiObject("Button", hud.canvas->GetComponent<engine::RectTransform>());
-  button->SetAnchors({0, 0}, {0, 0});
-  button->SetPivot({0, 0});
-  button->SetAnchoredPosition({0, 0});
-  button->SetSizeDelta({400, 400});
-  button->gameObject()->AddComponent<engine::UiImage>();
+  WidgetAtTheCorner(*hud.canvas);
   const glm::vec2 over = hud.canvas->CanvasToScreen({200, 200});
   const glm::vec2 clear{400.0f, 300.0f};
   Step();
@@ -192,14 +198,8 @@ TEST_F(PlayerControllerTest, TouchesOverWidgetsNeitherStartNorSteer) {
 // A quick tap goes down and up between two frames: a button under it takes
 // it as a click, and on clear ground it starts the level.
 TEST_F(PlayerControllerTest, ATapWithinOneFrameClicksAButtonOrStartsTheLevel) {
-  engine::RectTransform* rect = engine::CreateUiObject("Button", hud.canvas->GetComponent<engine::RectTransform>());
-  rect->SetAnchors({0, 0}, {0, 0});
-  rect->SetPivot({0, 0});
-  rect->SetAnchoredPosition({0, 0});
-  rect->SetSizeDelta({400, 400});
-  rect->gameObject()->AddComponent<engine::UiImage>();
   int clicks = 0;
-  rect->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+  WidgetAtTheCorner(*hud.canvas)->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
   const glm::vec2 over = hud.canvas->CanvasToScreen({200, 200});
   const glm::vec2 clear{400.0f, 300.0f};
   Step();
