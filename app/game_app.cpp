@@ -13,6 +13,7 @@
 #include "app/showcase_assets.h"
 #include "engine/input/scripted_input.h"
 #include "game/data/database_loader.h"
+#include "game/level/game_controller.h"
 #include "game/autopilot/autoplay_session.h"
 #include "game/game_bootstrap.h"
 #include "game/ui/show_screen.h"
@@ -91,6 +92,8 @@ bool StartPlayScene(const CommandLine& o) {
     std::fprintf(stderr, "halvick: the game content could not be loaded (see the log above)\n");
     return false;
   }
+  // --quality wins over the stored setting for this run, without changing it.
+  GameController::SetStartQualityOverride(o.quality);
   if (o.levelGiven) {
     if (auto* loader = DatabaseLoader::Instance()) loader->PlayerData().SetCurrentLevel(o.level);
   }
