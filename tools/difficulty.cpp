@@ -23,7 +23,7 @@
 #include "game/level/game_controller.h"
 #include "game/level/enviroment_manager.h"
 #include "game/ui/ui_gift_panel.h"
-#include "halvick/build_settings.h"
+#include "game/content_folder.h"
 #include "tools/headless_game.h"
 #include "tools/tool_options.h"
 
@@ -52,7 +52,7 @@ struct Options {
   int first = 1;
   int last = 0;  // 0: every shipped level
   uint64_t seed = 1;
-  fs::path content = halvick::build::kContentDir;
+  fs::path content;  // empty: found as the game finds it (game/content_folder.h)
   bool markdown = false;
   bool verbose = false;
 };
@@ -160,6 +160,12 @@ int main(int argc, char** argv) {
       return Usage(("unknown argument '" + arg + "'").c_str());
     }
   }
+  const halvick::ContentFolderChoice content = halvick::ChooseContentFolder(o.content);
+  if (!content.ok()) {
+    std::fprintf(stderr, "halvick_difficulty: %s\n", content.error.c_str());
+    return 2;
+  }
+  o.content = content.folder;
   const int shipped = tools::ShippedLevels(o.content);
   if (shipped == 0) {
     std::fprintf(stderr, "halvick_difficulty: no levels under '%s'\n", (o.content / "Level").string().c_str());

@@ -1,9 +1,10 @@
-// halvick_level_checker [content folder] [--plan N FILE.png] [--sheet FILE.png]: checks every level description of a
+// halvick_level_checker [--content DIR | DIR] [--plan N FILE.png] [--sheet FILE.png]: checks every level description of a
 // content folder with the templates it names, and every template file, the
 // way the game loads them. Reports each problem with the file and the entry:
 //   Level/Level_4.json: obstacles[2]: 3.1 from the road's centre line (at most 2.5)
-// and exits with 1 when there was any. The folder defaults to the build's
-// content folder.
+// and exits with 1 when there was any; a folder that is missing or no folder
+// exits with 2. Without one, the game's own content folder is checked
+// (game/content_folder.h: beside the program, else the source tree).
 //
 // Checks, beyond what loading a description checks (templates that load,
 // environment sets, at least three roads):
@@ -57,10 +58,10 @@
 #include "game/level/level_config_reader.h"
 #include "game/level/level_content.h"
 #include "game/ui/ui_components.h"
-#include "halvick/build_settings.h"
 #include "engine/ads/ad_network.h"
 #include "engine/scene/scene_queries.h"
 #include "game/autopilot/autopilot.h"
+#include "game/content_folder.h"
 #include "game/player/player_controller.h"
 #include "game/ui/ui_gift_panel.h"
 #include "tools/headless_game.h"
@@ -502,16 +503,17 @@ bool WritePictures(const fs::path& root, int count, const Pictures& pictures) {
 
 int Usage(const char* error) {
   if (error != nullptr) std::fprintf(stderr, "halvick_level_checker: %s\n", error);
-  std::fputs("usage: halvick_level_checker [content folder] [--plan N FILE.png] [--sheet FILE.png]\n", stderr);
+  std::fputs("usage: halvick_level_checker [--content DIR | DIR] [--plan N FILE.png] [--sheet FILE.png]\n", stderr);
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path root = halvick::build::kContentDir;
+  // The folder as --content DIR or as the one free argument; none: the game's own choice.
+  fs::path given;
   Pictures pictures;
-  bool rootGiven = false;
+  bool folderGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     long long n = 0;
@@ -526,18 +528,22 @@ int main(int argc, char** argv) {
     } else if (arg == "--sheet") {
       if (i + 1 >= argc) return Usage("--sheet takes a file");
       pictures.sheetFile = argv[++i];
-    } else if (!rootGiven && arg.rfind("--", 0) != 0) {
-      root = arg;
-      rootGiven = true;
+    } else if (arg == "--content" && !folderGiven && i + 1 < argc) {
+      given = argv[++i];
+      folderGiven = true;
+    } else if (!folderGiven && !arg.starts_with("-")) {
+      given = arg;
+      folderGiven = true;
     } else {
       return Usage(("unknown argument '" + arg + "'").c_str());
     }
   }
-  std::error_code ec;
-  if (!fs::is_directory(root, ec)) {
-    std::fprintf(stderr, "halvick_level_checker: '%s' is not a folder\n", root.string().c_str());
+  const halvick::ContentFolderChoice content = halvick::ChooseContentFolder(given);
+  if (!content.ok()) {
+    std::fprintf(stderr, "halvick_level_checker: %s\n", content.error.c_str());
     return 2;
   }
+  const fs::path root = content.folder;
   engine::Log::SetConsoleEnabled(false);  // the report says it once, with the file
   halvick::RegisterGameComponents();
   halvick::art::ProvideArtResources();

@@ -153,10 +153,15 @@ void Lifecycle::SetDormant(GameObject* object, bool dormant) {
 }
 
 void Lifecycle::RefreshRoots(Scene& scene) {
-  for (size_t i = 0; i < scene.roots_.size(); ++i) {
-    GameObject* root = scene.roots_[i].get();
-    Refresh(root, ParentActive(root));
+  // Awake may move a root under another one: walk the roots as they were.
+  const size_t base = walkIds_.size();
+  for (const auto& root : scene.roots_) walkIds_.push_back(root->Id());
+  const size_t end = walkIds_.size();
+  for (size_t k = base; k < end; ++k) {
+    auto* root = static_cast<GameObject*>(FindLiveObject(walkIds_[k]));
+    if (root != nullptr && root->scene_ == &scene && root->parent_ == nullptr) Refresh(root, ParentActive(root));
   }
+  walkIds_.resize(base);
 }
 
 void Lifecycle::Refresh(GameObject* object, bool parentActive) {
@@ -184,9 +189,17 @@ void Lifecycle::Refresh(GameObject* object, bool parentActive) {
     }
   }
   if (!active && !was) return;  // nothing below can change
-  for (size_t i = 0; i < object->children_.size(); ++i) {
-    Refresh(object->children_[i].get(), object->activeInHierarchy_);
+  // A callback may re-parent, add or destroy children: walk the ids the children
+  // had when the walk began, skipping any that moved elsewhere (their move
+  // refreshed them already).
+  const size_t base = walkIds_.size();
+  for (const auto& child : object->children_) walkIds_.push_back(child->Id());
+  const size_t end = walkIds_.size();
+  for (size_t k = base; k < end; ++k) {
+    auto* child = static_cast<GameObject*>(FindLiveObject(walkIds_[k]));
+    if (child != nullptr && child->parent_ == object) Refresh(child, object->activeInHierarchy_);
   }
+  walkIds_.resize(base);
 }
 
 void Lifecycle::Add(CallbackList& list, Component* c, int32_t& slot) {
@@ -290,17 +303,23 @@ void Lifecycle::RunGui() {
 }
 
 void Lifecycle::FlushDestroys() {
-  // OnDestroy may destroy more; those go in the same flush.
+  // OnDestroy may destroy more; those go in the same flush. Objects are torn
+  // down (OnDisable, OnDestroy) in queue order and freed together at the end,
+  // so references to them stay valid until every callback of the flush ran.
   for (size_t i = 0; i < destroyQueue_.size(); ++i) {
     Object* object = FindLiveObject(destroyQueue_[i]);
     if (object == nullptr) continue;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
-      DestroyObjectNow(go);
+      if (go->freePending_) continue;
+      go->freePending_ = true;
+      if (!go->transform_->destroyed_) TearDown(go);  // not already torn down with an ancestor
+      tornDown_.push_back(go->Id());
     } else if (auto* c = dynamic_cast<Component*>(object)) {
       DestroyComponentNow(c);
     }
   }
   destroyQueue_.clear();
+  FreeTornDown();
   Compact(updates_, &Component::updateSlot_);
   Compact(lateUpdates_, &Component::lateSlot_);
   Compact(guis_, &Component::guiSlot_);
@@ -323,7 +342,55 @@ void Lifecycle::TearDown(GameObject* object) {
     c->destroyed_ = true;
   }
   object->transform_->Untrack();
-  for (size_t i = 0; i < object->children_.size(); ++i) TearDown(object->children_[i].get());
+  // OnDisable and OnDestroy may re-parent or add children: tear down by id
+  // until every child still here is done (a torn-down child's transform is
+  // marked destroyed).
+  for (;;) {
+    const size_t base = walkIds_.size();
+    for (const auto& child : object->children_) {
+      if (!child->transform_->destroyed_) walkIds_.push_back(child->Id());
+    }
+    const size_t end = walkIds_.size();
+    if (end == base) break;
+    for (size_t k = base; k < end; ++k) {
+      auto* child = static_cast<GameObject*>(FindLiveObject(walkIds_[k]));
+      if (child != nullptr && child->parent_ == object && !child->transform_->destroyed_) TearDown(child);
+    }
+    walkIds_.resize(base);
+  }
+}
+
+void Lifecycle::FreeTornDown() {
+  if (tornDown_.empty()) return;
+  // An object under another one of the flush goes with that one; the others
+  // leave their list of siblings.
+  for (ObjectId id : tornDown_) {
+    auto* object = static_cast<GameObject*>(FindLiveObject(id));
+    if (object == nullptr) continue;
+    bool underAnother = false;
+    for (GameObject* p = object->parent_; p != nullptr && !underAnother; p = p->parent_) underAnother = p->freePending_;
+    if (underAnother) continue;
+    siblingLists_.push_back(object->parent_ ? &object->parent_->children_ : &object->scene_->roots_);
+  }
+  std::sort(siblingLists_.begin(), siblingLists_.end());
+  siblingLists_.erase(std::unique(siblingLists_.begin(), siblingLists_.end()), siblingLists_.end());
+  for (auto* list : siblingLists_) {
+    // Order-keeping removal: the remaining siblings keep their order.
+    size_t out = 0;
+    for (size_t i = 0; i < list->size(); ++i) {
+      if ((*list)[i]->freePending_) {
+        freeing_.push_back(std::move((*list)[i]));
+      } else {
+        if (out != i) (*list)[out] = std::move((*list)[i]);
+        ++out;
+      }
+    }
+    list->resize(out);
+  }
+  siblingLists_.clear();
+  tornDown_.clear();
+  // Freed here: every Ref to these objects, their children and components is now none.
+  freeing_.clear();
 }
 
 void Lifecycle::DestroyObjectNow(GameObject* object) {
