@@ -226,6 +226,8 @@ int main(int argc, char** argv) {
         return 1;
       }
     } else {
+      headless.CloseOverlays();
+      ++frames;
       game->PlayNextLevel();
     }
     slowestBuild = std::max(

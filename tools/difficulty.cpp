@@ -15,14 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads/ad_network.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_queries.h"
 #include "game/autopilot/autopilot.h"
 #include "game/level/game_controller.h"
 #include "game/level/enviroment_manager.h"
-#include "game/ui/ui_gift_panel.h"
 #include "game/content_folder.h"
 #include "tools/headless_game.h"
 #include "tools/tool_options.h"
@@ -100,10 +98,7 @@ std::optional<autopilot::LevelOutcome> PlayOnce(tools::HeadlessGame& headless, a
   std::optional<autopilot::LevelOutcome> outcome = pilot.outcome();
   // Let the finish panel, the gift panel and the ad come and go before the next run.
   for (double t = 0; t < kPanelWait; t += headless.fixedDelta()) headless.engine().Step();
-  std::vector<UIGiftPanel*> gifts;
-  engine::FindObjectsOfType<UIGiftPanel>(gifts);
-  for (UIGiftPanel* gift : gifts) gift->Close();
-  if (engine::AdNetwork* ads = engine::AdNetwork::Find()) ads->CloseAd();
+  headless.CloseOverlays();
   return outcome;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "engine/ads/ad_network.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
@@ -11,6 +12,7 @@
 #include "game/data/database_loader.h"
 #include "game/game_bootstrap.h"
 #include "game/level/game_controller.h"
+#include "game/ui/ui_gift_panel.h"
 
 namespace fs = std::filesystem;
 
@@ -78,5 +80,13 @@ bool HeadlessGame::Start(const Options& o) {
 }
 
 GameController* HeadlessGame::game() { return engine::FindObjectOfType<GameController>(); }
+
+void HeadlessGame::CloseOverlays() {
+  std::vector<UIGiftPanel*> gifts;
+  engine::FindObjectsOfType<UIGiftPanel>(gifts);
+  for (UIGiftPanel* gift : gifts) gift->Close();
+  if (engine::AdNetwork* ads = engine::AdNetwork::Find()) ads->CloseAd();
+  engine_->Step();
+}
 
 }  // namespace tools

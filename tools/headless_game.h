@@ -42,6 +42,10 @@ class HeadlessGame {
   // The game controller, found again if the play scene was replaced.
   GameController* game();
   double fixedDelta() const { return engine_->options().fixedDelta; }
+  // Between levels, straight on: closes a gift panel unopened and a full-screen
+  // ad, and runs the frame that takes them away (a panel would take the next
+  // level's first touch).
+  void CloseOverlays();
 
  private:
   std::filesystem::path scratch_;

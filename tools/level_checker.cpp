@@ -58,12 +58,10 @@
 #include "game/level/level_config_reader.h"
 #include "game/level/level_content.h"
 #include "game/ui/ui_components.h"
-#include "engine/ads/ad_network.h"
 #include "engine/scene/scene_queries.h"
 #include "game/autopilot/autopilot.h"
 #include "game/content_folder.h"
 #include "game/player/player_controller.h"
-#include "game/ui/ui_gift_panel.h"
 #include "tools/headless_game.h"
 #include "tools/plan_view.h"
 #include "tools/png_file.h"
@@ -460,10 +458,7 @@ tools::LevelPlan PlanOfBuiltLevel(tools::HeadlessGame& headless, int level) {
   }
   plan.won = pilot.outcome() && pilot.outcome()->won;
   for (double t = 0; t < kPanelWait; t += headless.fixedDelta()) headless.engine().Step();
-  std::vector<UIGiftPanel*> gifts;
-  engine::FindObjectsOfType<UIGiftPanel>(gifts);
-  for (UIGiftPanel* gift : gifts) gift->Close();
-  if (engine::AdNetwork* ads = engine::AdNetwork::Find()) ads->CloseAd();
+  headless.CloseOverlays();
   return plan;
 }
 

@@ -27,6 +27,8 @@ constexpr float kPressY = 0.4f;
 constexpr float kEdgeMargin = 0.15f;
 // Offsets closer than this to the target are not worth a drag.
 constexpr float kDeadZone = 1e-3f;
+// A touch that has not started the level by then is tried again.
+constexpr double kTapAgainAfter = 0.5;
 // Where the column is counted for the finish: this far before the first step's volume.
 constexpr float kBeforeFirstStep = 3.0f;
 
@@ -107,6 +109,11 @@ void Autopilot::BeforeFrame() {
         phase_ = Phase::Finished;
       } else if (game->state == GameState::Playing) {
         Steer(*game);
+      } else if (game->state == GameState::None && engine::Time::GameTime() - startTime_ > kTapAgainAfter) {
+        // The touch did not start the level (it began on a widget that was going away): lift and tap again.
+        if (fingerDown_) input_.Release(0, finger_);
+        fingerDown_ = false;
+        phase_ = Phase::Waiting;
       }
       break;
   }
