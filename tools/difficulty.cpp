@@ -21,7 +21,6 @@
 #include "game/autopilot/autopilot.h"
 #include "game/level/game_controller.h"
 #include "game/level/enviroment_manager.h"
-#include "game/content_folder.h"
 #include "tools/headless_game.h"
 #include "tools/tool_options.h"
 
@@ -155,22 +154,7 @@ int main(int argc, char** argv) {
       return Usage(("unknown argument '" + arg + "'").c_str());
     }
   }
-  const halvick::ContentFolderChoice content = halvick::ChooseContentFolder(o.content);
-  if (!content.ok()) {
-    std::fprintf(stderr, "halvick_difficulty: %s\n", content.error.c_str());
-    return 2;
-  }
-  o.content = content.folder;
-  const int shipped = tools::ShippedLevels(o.content);
-  if (shipped == 0) {
-    std::fprintf(stderr, "halvick_difficulty: no levels under '%s'\n", (o.content / "Level").string().c_str());
-    return 2;
-  }
-  if (o.last == 0) o.last = shipped;
-  if (o.last > shipped) {
-    std::fprintf(stderr, "halvick_difficulty: level %d is not shipped (levels 1 to %d)\n", o.last, shipped);
-    return 2;
-  }
+  if (!tools::ChooseLevels("halvick_difficulty", o.content, o.last)) return 2;
 
   tools::HeadlessGame headless;
   if (!headless.Start({o.content, o.seed, o.first, o.verbose, "difficulty"})) return 2;

@@ -238,39 +238,32 @@ GROVE_SPOTS = [(0, 0, 0, 1.2), (3.5, 2, 40, 0.9), (-3, 3, 75, 1.0), (1.5, -3.5, 
 ROCK_SPOTS = [(0, 0, 0, 1.6), (2.5, 1.5, 60, 1.0), (-2, 2, 140, 1.2)]
 
 
+# Decoration pieces: a grove of trees or a cluster of rocks of one mesh.
+DERCO = {"PineGrove": "Mesh/Tree_0", "RoundGrove": "Mesh/Tree_1", "BlossomGrove": "Mesh/Tree_2",
+         "Boulders": "Mesh/Rock_0", "Stones": "Mesh/Rock_1", "RockPairs": "Mesh/Rock_2",
+         "SnowPines": "Mesh/Tree_3", "IceRocks": "Mesh/Rock_3", "DeadTrees": "Mesh/Tree_4",
+         "LavaRocks": "Mesh/Rock_4", "Palms": "Mesh/Tree_5", "Corals": "Mesh/Rock_5"}
+
+
+# Environment sets: the terrain of the same name and three decoration pieces.
+WORLDS = {"Meadow": ["PineGrove", "RoundGrove", "Boulders"], "Autumn": ["RoundGrove", "BlossomGrove", "Stones"],
+          "Desert": ["RockPairs", "Boulders", "Stones"], "Snow": ["SnowPines", "IceRocks", "PineGrove"],
+          "Volcano": ["DeadTrees", "LavaRocks", "Boulders"], "Lagoon": ["Palms", "Corals", "BlossomGrove"]}
+
+
 def world_templates():
     for name, variant in TERRAINS.items():
         write(f"Terrain/{name}", obj(name, position=(0, TERRAIN_DEPTH, 200),
                                     components=[renderer(f"Mesh/Terrain_{variant}", f"Material/Terrain_{variant}")]))
-    write("Derco/PineGrove", grove("PineGrove", "Mesh/Tree_0", "Material/Plain", GROVE_SPOTS))
-    write("Derco/RoundGrove", grove("RoundGrove", "Mesh/Tree_1", "Material/Plain", GROVE_SPOTS))
-    write("Derco/BlossomGrove", grove("BlossomGrove", "Mesh/Tree_2", "Material/Plain", GROVE_SPOTS))
-    write("Derco/Boulders", grove("Boulders", "Mesh/Rock_0", "Material/Plain", ROCK_SPOTS))
-    write("Derco/Stones", grove("Stones", "Mesh/Rock_1", "Material/Plain", ROCK_SPOTS))
-    write("Derco/RockPairs", grove("RockPairs", "Mesh/Rock_2", "Material/Plain", ROCK_SPOTS))
-    write("Derco/SnowPines", grove("SnowPines", "Mesh/Tree_3", "Material/Plain", GROVE_SPOTS))
-    write("Derco/IceRocks", grove("IceRocks", "Mesh/Rock_3", "Material/Plain", ROCK_SPOTS))
-    write("Derco/DeadTrees", grove("DeadTrees", "Mesh/Tree_4", "Material/Plain", GROVE_SPOTS))
-    write("Derco/LavaRocks", grove("LavaRocks", "Mesh/Rock_4", "Material/Plain", ROCK_SPOTS))
-    write("Derco/Palms", grove("Palms", "Mesh/Tree_5", "Material/Plain", GROVE_SPOTS))
-    write("Derco/Corals", grove("Corals", "Mesh/Rock_5", "Material/Plain", ROCK_SPOTS))
+    for name, mesh in DERCO.items():
+        write(f"Derco/{name}", grove(name, mesh, "Material/Plain", ROCK_SPOTS if "Rock" in mesh else GROVE_SPOTS))
     for i in range(3):
         write(f"Cloud/Cloud_{i}", obj(f"Cloud_{i}", position=(0, 0, 150), components=[
             {"type": "Rotator", "rotateAxis": [0, 1, 0], "speed": 2, "forceRotate": True}], children=[
             obj(f"Puff {k}", position=(x, y, z), components=[renderer(f"Mesh/Cloud_{(i + k) % 3}", "Material/Cloud")])
             for k, (x, y, z) in enumerate([(-40, 28, -60), (35, 32, 0), (-25, 30, 80), (45, 26, 140)])]))
-    write("Enviroment/Meadow", {"terrainPrefab": "Terrain/Meadow",
-                                "dercoPrefab": ["Derco/PineGrove", "Derco/RoundGrove", "Derco/Boulders"]})
-    write("Enviroment/Autumn", {"terrainPrefab": "Terrain/Autumn",
-                                "dercoPrefab": ["Derco/RoundGrove", "Derco/BlossomGrove", "Derco/Stones"]})
-    write("Enviroment/Desert", {"terrainPrefab": "Terrain/Desert",
-                                "dercoPrefab": ["Derco/RockPairs", "Derco/Boulders", "Derco/Stones"]})
-    write("Enviroment/Snow", {"terrainPrefab": "Terrain/Snow",
-                              "dercoPrefab": ["Derco/SnowPines", "Derco/IceRocks", "Derco/PineGrove"]})
-    write("Enviroment/Volcano", {"terrainPrefab": "Terrain/Volcano",
-                                 "dercoPrefab": ["Derco/DeadTrees", "Derco/LavaRocks", "Derco/Boulders"]})
-    write("Enviroment/Lagoon", {"terrainPrefab": "Terrain/Lagoon",
-                                "dercoPrefab": ["Derco/Palms", "Derco/Corals", "Derco/BlossomGrove"]})
+    for name, derco in WORLDS.items():
+        write(f"Enviroment/{name}", {"terrainPrefab": f"Terrain/{name}", "dercoPrefab": [f"Derco/{d}" for d in derco]})
     write("Effects/SkidMark", obj("SkidMark", components=[
         {"type": "SkidMarks", "color": "#ffffff"}, renderer("Mesh/Quad", "Material/SkidMark")]))
 

@@ -1,5 +1,6 @@
 #include "tools/headless_game.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include "engine/platform/application.h"
 #include "engine/prefs/preferences.h"
 #include "engine/scene/scene_queries.h"
+#include "game/content_folder.h"
 #include "game/data/database_loader.h"
 #include "game/game_bootstrap.h"
 #include "game/level/game_controller.h"
@@ -27,6 +29,26 @@ int ShippedLevels(const fs::path& content) {
   std::error_code ec;
   while (fs::is_regular_file(content / "Level" / ("Level_" + std::to_string(n + 1) + ".json"), ec)) ++n;
   return n;
+}
+
+bool ChooseLevels(const char* tool, fs::path& content, int& last) {
+  const halvick::ContentFolderChoice choice = halvick::ChooseContentFolder(content);
+  if (!choice.ok()) {
+    std::fprintf(stderr, "%s: %s\n", tool, choice.error.c_str());
+    return false;
+  }
+  content = choice.folder;
+  const int shipped = ShippedLevels(content);
+  if (shipped == 0) {
+    std::fprintf(stderr, "%s: no levels under '%s'\n", tool, (content / "Level").string().c_str());
+    return false;
+  }
+  if (last == 0) last = shipped;
+  if (last > shipped) {
+    std::fprintf(stderr, "%s: level %d is not shipped (levels 1 to %d)\n", tool, last, shipped);
+    return false;
+  }
+  return true;
 }
 
 HeadlessGame::~HeadlessGame() {

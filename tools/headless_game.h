@@ -17,6 +17,10 @@ namespace tools {
 
 // Number of levels Level_1 .. Level_n present without gaps under `content`.
 int ShippedLevels(const std::filesystem::path& content);
+// The content folder as the game finds it (`content` empty: its own), and
+// the last level to play there (`last` 0: the last shipped).
+// False, with the reason on stderr after the tool's name, when there are none.
+bool ChooseLevels(const char* tool, std::filesystem::path& content, int& last);
 
 class HeadlessGame {
  public:

@@ -28,7 +28,7 @@ import random
 import subprocess
 import sys
 
-from generate_content import Level, WALLS
+from generate_content import WALLS, WORLDS as WORLD_SETS, Level
 
 LEVEL_COUNT = 100
 SEED = 16
@@ -39,7 +39,7 @@ VARIANTS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "level_
 # world in full at start-up and at every level that is a multiple of 6 (then
 # only moves the decoration), so a level names the world it shows: levels
 # 1-5 the first, 6-11 the second, ... 30-35 the sixth, 36-41 the first again.
-WORLDS = ["Meadow", "Autumn", "Desert", "Snow", "Volcano", "Lagoon"]
+WORLDS = list(WORLD_SETS)  # Meadow, Autumn, Desert, Snow, Volcano, Lagoon
 
 
 def world_of(number):
