@@ -60,9 +60,9 @@ float TerrainHeight(float x, float z, float flatHalfWidth) {
 
 MeshData MakeTerrainMesh(int variant, glm::vec2 size, float flatHalfWidth) {
   static constexpr glm::vec4 kLow[kTerrainVariantCount] = {Hex(0x5CC94F), Hex(0xE0A040), Hex(0xF2D49B),
-                                                            Hex(0xEAF3FB), Hex(0x4A3F45), Hex(0x4FD1B5)};
+                                                            Hex(0xEAF3FB), Hex(0x4A3F45), Hex(0x6FDCCF)};
   static constexpr glm::vec4 kHigh[kTerrainVariantCount] = {Hex(0x3FA845), Hex(0xC9682E), Hex(0xE0AE6A),
-                                                             Hex(0xA9C4E0), Hex(0x2B2326), Hex(0x2F8F5A)};
+                                                             Hex(0xA9C4E0), Hex(0x2B2326), Hex(0xF0D9A0)};
   const int v = Wrap(variant, kTerrainVariantCount);
   const int cellsX = std::clamp(static_cast<int>(size.x / 4.0f), 1, 60);
   const int cellsZ = std::clamp(static_cast<int>(size.y / 4.0f), 1, 120);

@@ -116,7 +116,7 @@ engine::Image MakeTerrainTexture(int variant) {
       {Hex(0xF2D49B), Hex(0xFFE7B8), Hex(0xD9B478)},  // sand
       {Hex(0xEAF3FB), Hex(0xFFFFFF), Hex(0xB9CFE6)},  // snow
       {Hex(0x4A3F45), Hex(0x5E4C4F), Hex(0xC2412D)},  // basalt, embers in the cracks
-      {Hex(0x4FD1B5), Hex(0x8FEBD3), Hex(0x2A9F96)},  // lagoon shore
+      {Hex(0x6FDCCF), Hex(0xF3E0AE), Hex(0x2FB3AC)},  // lagoon shore: shallow water and sand
   }};
   const auto& ground =
       kGrounds[static_cast<size_t>(((variant % kTerrainVariantCount) + kTerrainVariantCount) % kTerrainVariantCount)];
