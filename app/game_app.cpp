@@ -15,6 +15,7 @@
 #include "game/data/database_loader.h"
 #include "game/autopilot/autoplay_session.h"
 #include "game/game_bootstrap.h"
+#include "game/services/fps_display.h"
 #include "game/ui/show_screen.h"
 #include "app/showcase_scene.h"
 #include "engine/ads/ad_network.h"
@@ -32,6 +33,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/text/glyph_atlas.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene_queries.h"
 #include "engine/window/frame_pacing.h"
 #include "engine/window/sdl_events.h"
 #include "engine/window/window.h"
@@ -87,6 +89,7 @@ bool StartPlayScene(const CommandLine& o) {
   if (o.noAdFill) engine::AdNetwork::SetNoFill(true);
   halvick::GameStartOptions start;
   start.scene = "Loading";
+  start.remoteConfig = o.remoteConfig.empty() ? build::kRemoteConfigUrl : o.remoteConfig;
   if (!halvick::StartGame(start)) {
     std::fprintf(stderr, "halvick: the game content could not be loaded (see the log above)\n");
     return false;
@@ -164,7 +167,12 @@ int RunGame(const CommandLine& o) {
     return 1;
   }
   FrameFigures figures;
-  if (o.fps) engine::GameObject::Create("FpsOverlay")->AddComponent<FpsOverlay>()->figures = &figures;
+  if (o.fps) {
+    engine::GameObject* overlay = engine::GameObject::Create("FpsOverlay");
+    engine::DontDestroyOnLoad(overlay);
+    overlay->AddComponent<FPSDisplay>();
+    overlay->AddComponent<FpsOverlay>()->figures = &figures;
+  }
 
   // Measuring runs as fast as it can.
   if (o.benchScene) {
