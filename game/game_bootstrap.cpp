@@ -70,7 +70,7 @@ bool StartGame(const GameStartOptions& options) {
                        content.string() + "') did not load");
     return false;
   }
-  RemoteConfigLoader::Begin(options.remoteConfig);
+  RemoteConfigLoader::Begin(options.remoteConfig, options.remoteConfigTimeoutMs);
   return true;
 }
 

@@ -19,6 +19,7 @@ struct GameStartOptions {
   // Where the remote configuration is read from (an http/https address or a
   // file), fetched while the scene loads; empty: nothing is fetched.
   std::string remoteConfig;
+  int remoteConfigTimeoutMs = 3000;
 };
 
 // Registers the component types and loaders of the engine and of the game.

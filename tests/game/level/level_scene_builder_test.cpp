@@ -166,6 +166,13 @@ TEST_F(LevelSceneBuilder, RatePromptOnMultiplesOfFifteen) {
   EXPECT_EQ(dialogs(), 2u);
 }
 
+TEST_F(LevelSceneBuilder, APlayerWhoRatedIsNotAskedAtLevelFifteen) {
+  Tobrenn::RateApp::DialogManager::Instance()->SetRateSetting(halvick::test::BarePopupSetting());
+  engine::Preferences::SetInt(Tobrenn::RateApp::DialogManager::KEY_RATED, 1);
+  Build(15, LevelJson(StraightRoad()));
+  EXPECT_EQ(engine::FindObjectOfType<Tobrenn::RateApp::UIStarRateDialog>(), nullptr);
+}
+
 TEST_F(LevelSceneBuilder, EveryRoadPieceShowsTheSameRoadTextureOnItsOwnMaterial) {
   Build(1, LevelJson(RoadWithTurnAt(2, false)));
   const auto& texture = controller_->roadTextures[static_cast<size_t>(controller_->LastRoadTextureIdx())];
