@@ -1,11 +1,8 @@
 #include "game/services/ui_confirm_popup.h"
 
-#include "engine/scene/scene_queries.h"
-#include "game/services/dialog_manager.h"
 #include "game/services/popup_click.h"
+#include "game/services/popup_close.h"
 #include "game/services/popup_text.h"
-
-using Tobrenn::RateApp::DialogManager;
 
 void UIConfirmPopup::Awake() {
   WireClick(yesClick.get(), this, &UIConfirmPopup::PositiveButtonClick);
@@ -20,12 +17,6 @@ void UIConfirmPopup::SetText(std::string_view titleKey, std::string_view message
   SetTerm(noButton, noBtnKey);
 }
 
-void UIConfirmPopup::PositiveButtonClick() {
-  if (DialogManager* dialogs = DialogManager::Instance()) dialogs->PositiveButtonClick();
-  engine::Destroy(gameObject());
-}
+void UIConfirmPopup::PositiveButtonClick() { ClosePopupAfterAction(this, true); }
 
-void UIConfirmPopup::NegativeButtonClick() {
-  if (DialogManager* dialogs = DialogManager::Instance()) dialogs->NegativeButtonClick();
-  engine::Destroy(gameObject());
-}
+void UIConfirmPopup::NegativeButtonClick() { ClosePopupAfterAction(this, false); }

@@ -1,8 +1,7 @@
 #include "game/services/ui_info_popup.h"
 
-#include "engine/scene/scene_queries.h"
-#include "game/services/dialog_manager.h"
 #include "game/services/popup_click.h"
+#include "game/services/popup_close.h"
 #include "game/services/popup_text.h"
 
 namespace Tobrenn::RateApp {
@@ -18,14 +17,8 @@ void UIInfoPopup::SetText(std::string_view titleKey, std::string_view messageKey
   SetTerm(buttonText, positiveButtonKey);
 }
 
-void UIInfoPopup::PositiveButtonClick() {
-  if (DialogManager* dialogs = DialogManager::Instance()) dialogs->PositiveButtonClick();
-  engine::Destroy(gameObject());
-}
+void UIInfoPopup::PositiveButtonClick() { ClosePopupAfterAction(this, true); }
 
-void UIInfoPopup::NegativeButtonClick() {
-  if (DialogManager* dialogs = DialogManager::Instance()) dialogs->NegativeButtonClick();
-  engine::Destroy(gameObject());
-}
+void UIInfoPopup::NegativeButtonClick() { ClosePopupAfterAction(this, false); }
 
 }  // namespace Tobrenn::RateApp
