@@ -53,6 +53,8 @@ std::string HelpText() {
          "  --data-dir DIR     folder for the preferences and the save file\n"
          "  --remote-config A  read the published version and banner flag from A,\n"
          "                     an http:// or https:// address or a file\n"
+         "  --content DIR      play the levels and data of DIR (default: beside the program,\n"
+         "                     ../share/halvick/content or content/, else the source tree)\n"
          "  --bench-scene      draw the measuring scene and print frame figures\n"
          "  --showcase         show the generated art instead of the game\n"
          "  --show NAME        open a screen over the main menu after start-up:\n" +
@@ -143,10 +145,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
         return fail("--remote-config reads only http://, https:// or a file, not '" + std::string(*v) + "'");
       }
       o.remoteConfig = std::string(*v);
-    } else if (name == "--data-dir") {
+    } else if (name == "--data-dir" || name == "--content") {
       auto v = value();
       if (!v || v->empty()) return fail(needs("a folder"));
-      o.dataDir = std::string(*v);
+      (name == "--data-dir" ? o.dataDir : o.contentDir) = std::string(*v);
     } else {
       return fail("unknown option '" + std::string(arg) + "' (see --help)");
     }
