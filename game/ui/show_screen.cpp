@@ -9,12 +9,21 @@
 #include "game/services/remove_ads.h"
 #include "game/services/ultility.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/ui_overlay_manager.h"
 
 namespace halvick {
 namespace {
 
 // The main menu itself: nothing more opens over it.
 void OpenMenu() {}
+
+void OpenSettings() {
+  if (UIOverlayManager* overlays = UIOverlayManager::Instance()) overlays->ShowSettingDialog();
+}
+
+void OpenGift() {
+  if (UIOverlayManager* overlays = UIOverlayManager::Instance()) overlays->ShowGiftPanel();
+}
 
 void OpenRate() {
   if (auto* dialogs = Tobrenn::RateApp::DialogManager::Instance()) dialogs->ShowStarPopup();
@@ -25,6 +34,8 @@ void OpenRemoveAds() { RemoveAds::ShowPurchasePopup(); }
 
 constexpr std::array kScreens = {
     ShowScreen{"menu", "the main menu as start-up leaves it", &OpenMenu},
+    ShowScreen{"settings", "the settings dialog", &OpenSettings},
+    ShowScreen{"gift", "the gift box panel, as after a won level 6", &OpenGift},
     ShowScreen{"rate", "the star rating (unless this player rated already)", &OpenRate},
     ShowScreen{"update", "the update popup", &OpenUpdate},
     ShowScreen{"exit", "the exit question of the back key", &OpenExit},

@@ -39,7 +39,8 @@ class ShippedServicesTest : public testing_support::ShippedGameTest {
     return frames;
   }
 
-  // A finger down and up again at the middle of the widget, one frame apart.
+  // A finger down and up again at the middle of the widget, one frame apart,
+  // then the button's squash (its click comes at the end of it).
   void Tap(const engine::Component* widget) {
     ASSERT_NE(widget, nullptr);
     auto* rect = widget->GetComponent<engine::RectTransform>();
@@ -51,6 +52,7 @@ class ShippedServicesTest : public testing_support::ShippedGameTest {
     Step();
     input_.Release(0, at);
     Step();
+    engine().StepSeconds(0.25);
   }
 
   UrlRecorder urls_;
