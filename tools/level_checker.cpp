@@ -14,7 +14,7 @@
 //   - walls: one mask and one count per column, the column count cut from the
 //     width of the placed wall's collider; walls facing along the road;
 //   - pieces (walls, blocks, cubes, coins, power-ups) at most 2.5 from the
-//     road's centre line;
+//     road's centre line, and the whole circle of a circling coin too;
 //   - every template file under the folder loads;
 //   - the play scene loads, and every level is built in it headless (the
 //     game's own start-up and next-level rebuild) without an error.
@@ -31,6 +31,7 @@
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
@@ -104,6 +105,29 @@ const nlohmann::json* RootComponent(const engine::Template& t, const std::string
 const std::string& RootTag(const engine::Template& t) {
   static const std::string none;
   return t.tree().roots.empty() ? none : t.tree().roots.front().tag;
+}
+
+// A circle that a circling piece of a template runs round: its centre in the
+// template's space (the piece's place before its first frame) and its radius.
+struct Circle {
+  glm::vec3 centre{0.0f};
+  float radius = 0.0f;
+};
+
+std::optional<Circle> FindCircle(const engine::detail::ObjectDescription& o, glm::vec3 origin, glm::quat rotation,
+                                 bool root) {
+  // A root takes its placement from the level entry; a child keeps its own.
+  const glm::vec3 at = root ? origin : origin + rotation * o.position;
+  const glm::quat turned = root ? rotation : rotation * o.rotation;
+  for (const auto& c : o.components) {
+    if (c.type != nullptr && c.type->name == "CircleMove" && c.entry != nullptr) {
+      return Circle{at, c.entry->value("radius", 5.0f)};
+    }
+  }
+  for (const auto& child : o.children) {
+    if (auto found = FindCircle(child, at, turned, false)) return found;
+  }
+  return std::nullopt;
 }
 
 std::optional<glm::vec3> Vec3(const nlohmann::json& entry, const char* key, glm::vec3 fallback) {
@@ -269,12 +293,38 @@ class LevelCheck {
     }
   }
 
+  // A circling coin runs round where it is placed: all of its circle over the road.
+  void CheckCircle(const std::string& place, const Tobrenn::Halvick::ObstacleInfo& o, const engine::Template& t) {
+    if (t.tree().roots.empty()) return;
+    const auto circle = FindCircle(t.tree().roots.front(), o.position, engine::EulerToQuat(o.rotation), true);
+    if (!circle) return;
+    constexpr int kSamples = 32;
+    float worst = 0.0f;
+    glm::vec3 worstPoint = circle->centre;
+    for (int k = 0; k < kSamples; ++k) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(k) / kSamples;
+      const glm::vec3 p = circle->centre + circle->radius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+      if (const float d = OffRoad(p); d > worst) {
+        worst = d;
+        worstPoint = p;
+      }
+    }
+    if (worst > kMaxOffRoad + 1e-3f) {
+      Error(place + ": '" + o.prefab + "' circles " + Format(circle->centre) + " at a radius of " +
+            Number(circle->radius) + " and leaves the road: " + Format(worstPoint) + " is " + Number(worst) +
+            " from the road's centre line (at most 2.5)");
+    }
+  }
+
   void CheckPieces() {
     for (size_t i = 0; i < level_.obstacles.size(); ++i) {
       const auto& o = level_.obstacles[i];
       const std::string place = "obstacles[" + std::to_string(i) + "]";
       CheckOnRoad(place, o.position);
-      if (auto t = engine::Resources::LoadTemplate(o.prefab)) CheckWall(place, o, *t);
+      if (auto t = engine::Resources::LoadTemplate(o.prefab)) {
+        CheckWall(place, o, *t);
+        CheckCircle(place, o, *t);
+      }
     }
     for (size_t i = 0; i < level_.cubes.size(); ++i) {
       CheckOnRoad("cubes[" + std::to_string(i) + "]", level_.cubes[i].position);
