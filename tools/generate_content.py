@@ -239,8 +239,10 @@ ROCK_SPOTS = [(0, 0, 0, 1.6), (2.5, 1.5, 60, 1.0), (-2, 2, 140, 1.2)]
 
 def world_templates():
     for name, variant in TERRAINS.items():
-        write(f"Terrain/{name}", obj(name, position=(0, TERRAIN_DEPTH, 200),
-                                    components=[renderer(f"Mesh/Terrain_{variant}", f"Material/Terrain_{variant}")]))
+        # Fitted to each level's road when it is built: flat under it, hills beyond.
+        write(f"Terrain/{name}", obj(name, position=(0, TERRAIN_DEPTH, 200), components=[
+            renderer(f"Mesh/Terrain_{variant}", f"Material/Terrain_{variant}"),
+            {"type": "TerrainGround", "variant": variant, "flatWidth": 60.0, "riseWidth": 25.0, "reach": 150.0}]))
     write("Derco/PineGrove", grove("PineGrove", "Mesh/Tree_0", "Material/Plain", GROVE_SPOTS))
     write("Derco/RoundGrove", grove("RoundGrove", "Mesh/Tree_1", "Material/Plain", GROVE_SPOTS))
     write("Derco/BlossomGrove", grove("BlossomGrove", "Mesh/Tree_2", "Material/Plain", GROVE_SPOTS))
@@ -448,7 +450,7 @@ def level_3():
     lv.straight(30, lane=0, pieces=[(12, 0, "slope"), (20, 1, "magnet"), (22, 0, "fan")])
     lv.straight(10, lane=0, pieces=[(4, 0, "pile", 5)])
     lv.decorate([(-14, 20, 0, 1), (14, 45, 35, 1.1), (-30, 75, 80, 1), (-45, 90, 15, 1.2), (-20, 120, 60, 1),
-                 (10, 150, 5, 0.9)])
+                 (-35, 150, 5, 0.9)])
     return lv.finish()
 
 

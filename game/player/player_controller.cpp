@@ -589,6 +589,10 @@ void PlayerController::HandleDestinationCollision(engine::Collider& other) {
     LiftCollider(colliderHeight + kCubeHeight);
     _mSkidmarkOffset.y += kCubeHeight;
     RaiseCamera();
+    if (engine::Camera* camera = _mCamera.get()) {
+      // The steps lift the camera themselves: the column's framing holds.
+      if (auto* follow = camera->GetComponent<CameraController>()) follow->HoldFraming();
+    }
     return;
   }
   // The last cube: the rider stops just before the step and the level is won.
