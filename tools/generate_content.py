@@ -24,6 +24,7 @@ STEP_COUNT = 15
 STEP_START = 15.0
 STEP_LENGTH = 6.0
 STEP_END = 135.0  # the last step runs on past the end of the path (127.5)
+CIRCLING_RADIUS = 2.0  # a circling coin's circle stays on the road (half its width, 2.5)
 
 
 def write(path, document):
@@ -117,10 +118,11 @@ def pickup_templates():
     write("Coin/CoinLine", obj("CoinLine", children=[
         {"template": "Coin/Coin", "name": f"Coin {i}", "transform": {"position": [0, 0.7, i * 1.5]}}
         for i in range(5)]))
-    # Circles the world origin (its centre is fixed), wherever it is placed.
-    write("Coin/CirclingCoin", obj("CirclingCoin", tag="Coin", components=coin_components[:1] + [
-        {"type": "CircleMove", "radius": 12.0, "turnSpeed": 0.8, "moveDirection": 1}], children=[
-        obj("Model", components=[renderer("Mesh/Coin", "Material/Plain")])]))
+    # Circles the point where it is placed, at coin height, inside the road's width.
+    write("Coin/CirclingCoin", obj("CirclingCoin", children=[obj(
+        "Coin", tag="Coin", position=(0, 0.7, 0), components=coin_components[:1] + [
+            {"type": "CircleMove", "radius": CIRCLING_RADIUS, "turnSpeed": 1.6, "moveDirection": 1}], children=[
+            obj("Model", components=[renderer("Mesh/Coin", "Material/Plain")])])]))
 
     write("Item/Magnet", obj("Magnet", tag="Item", components=[trigger((0, 0.5, 0), (1, 1, 1))], children=[
         obj("Model", position=(0, 0.6, 0), components=[
@@ -253,8 +255,10 @@ WORLDS = {"Meadow": ["PineGrove", "RoundGrove", "Boulders"], "Autumn": ["RoundGr
 
 def world_templates():
     for name, variant in TERRAINS.items():
-        write(f"Terrain/{name}", obj(name, position=(0, TERRAIN_DEPTH, 200),
-                                    components=[renderer(f"Mesh/Terrain_{variant}", f"Material/Terrain_{variant}")]))
+        # Fitted to each level's road when it is built: flat under it, hills beyond.
+        write(f"Terrain/{name}", obj(name, position=(0, TERRAIN_DEPTH, 200), components=[
+            renderer(f"Mesh/Terrain_{variant}", f"Material/Terrain_{variant}"),
+            {"type": "TerrainGround", "variant": variant, "flatWidth": 60.0, "riseWidth": 25.0, "reach": 150.0}]))
     for name, mesh in DERCO.items():
         write(f"Derco/{name}", grove(name, mesh, "Material/Plain", ROCK_SPOTS if "Rock" in mesh else GROVE_SPOTS))
     for i in range(3):

@@ -51,7 +51,7 @@ def world_of(number):
 def centre_points(lv):
     """Points of the road's centre line every few units (straights only, turns by their corners)."""
     points = []
-    for entry in lv.roads[:-1]:
+    for entry in lv.roads:  # before finish(): every entry is a piece; the destination follows at lv.pos
         p = entry["position"]
         yaw = entry["rotation"][1]
         prefab = entry["prefab"]
@@ -59,8 +59,8 @@ def centre_points(lv):
         f = (math.sin(math.radians(yaw)), math.cos(math.radians(yaw)))
         for k in range(0, int(length) + 1, 2):
             points.append((p[0] + f[0] * k, p[2] + f[1] * k))
-    last = lv.roads[-1]["position"]
-    yaw = lv.roads[-2]["rotation"][1]
+    last = lv.pos
+    yaw = lv.yaw
     f = (math.sin(math.radians(yaw)), math.cos(math.radians(yaw)))
     for k in range(0, 140, 4):  # the finish and the bonus stretch
         points.append((last[0] + f[0] * k, last[2] + f[1] * k))

@@ -8,6 +8,7 @@
 #include "engine/loop/engine.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/scene/transform.h"
+#include "game/autopilot/autoplay_session.h"
 #include "game/foundation/tag.h"
 #include "game/level/game_controller.h"
 #include "game/level/obstacle.h"
@@ -27,6 +28,9 @@ constexpr float kPressY = 0.4f;
 constexpr float kEdgeMargin = 0.15f;
 // Offsets closer than this to the target are not worth a drag.
 constexpr float kDeadZone = 1e-3f;
+// Apart from the steering finger; and the pause after a tap on the dialog (its button's squash).
+constexpr int kDialogFinger = 8;
+constexpr double kDialogTapGap = 0.4;
 // A touch that has not started the level by then is tried again.
 constexpr double kTapAgainAfter = 0.5;
 // Where the column is counted for the finish: this far before the first step's volume.
@@ -77,6 +81,25 @@ float Autopilot::Aim(float target, float dt) {
   return std::clamp(target, -planner_.settings().maxLateral, planner_.settings().maxLateral);
 }
 
+bool Autopilot::CloseRatingDialog() {
+  const double now = engine::Time::GameTime();
+  if (dialogPressed_) {
+    input_.Release(kDialogFinger, dialogTap_);
+    dialogPressed_ = false;
+    dialogWaitUntil_ = now + kDialogTapGap;
+    return true;
+  }
+  if (now < dialogWaitUntil_) return true;
+  if (!RatingDialogShown()) return false;
+  // As a player would: the close button once it shows (the level waits under the dialog).
+  if (const std::optional<glm::vec2> point = RatingDialogClosePoint()) {
+    dialogTap_ = *point;
+    input_.Press(kDialogFinger, dialogTap_);
+    dialogPressed_ = true;
+  }
+  return true;
+}
+
 GameController* Autopilot::Game() {
   // Found once: a search of the scene every frame costs more than the steering.
   if (game_ == nullptr) game_ = engine::FindObjectOfType<GameController>();
@@ -89,7 +112,8 @@ void Autopilot::BeforeFrame() {
   switch (phase_) {
     case Phase::Waiting:
     case Phase::Finished:
-      if (game->state == GameState::None && StartLevel(*game)) phase_ = Phase::Playing;
+      if (game->state != GameState::None || CloseRatingDialog()) break;
+      if (StartLevel(*game)) phase_ = Phase::Playing;
       break;
     case Phase::Playing:
       if (game->state == GameState::Finish) {

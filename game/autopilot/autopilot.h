@@ -75,6 +75,8 @@ class Autopilot {
   void Steer(GameController& game);
   void Refresh(Tracked& tracked, RoadFeature& feature);
   int StackCount(GameController& game) const;
+  // Closes the rating dialog over the menu, a tap at a time; false when none is up.
+  bool CloseRatingDialog();
   GameController* Game();
 
   // The aim of a weaker player: the target of `reactionDelay` ago plus its error.
@@ -89,6 +91,9 @@ class Autopilot {
   float error_ = 0.0f;       // the aim's error now
   float errorGoal_ = 0.0f;   // where the error wanders to
   float errorLeft_ = 0.0f;   // seconds until it picks a new goal
+  glm::vec2 dialogTap_{0.0f};
+  bool dialogPressed_ = false;
+  double dialogWaitUntil_ = 0.0;
   int lastCount_ = 0;
   int gathered_ = 0;
   int atFinish_ = -1;

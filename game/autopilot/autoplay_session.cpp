@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/button.h"
 #include "game/ui/ui_finish.h"
+#include "game/services/ui_star_rate_dialog.h"
 #include "game/ui/ui_gift_panel.h"
 
 namespace autopilot {
@@ -44,6 +45,15 @@ std::optional<glm::vec2> GiftPanelTapPoint() {
     return std::nullopt;
   }
   return ScreenCentre(panel->closeButton.get());
+}
+
+bool RatingDialogShown() { return engine::FindObjectOfType<Tobrenn::RateApp::UIStarRateDialog>() != nullptr; }
+
+std::optional<glm::vec2> RatingDialogClosePoint() {
+  const auto* dialog = engine::FindObjectOfType<Tobrenn::RateApp::UIStarRateDialog>();
+  const engine::Button* close = dialog != nullptr ? dialog->closeButton.get() : nullptr;
+  if (close == nullptr || !close->IsInteractable()) return std::nullopt;
+  return ScreenCentre(close->GetComponent<engine::RectTransform>());
 }
 
 AutoplaySession::AutoplaySession(engine::ScriptedInput& finger, PlannerSettings settings)

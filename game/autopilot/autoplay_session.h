@@ -22,6 +22,10 @@ bool GiftPanelShown();
 // remain, then the close button once it shows; none while there is nothing to
 // tap (boxes popping up, the close button not yet shown, no panel).
 std::optional<glm::vec2> GiftPanelTapPoint();
+// True while the star-rating dialog is up (it covers the main menu).
+bool RatingDialogShown();
+// Where a player taps to close the star-rating dialog, once its close button shows.
+std::optional<glm::vec2> RatingDialogClosePoint();
 
 class AutoplaySession {
  public:

@@ -7,7 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/scene/transform.h"
-#include "game/foundation/placeholder_calls.h"
+#include "game/autopilot/autoplay_session.h"
 #include "game/level/enviroment_manager.h"
 #include "game/level/game_controller.h"
 #include "game/ui/ui_gift_panel.h"
@@ -15,8 +15,6 @@
 namespace autopilot {
 
 namespace {
-
-constexpr const char* kStarPrompt = "DialogManager.ShowStarPopup";
 
 std::string NameOf(const engine::Ref<engine::Transform>& t) { return t != nullptr ? t->gameObject()->name() : "none"; }
 
@@ -70,9 +68,7 @@ std::vector<std::string> RunObserver::LevelBuilt(int level) {
     for (size_t i = 0; i < changed.size(); ++i) line += (i == 0 ? "; " : ", ") + changed[i];
   }
   lines.push_back(line);
-  const int prompts = PlaceholderCalls::Count(kStarPrompt);
-  if (prompts > starPrompts_) lines.push_back(prefix + "rating prompt (" + kStarPrompt + ")");
-  starPrompts_ = prompts;
+  if (RatingDialogShown()) lines.push_back(prefix + "rating prompt (the star dialog)");
   first_ = false;
   last_ = look;
   return lines;

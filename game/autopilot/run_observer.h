@@ -37,7 +37,6 @@ class RunObserver {
   WorldLook last_;
   int giftPanels_ = 0;
   int interstitials_ = 0;
-  int starPrompts_ = 0;
 };
 
 }  // namespace autopilot
