@@ -15,6 +15,7 @@
 #include "game/player/character_components.h"
 #include "game/player/player_components.h"
 #include "game/services/services_components.h"
+#include "game/shop/shop_components.h"
 #include "game/ui/finish_components.h"
 #include "game/ui/ui_components.h"
 #include "halvick/build_settings.h"
@@ -43,6 +44,7 @@ void RegisterGameComponents() {
   RegisterCharacterComponents();
   RegisterFinishComponents();  // after the HUD's, which names the panel without its fields
   RegisterServicesComponents();
+  RegisterShopComponents();
   RegisterIfMissing<Tobrenn::Halvick::EnviromentManager>("EnviromentManager");
 }
 

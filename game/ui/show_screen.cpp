@@ -13,8 +13,14 @@ namespace {
 // The main menu itself: nothing more opens over it.
 void OpenMenu() {}
 
+// The shop, as the menu's shop button opens it.
+void OpenShop() {
+  if (UIController* ui = engine::FindObjectOfType<UIController>()) ui->OpenShop();
+}
+
 constexpr std::array kScreens = {
     ShowScreen{"menu", "the main menu as start-up leaves it", &OpenMenu},
+    ShowScreen{"shop", "the shop, on its cube skins tab", &OpenShop},
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/resource/component_registry.h"
 #include "engine/resource/field_traits.h"
-#include "game/ui/shop_close_button.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_finish.h"
 #include "game/ui/ui_gift_panel.h"
@@ -46,5 +45,4 @@ void RegisterUiComponents() {
   });
   ComponentRegistry::Register<UIGiftPanel>("UIGiftPanel");
   ComponentRegistry::Register<UISetting>("UISetting");
-  ComponentRegistry::Register<ShopCloseButton>("ShopCloseButton");
 }
