@@ -238,10 +238,15 @@ ProvidedArt MakeProvidedArt() {
   AddSprite(art, "Sprite/Shop/Cell", cell.image, cell.border);
   AddSprite(art, "Sprite/Shop/CellSelected", cellSelected.image, cellSelected.border);
   AddSprite(art, "Sprite/Shop/Locked", MakeLockedItemPicture(kShopIconSize));
-  engine::MeshData pedestal = engine::MakeCylinder(1.4f, 0.3f, 40);
+  engine::MeshData pedestal = engine::MakeCylinder(1.1f, 0.3f, 40);
   engine::PaintGradientY(pedestal, Hex(0xB9C3DA), Hex(0xF2F5FB));
   AddMesh(art, "Mesh/Shop/Pedestal", std::move(pedestal));
   AddMesh(art, "Mesh/Shop/Floor", engine::MakePlane({40.0f, 40.0f}));
+  engine::MeshData backdrop = engine::Transformed(engine::MakePlane({70.0f, 10.0f}),
+                                                 glm::rotate(glm::mat4(1.0f), glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+  engine::PaintGradientY(backdrop, Hex(0xC9D5F2), Hex(0x4A5FA8));  // faces -Z, towards the stage camera
+  AddMesh(art, "Mesh/Shop/Backdrop", std::move(backdrop));
+  AddMaterial(art, "Material/Shop/Backdrop", ShaderKind::Unlit, Color::White());
   AddMaterial(art, "Material/Shop/Pedestal", ShaderKind::Lit, Color::White());
   AddMaterial(art, "Material/Shop/Floor", ShaderKind::Lit, ToColor(Hex(0x8E9BC4)));
 

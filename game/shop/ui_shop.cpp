@@ -81,7 +81,18 @@ void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> ac
 
 void UIShop::Awake() { WireButtons(); }
 
-void UIShop::Start() { Open(); }
+void UIShop::Start() {
+  HideHud();
+  Open();
+}
+
+void UIShop::HideHud() {
+  UIController* ui = engine::FindObjectOfType<UIController>();
+  engine::Canvas* hud = ui != nullptr ? ui->GetComponentInParent<engine::Canvas>() : nullptr;
+  if (hud == nullptr || !hud->enabled()) return;
+  hud->SetEnabled(false);
+  _hiddenHud = hud;
+}
 
 void UIShop::WireButtons() {
   engine::Ref<UIShop> self(this);
@@ -348,6 +359,8 @@ void UIShop::Close() {
 }
 
 void UIShop::OnDisable() {
+  if (engine::Canvas* hud = _hiddenHud.get()) hud->SetEnabled(true);
+  _hiddenHud = nullptr;
   if (!_closing) return;
   if (UIController* ui = engine::FindObjectOfType<UIController>()) ui->ShowCoin();
 }

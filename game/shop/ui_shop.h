@@ -7,14 +7,17 @@
 //
 // Life (one opening = one load of the shop scene; nothing carries over):
 //   Awake     wires the tab group, the grids' page events and the buttons
-//   Start     opening: balance, preview stage, cube grid, button states
+//   Start     opening: balance, preview stage, cube grid, button states; the
+//             HUD's canvas is switched off, since the stage shows through
+//             the shop's widgets and the HUD would show with it
 //   roulette  UnlockAnimation, from the click to its finish; it belongs to the
 //             tab on which it started (highlights, unlock and preview there)
 //             even when the player switches tabs meanwhile, and the unlock
 //             button stays off until it ends
 //   Close     stops a running roulette (nothing paid, nothing unlocked),
 //             hands over both selections, requests the unload
-//   OnDisable refreshes the HUD's counter and badge as the scene goes
+//   OnDisable switches the HUD's canvas back on and, after Close, refreshes
+//             its counter and badge as the scene goes
 //
 // The item lists, the selection and the balance are the save-data loader's
 // PlayerData, changed in memory; they reach the save file at its save points.
@@ -28,6 +31,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/ui/page_layout.h"
 #include "game/ui/tab_group.h"
@@ -67,12 +71,15 @@ class UIShop : public engine::Component {
   void ChangeButtonState();
   // The balance covers Config::ITEM_PRICE.
   bool CheckMoney() const;
+  // True once the opening ran (a save-data loader was there).
+  bool IsOpened() const { return _opened; }
   // True from the unlock click to the roulette's finish.
   bool IsUnlocking() const { return _unlocking; }
 
  private:
   engine::Routine UnlockAnimation(std::vector<int32_t> candidates, int32_t tab);
   void Open();
+  void HideHud();
   void ShowBalance();
   void RefreshRewardButton();
   void WireButtons();
@@ -87,4 +94,5 @@ class UIShop : public engine::Component {
   int32_t _unlockTab = 0;   // the tab the running roulette started on
   int32_t _characterAtOpening = 0;
   engine::RoutineHandle _unlockRoutine;
+  engine::Ref<engine::Canvas> _hiddenHud;  // the HUD's canvas while the shop covers it
 };
