@@ -12,7 +12,12 @@
 #include "engine/ads/ad_network.h"
 #include "engine/core/random.h"
 #include "engine/render/skid_marks.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 #include "game/level/game_controller.h"
 #include "game/shop/character_spawner.h"
 #include "tests/game/player/player_controller_probe.h"
@@ -50,6 +55,58 @@ TEST_F(UIShopTest, OpeningShowsBalancePreviewAndTheCubeGridOnly) {
   EXPECT_FALSE(stage->characterPoint->gameObject()->activeSelf());
   // The stage shows through the shop; the HUD would with it.
   EXPECT_FALSE(UIController::Instance()->GetComponentInParent<engine::Canvas>()->enabled());
+}
+
+// The stage camera draws the picture while the shop is open, the previews sit
+// in the clear band between the title and the grid panel, and no widget covers them.
+TEST_F(UIShopTest, ThePreviewsShowInTheStageBandAndNoWidgetCoversThem) {
+  engine::Screen::SetSize(540, 960);
+  engine::Camera* play = engine::Camera::main();
+  UIShop* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  engine::Camera* stage = engine::Camera::main();
+  ASSERT_NE(stage, play);
+  EXPECT_EQ(stage->gameObject()->scene(), engine().scenes().GetSceneByName("Shop"));
+
+  CharacterSpawner* spawner = CharacterSpawner::Instance();
+  const engine::UiRect panel = shop->tabGroup->GetComponent<engine::RectTransform>()->canvasRect();
+  const engine::UiRect title = shop->tabGroup->tabTitle->canvasRect();
+  const engine::Canvas* canvas = shop->GetComponent<engine::Canvas>();
+  const float bandBottom = canvas->CanvasToScreen(panel.max).y;
+  const float bandTop = canvas->CanvasToScreen(title.min).y;
+  struct Preview {
+    engine::Transform* point;
+    float foot, top;  // above the point: the unit cube stands on its centre, a figure on its feet
+  };
+  for (const Preview p : {Preview{spawner->cubePoint.get(), -0.5f, 0.5f}, Preview{spawner->characterPoint.get(), 0.0f, 1.4f}}) {
+    engine::Transform* point = p.point;
+    for (float height : {p.foot, p.top}) {
+      const glm::vec3 at = stage->WorldToScreenPoint(point->position() + glm::vec3(0, height, 0));
+      SCOPED_TRACE(point->gameObject()->name() + " +" + std::to_string(height));
+      EXPECT_GT(at.y, bandBottom);
+      EXPECT_LT(at.y, bandTop);
+      EXPECT_NEAR(at.x, 270.0f, 30.0f);
+      EXPECT_GT(at.z, stage->nearClipPlane);
+      for (const engine::UiDrawItem& item : engine::UiSystem::Current().DrawList()) {
+        EXPECT_FALSE(item.kind == engine::UiDrawKind::Image && item.color.a > 0.3f &&
+                     item.rect.Contains(glm::vec2(at)) && item.clip.Contains(glm::vec2(at)))
+            << "a widget covers the preview";
+      }
+    }
+  }
+  // Only the preview cube is drawn with the cube mesh: the level lies far out of the stage camera's view.
+  engine::RenderSystem render;
+  render.BuildFrame(540, 960);
+  int cubeInstances = 0;
+  for (const engine::MeshBatch& batch : render.frame().batches()) {
+    if (batch.mesh == engine::Resources::Load<engine::Mesh>("Mesh/Cube").get()) cubeInstances += static_cast<int>(batch.instanceCount);
+  }
+  EXPECT_EQ(cubeInstances, 1);
+
+  Click(shop->closeButton);
+  Step(2);
+  EXPECT_EQ(engine::Camera::main(), play);
+  engine::Screen::Reset();
 }
 
 TEST_F(UIShopTest, TheUnlockButtonFollowsThePageInViewNotTheBalance) {
