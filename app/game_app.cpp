@@ -12,6 +12,7 @@
 #include "app/fps_overlay.h"
 #include "app/showcase_assets.h"
 #include "engine/input/scripted_input.h"
+#include "game/content_folder.h"
 #include "game/data/database_loader.h"
 #include "game/autopilot/autoplay_session.h"
 #include "game/game_bootstrap.h"
@@ -26,6 +27,7 @@
 #include "engine/loop/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/platform_startup.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/render_settings.h"
@@ -45,6 +47,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kHeadlessDefaultFrames = 600;
 constexpr int kScreenshotDefaultFrames = 60;
 constexpr int kBenchWarmupFrames = 30;
+constexpr double kPausedFrameSeconds = 0.05;
 
 // The devices of a windowed run, in the order they must be made (and the
 // reverse of the order they go).
@@ -83,10 +86,12 @@ bool OpenDevices(const CommandLine& o, Devices& devices) {
 
 // The game itself: the loading scene, which hands over to the play scene once
 // the save data is ready; opened at the level asked for.
-bool StartPlayScene(const CommandLine& o) {
+bool StartPlayScene(const CommandLine& o, const std::filesystem::path& content) {
   if (o.noAdFill) engine::AdNetwork::SetNoFill(true);
   halvick::GameStartOptions start;
   start.scene = "Loading";
+  start.contentDirectory = content;
+  engine::Log::Info("Content: " + content.string());
   if (!halvick::StartGame(start)) {
     std::fprintf(stderr, "halvick: the game content could not be loaded (see the log above)\n");
     return false;
@@ -116,11 +121,18 @@ int RunGame(const CommandLine& o) {
     std::fprintf(stderr, "halvick: --data-dir '%s' is a file, not a folder\n", o.dataDir.c_str());
     return 2;
   }
+  const halvick::ContentFolderChoice content = halvick::ChooseContentFolder(o.contentDir);
+  if (!content.ok()) {
+    std::fprintf(stderr, "halvick: %s\n", content.error.c_str());
+    return 2;
+  }
   engine::PlatformSettings platform;
   platform.application.identifier = build::kPackageName;
   platform.application.version = build::kVersionText;
   platform.application.dataDirectory = o.dataDir;
   engine::StartPlatform(std::move(platform));
+  // Before the window opens, so that the windowing library keeps these handlers.
+  engine::QuitSignals::Install();
 
   Devices devices;
   bool windowed = !o.headless && OpenDevices(o, devices);
@@ -160,7 +172,8 @@ int RunGame(const CommandLine& o) {
     assets = MakeShowcaseAssets();
     hud = o.benchScene ? BuildBenchScene(*assets) : BuildArtShowcase(*assets, o.level);
     render.AddUiLayer(hud.get());
-  } else if (!StartPlayScene(o)) {
+  } else if (!StartPlayScene(o, content.folder)) {
+    engine::QuitSignals::Remove();
     return 1;
   }
   FrameFigures figures;
@@ -180,6 +193,8 @@ int RunGame(const CommandLine& o) {
   int benchFrames = 0;
   auto previous = Clock::now();
   for (int frame = 1; frames == 0 || frame <= frames; ++frame) {
+    // SIGTERM or SIGINT: a quit like any other, through the quit notice below.
+    if (engine::QuitSignals::Received() != 0) break;
     auto start = Clock::now();
     if (windowed) {
       devices.input->PumpEvents();
@@ -235,12 +250,20 @@ int RunGame(const CommandLine& o) {
     }
     if (engine::Application::IsQuitRequested()) break;
     if (windowed) {
-      double wait = engine::PacingDelay(engine::Application::VSyncCount(), engine::Application::TargetFrameRate(), seconds);
+      // Paused (focus lost, minimised), the still picture is redrawn a few times a second.
+      double wait = engine.applicationPaused()
+                        ? kPausedFrameSeconds - seconds
+                        : engine::PacingDelay(engine::Application::VSyncCount(), engine::Application::TargetFrameRate(), seconds);
       if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
   }
   // Closing the window told the game already; any other end of the run tells it now.
   if (!windowed || !devices.input->quitRequested()) engine.SendApplicationQuit();
+  // Stopped by a signal: saved and closed, and the caller still learns why.
+  if (int signal = engine::QuitSignals::Received(); signal != 0) {
+    engine::Log::Info("Quit on signal " + std::to_string(signal) + "; progress saved as on any quit");
+    exitCode = 128 + signal;
+  }
   if (!windowed && !o.screenshot.empty()) {
     std::fprintf(stderr, "halvick: no screenshot written: there is no window\n");
     exitCode = 1;
@@ -252,6 +275,7 @@ int RunGame(const CommandLine& o) {
   engine::AudioSystem::Current().SetDevice(nullptr);
   input.SetSource(nullptr);
   engine::StopPlatform();
+  engine::QuitSignals::Remove();
   return exitCode;
 }
 

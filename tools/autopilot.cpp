@@ -25,11 +25,11 @@
 #include "engine/prefs/preferences.h"
 #include "engine/scene/scene_queries.h"
 #include "game/autopilot/autopilot.h"
+#include "game/content_folder.h"
 #include "game/data/database_loader.h"
 #include "game/game_bootstrap.h"
 #include "game/level/game_controller.h"
 #include "game/autopilot/autoplay_session.h"
-#include "halvick/build_settings.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +43,7 @@ struct Options {
   int first = 1;
   int last = 0;  // 0: every shipped level
   uint64_t seed = 1;
-  fs::path content = halvick::build::kContentDir;
+  fs::path content;  // empty: found as the game finds it (game/content_folder.h)
   bool verbose = false;
   int runs = 0;  // 0: each level of first..last once; else this many levels through the finish panel
   bool blind = false;  // never steer (levels get lost: tries the retry path)
@@ -148,6 +148,12 @@ int main(int argc, char** argv) {
       return Usage(("unknown argument '" + arg + "'").c_str());
     }
   }
+  const halvick::ContentFolderChoice content = halvick::ChooseContentFolder(o.content);
+  if (!content.ok()) {
+    std::fprintf(stderr, "halvick_autopilot: %s\n", content.error.c_str());
+    return 2;
+  }
+  o.content = content.folder;
   const int shipped = ShippedLevels(o.content);
   if (shipped == 0) {
     std::fprintf(stderr, "halvick_autopilot: no levels under '%s'\n", (o.content / "Level").string().c_str());

@@ -59,6 +59,8 @@ class DatabaseLoader : public Singleton<DatabaseLoader> {
                                                 int32_t lastGiftIndex) const;
 
   // Writes the progress to "data.dat" (keeping the previous save as backup).
+  // When it cannot (the folder unwritable or full, "data.dat" a folder or a
+  // link), says why once and goes on; the old save is never deleted.
   void SaveData();
 
   // Where "data.dat" lives: the application's persistent-data directory.
@@ -75,4 +77,5 @@ class DatabaseLoader : public Singleton<DatabaseLoader> {
   ::RemoteConfig _remoteConfig;
   Tobrenn::GameSetting _gameSetting;
   bool _catalogueMissing = false;  // progress built without the real catalogue: never save over the file
+  std::string _lastSaveError;      // the save failure said last; a repeat is not said again
 };

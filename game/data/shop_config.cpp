@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/resource/resources.h"
 #include "game/foundation/config.h"
 #include "halvick/build_settings.h"
 
@@ -134,6 +135,8 @@ std::optional<ShopConfig> ShopConfig::LoadFile(const std::filesystem::path& path
 }
 
 std::optional<ShopConfig> ShopConfig::LoadResource(std::string& error) {
-  return LoadFile(std::filesystem::path(halvick::build::kContentDir) / (std::string(RESOURCE_PATH) + ".json"),
-                  error);
+  // The content folder the run plays (--content), else the build's.
+  std::filesystem::path content = engine::Resources::contentDirectory();
+  if (content.empty()) content = halvick::build::kContentDir;
+  return LoadFile(content / (std::string(RESOURCE_PATH) + ".json"), error);
 }
