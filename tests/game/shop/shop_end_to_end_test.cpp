@@ -14,7 +14,6 @@
 #include "game/data/save_file_store.h"
 #include "game/level/game_controller.h"
 #include "game/level/object_pooler.h"
-#include "tests/game/player/player_controller_probe.h"
 #include "tests/game/shop/shop_fixture.h"
 
 namespace {
@@ -39,21 +38,6 @@ class ShopEndToEndTest : public halvick::test::ShopTest {
   void Tap(const engine::Ref<T>& widget) {
     ASSERT_NE(widget, nullptr);
     Tap(widget->template GetComponent<engine::RectTransform>());
-  }
-  // Every cube of the road and of the player's column wears the skin.
-  void ExpectCubesWear(int skin) {
-    GameController* game = GameController::Instance();
-    int cubes = 0;
-    for (const auto& child : game->cubeGroup->gameObject()->children()) {
-      if (auto* renderer = child->GetComponent<engine::MeshRenderer>()) {
-        EXPECT_EQ(SkinOf(renderer), SkinOf(skin)) << child->name();
-        ++cubes;
-      }
-    }
-    EXPECT_GT(cubes, 0);
-    for (const CacheCube& entry : PlayerControllerProbe::Cubes(*game->player)) {
-      EXPECT_EQ(SkinOf(entry.transform->GetComponent<engine::MeshRenderer>()), SkinOf(skin));
-    }
   }
 };
 
@@ -108,11 +92,7 @@ TEST_F(ShopEndToEndTest, ACubeBoughtWithTheFingerIsWornOnTheRoadAndKeptAcrossARe
   engine::Input::System().SetSource(nullptr);
   RestartEngine();
   engine::Input::System().SetSource(&input_);
-  halvick::GameStartOptions options;
-  options.contentDirectory = HALVICK_CONTENT_DIR;
-  options.language = "en";
-  ASSERT_TRUE(halvick::StartGame(options));
-  Step();
+  StartShippedGame();
   EXPECT_EQ(Data().CurrentCube(), bought);
   EXPECT_TRUE(Data().CubeItems()[static_cast<size_t>(bought)].Unlocked());
   ExpectCubesWear(bought);  // the new run builds its road in the kept skin

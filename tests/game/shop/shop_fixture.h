@@ -16,9 +16,11 @@
 #include "game/data/database_loader.h"
 #include "game/foundation/safe_int.h"
 #include "game/game_bootstrap.h"
+#include "game/level/game_controller.h"
 #include "game/shop/character_spawner.h"
 #include "game/shop/ui_shop.h"
 #include "game/ui/ui_controller.h"
+#include "tests/game/player/player_controller_probe.h"
 #include "tests/support/shipped_game_fixture.h"
 
 namespace halvick::test {
@@ -27,6 +29,10 @@ class ShopTest : public testing_support::ShippedGameTest {
  protected:
   void SetUp() override {
     ShippedGameTest::SetUp();
+    StartShippedGame();
+  }
+  // Starts the shipped game on the play scene, as the app does.
+  void StartShippedGame() {
     halvick::GameStartOptions options;
     options.contentDirectory = HALVICK_CONTENT_DIR;
     options.language = "en";
@@ -78,6 +84,22 @@ class ShopTest : public testing_support::ShippedGameTest {
     return material != nullptr ? material->mainTexture.get() : nullptr;
   }
   static const void* SkinOf(int idx) { return CubeMaterial(idx)->mainTexture.get(); }
+  // Every cube on the road and in the player's column wears the skin.
+  static void ExpectCubesWear(int skin) {
+    GameController* game = GameController::Instance();
+    ASSERT_NE(game->player, nullptr);
+    int cubes = 0;
+    for (const auto& child : game->cubeGroup->gameObject()->children()) {
+      if (auto* renderer = child->GetComponent<engine::MeshRenderer>()) {
+        EXPECT_EQ(SkinOf(renderer), SkinOf(skin)) << child->name();
+        ++cubes;
+      }
+    }
+    EXPECT_GT(cubes, 0);
+    for (const CacheCube& entry : PlayerControllerProbe::Cubes(*game->player)) {
+      EXPECT_EQ(SkinOf(entry.transform->GetComponent<engine::MeshRenderer>()), SkinOf(skin));
+    }
+  }
   // The skin the preview stage's cube wears.
   static const void* PreviewSkin() {
     engine::GameObject* cube = CharacterSpawner::Instance()->CurrentCube();

@@ -20,7 +20,6 @@
 #include "engine/ui/ui_system.h"
 #include "game/level/game_controller.h"
 #include "game/shop/character_spawner.h"
-#include "tests/game/player/player_controller_probe.h"
 #include "tests/game/shop/shop_fixture.h"
 
 namespace {
@@ -345,17 +344,7 @@ TEST_F(UIShopTest, ClosingHandsOverTheCubeAndTheCharacterFromEitherTab) {
     GameController* game = GameController::Instance();
     PlayerController* player = game->player.get();
     ASSERT_NE(player, nullptr);
-    int cubes = 0;
-    for (const auto& child : game->cubeGroup->gameObject()->children()) {
-      if (auto* renderer = child->GetComponent<engine::MeshRenderer>()) {
-        EXPECT_EQ(SkinOf(renderer), SkinOf(cube)) << child->name();
-        ++cubes;
-      }
-    }
-    EXPECT_GT(cubes, 0);
-    for (const CacheCube& entry : PlayerControllerProbe::Cubes(*player)) {
-      EXPECT_EQ(SkinOf(entry.transform->GetComponent<engine::MeshRenderer>()), SkinOf(cube));
-    }
+    ExpectCubesWear(cube);
     EXPECT_EQ(PlayerControllerProbe::Skidmark(*player)->color(),
               Data().CubeItems()[static_cast<size_t>(cube)].Color());
     ASSERT_NE(PlayerControllerProbe::Animator(*player), nullptr);
