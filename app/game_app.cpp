@@ -14,6 +14,7 @@
 #include "engine/input/scripted_input.h"
 #include "game/content_folder.h"
 #include "game/data/database_loader.h"
+#include "game/level/game_controller.h"
 #include "game/autopilot/autoplay_session.h"
 #include "game/game_bootstrap.h"
 #include "game/ui/show_screen.h"
@@ -96,6 +97,8 @@ bool StartPlayScene(const CommandLine& o, const std::filesystem::path& content) 
     std::fprintf(stderr, "halvick: the game content could not be loaded (see the log above)\n");
     return false;
   }
+  // --quality wins over the stored setting for this run, without changing it.
+  GameController::SetStartQualityOverride(o.quality);
   if (o.levelGiven) {
     if (auto* loader = DatabaseLoader::Instance()) loader->PlayerData().SetCurrentLevel(o.level);
   }

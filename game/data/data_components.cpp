@@ -7,6 +7,7 @@
 #include "engine/resource/component_registry.h"
 #include "engine/resource/resources.h"
 #include "game/data/database_loader.h"
+#include "game/data/quality_setting.h"
 #include "game/data/shop_config.h"
 
 void RegisterDataComponents() {
@@ -23,4 +24,5 @@ void RegisterDataComponents() {
     }
     d.SetShopConfig(std::move(*config));
   });
+  engine::ComponentRegistry::Register<QualitySetting>("QualitySetting");
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "game/shop/ui_shop.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/ui_overlay_manager.h"
 
 namespace halvick {
 namespace {
@@ -54,11 +55,21 @@ void OpenShopUnlock() {
   OpenShopThen([](UIShop& shop) { Click(shop.unlockButton.get()); });
 }
 
+void OpenSettings() {
+  if (UIOverlayManager* overlays = UIOverlayManager::Instance()) overlays->ShowSettingDialog();
+}
+
+void OpenGift() {
+  if (UIOverlayManager* overlays = UIOverlayManager::Instance()) overlays->ShowGiftPanel();
+}
+
 constexpr std::array kScreens = {
     ShowScreen{"menu", "the main menu as start-up leaves it", &OpenMenu},
     ShowScreen{"shop", "the shop, on its cube skins tab", &OpenShop},
     ShowScreen{"shop-characters", "the shop, on its characters tab", &OpenShopCharacters},
     ShowScreen{"shop-unlock", "the shop with its unlock button pressed (a roulette, given 5000 coins)", &OpenShopUnlock},
+    ShowScreen{"settings", "the settings dialog", &OpenSettings},
+    ShowScreen{"gift", "the gift box panel, as after a won level 6", &OpenGift},
 };
 
 }  // namespace

@@ -23,7 +23,8 @@ using Tobrenn::Halvick::SaveReadStatus;
 
 class ShopEndToEndTest : public halvick::test::ShopTest {
  protected:
-  // A press and a release over a widget, a frame apart, as a finger gives them.
+  // A press and a release over a widget, a frame apart, as a finger gives
+  // them, and the time a squashing button takes to click.
   void Tap(const engine::RectTransform* widget) {
     ASSERT_NE(widget, nullptr);
     const engine::Canvas* canvas = widget->GetComponentInParent<engine::Canvas>();
@@ -33,6 +34,7 @@ class ShopEndToEndTest : public halvick::test::ShopTest {
     Step();
     input_.Release(0, at);
     Step();
+    engine().StepSeconds(0.25);
   }
   template <class T>
   void Tap(const engine::Ref<T>& widget) {
@@ -45,7 +47,7 @@ TEST_F(ShopEndToEndTest, ACubeBoughtWithTheFingerIsWornOnTheRoadAndKeptAcrossARe
   SetCoin(5000);
   engine().StepSeconds(0.5);  // the menu's buttons slide in
   Tap(UIController::Instance()->shopBtn);
-  Step(2);
+  Step(3);
   UIShop* shop = engine::FindObjectOfType<UIShop>();
   ASSERT_NE(shop, nullptr);
   ASSERT_TRUE(shop->IsOpened());
