@@ -53,6 +53,7 @@
 #include "game/level/level_components.h"
 #include "game/level/level_config_reader.h"
 #include "game/level/level_content.h"
+#include "game/services/rate_app_setting.h"
 #include "game/ui/ui_components.h"
 #include "game/content_folder.h"
 
@@ -67,6 +68,8 @@ constexpr float kDestinationLength = 130.0f;  // the path ends 127.5 into the de
 constexpr float kJoinTolerance = 0.01f;
 // Folders of data that are not templates.
 const char* const kDataFolders[] = {"Level", "Enviroment", "Scenes", "Shop", "Localization", "Animation", "Ads"};
+// Data assets at the top of the content folder, each checked as its own type.
+const char* const kRateAppSetting = "RateAppSetting";
 
 struct Report {
   int errors = 0;
@@ -362,6 +365,12 @@ void CheckTemplates(const fs::path& root, Report& report, int& checked) {
     path.resize(path.size() - 5);
     std::string why;
     ++checked;
+    if (path == kRateAppSetting) {
+      if (engine::Resources::LoadErased(path, typeid(Tobrenn::RateApp::RateAppSetting), &why) == nullptr) {
+        report.Error(path + ".json", "does not load as the rate-the-app setting: " + why);
+      }
+      continue;
+    }
     if (engine::Resources::LoadErased(path, typeid(engine::Template), &why) == nullptr) {
       report.Error(path + ".json", "does not load as a template: " + why);
     }

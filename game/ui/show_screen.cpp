@@ -8,6 +8,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "game/shop/ui_shop.h"
+#include "game/services/dialog_manager.h"
+#include "game/services/remove_ads.h"
+#include "game/services/ultility.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_overlay_manager.h"
 
@@ -63,6 +66,13 @@ void OpenGift() {
   if (UIOverlayManager* overlays = UIOverlayManager::Instance()) overlays->ShowGiftPanel();
 }
 
+void OpenRate() {
+  if (auto* dialogs = Tobrenn::RateApp::DialogManager::Instance()) dialogs->ShowStarPopup();
+}
+void OpenUpdate() { Ultility::ShowUpdatePopup(); }
+void OpenExit() { GameController::ShowExitPopup(); }
+void OpenRemoveAds() { RemoveAds::ShowPurchasePopup(); }
+
 constexpr std::array kScreens = {
     ShowScreen{"menu", "the main menu as start-up leaves it", &OpenMenu},
     ShowScreen{"shop", "the shop, on its cube skins tab", &OpenShop},
@@ -70,6 +80,10 @@ constexpr std::array kScreens = {
     ShowScreen{"shop-unlock", "the shop with its unlock button pressed (a roulette, given 5000 coins)", &OpenShopUnlock},
     ShowScreen{"settings", "the settings dialog", &OpenSettings},
     ShowScreen{"gift", "the gift box panel, as after a won level 6", &OpenGift},
+    ShowScreen{"rate", "the star rating (unless this player rated already)", &OpenRate},
+    ShowScreen{"update", "the update popup", &OpenUpdate},
+    ShowScreen{"exit", "the exit question of the back key", &OpenExit},
+    ShowScreen{"remove_ads", "the sample purchase of the remove-ads button", &OpenRemoveAds},
 };
 
 }  // namespace
