@@ -36,11 +36,7 @@ class GiftPanelTest : public testing_support::ShippedGameTest {
  protected:
   void SetUp() override {
     ShippedGameTest::SetUp();
-    halvick::GameStartOptions options;
-    options.contentDirectory = HALVICK_CONTENT_DIR;
-    options.language = "en";
-    ASSERT_TRUE(halvick::StartGame(options));
-    Step();
+    ASSERT_TRUE(StartShippedPlayScene());
     loader = DatabaseLoader::Instance();
     ASSERT_NE(loader, nullptr);
     // A recording adapter in place of the ad service: the test pays rewards itself.
@@ -55,6 +51,16 @@ class GiftPanelTest : public testing_support::ShippedGameTest {
     UIGiftPanel* panel = engine::FindObjectOfType<UIGiftPanel>();
     EXPECT_NE(panel, nullptr);
     Step();  // its start step
+    return panel;
+  }
+
+  // Boxes 0 and 1 opened, their openings just over (the again button showing).
+  UIGiftPanel* OpenPanelWithTwoBoxesOpened() {
+    UIGiftPanel* panel = OpenPanel();
+    engine().StepSeconds(kAllBoxesUp);
+    TapBox(*panel, 0);
+    TapBox(*panel, 1);
+    engine().StepSeconds(kOpening + 0.05);
     return panel;
   }
 
@@ -147,11 +153,7 @@ TEST_F(GiftPanelTest, SecondOpeningBringsThePulsingAgainButtonAndTheCloseButtonT
 }
 
 TEST_F(GiftPanelTest, RefillAfterTheRewardShowsOnlyTheCloseButtonTwoSecondsAfterTheSecondOpening) {
-  UIGiftPanel* panel = OpenPanel();
-  engine().StepSeconds(kAllBoxesUp);
-  TapBox(*panel, 0);
-  TapBox(*panel, 1);
-  engine().StepSeconds(kOpening + 0.05);
+  UIGiftPanel* panel = OpenPanelWithTwoBoxesOpened();
   ASSERT_TRUE(Shown(panel->againButton));
 
   panel->AgainButtonClick();
@@ -177,11 +179,7 @@ TEST_F(GiftPanelTest, RefillAfterTheRewardShowsOnlyTheCloseButtonTwoSecondsAfter
 }
 
 TEST_F(GiftPanelTest, NoRewardChangesNothingAndTheCloseButtonStillShowsOnTime) {
-  UIGiftPanel* panel = OpenPanel();
-  engine().StepSeconds(kAllBoxesUp);
-  TapBox(*panel, 0);
-  TapBox(*panel, 1);
-  engine().StepSeconds(kOpening + 0.05);
+  UIGiftPanel* panel = OpenPanelWithTwoBoxesOpened();
   panel->AgainButtonClick();  // the video is never watched to its end
   engine().StepSeconds(3.0);
   EXPECT_FALSE(panel->OpenAgain());

@@ -30,11 +30,7 @@ class SettingDialogTest : public testing_support::ShippedGameTest {
  protected:
   void SetUp() override {
     ShippedGameTest::SetUp();
-    halvick::GameStartOptions options;
-    options.contentDirectory = HALVICK_CONTENT_DIR;
-    options.language = "en";
-    ASSERT_TRUE(halvick::StartGame(options));
-    Step();
+    ASSERT_TRUE(StartShippedPlayScene());
     loader = DatabaseLoader::Instance();
     ASSERT_NE(loader, nullptr);
     previousOpener_ = engine::Application::SetUrlOpener([this](const std::string& url) {
