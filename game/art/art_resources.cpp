@@ -1,3 +1,4 @@
+#include "game/art/title_art.h"
 #include "game/art/art_resources.h"
 
 #include <cstdio>
@@ -203,6 +204,7 @@ ProvidedArt MakeProvidedArt() {
   for (int i = 0; i < 3; ++i) AddSprite(art, kLevelIconPaths[i], std::move(ui.levelIcons[static_cast<size_t>(i)]));
   AddSprite(art, "Sprite/PointingHand", std::move(ui.pointingHand));
   AddSprite(art, "Sprite/Sunburst", std::move(ui.sunburst));
+  AddSprite(art, "Sprite/Title/Stack", MakeTitleStack());
   AddSprite(art, "Sprite/Coin", std::move(ui.coinIcon));
   AddSprite(art, "Sprite/Lock", std::move(ui.lockIcon));
   AddSprite(art, "Sprite/Close", std::move(ui.closeIcon));
