@@ -103,14 +103,15 @@ def finish(lv, rng=None):
 # [SECTION] Levels 1 to 10, by hand
 
 def level_1():
-    # Steering: coins to the left and to the right, nothing to fear.
+    # Steering: coins to the left and to the right, nothing to fear (a cube at
+    # the start and one near the end show the column growing).
     lv = Level(1, world_of(1))
-    lv.straight(20, pieces=[(8, 0, "coins", 4)])
+    lv.straight(20, pieces=[(4, 0, "cube"), (8, 0, "coins", 4)])
     lv.straight(30, pieces=[(4, -2, "coins", 5), (18, 2, "coins", 5)])
     lv.turn()
     lv.straight(30, pieces=[(4, 1, "coins", 5), (18, -1, "coins", 5)])
     lv.turn(right=True)
-    lv.straight(20, pieces=[(4, -2, "coins", 3), (12, 2, "coins", 3)])
+    lv.straight(20, pieces=[(4, -2, "coins", 3), (8, 0, "cube"), (12, 2, "coins", 3)])
     return finish(lv)
 
 

@@ -79,12 +79,13 @@ TEST_F(GameBootstrapTest, PlaySceneLoadsAndBuildsTheFirstLevelWithoutErrors) {
   EXPECT_FALSE(controller->IsContentMissing());
   EXPECT_EQ(controller->CurrentLevel(), 1);
   EXPECT_EQ(controller->state, GameState::None);
-  // Level 1 (steering, coins only): six road pieces and the destination segment;
+  // Level 1 (steering: coins, two cubes, no obstacles): six road pieces and the destination segment;
   // its path has the waypoints "1", two turns with the ones after them,
   // "Destination", "Bonus".
   EXPECT_EQ(controller->roadGroup->gameObject()->children().size(), 7u);
   EXPECT_EQ(BuiltPath(*controller).size(), 7u);
   EXPECT_TRUE(controller->obstacleGroup->gameObject()->children().empty());
+  EXPECT_FALSE(controller->cubeGroup->gameObject()->children().empty());
   EXPECT_FALSE(controller->coinGroup->gameObject()->children().empty());
   ASSERT_NE(engine::Camera::main(), nullptr);
   EXPECT_EQ(engine::Camera::main()->gameObject()->parent()->name(), "Path");
