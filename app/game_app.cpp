@@ -241,7 +241,10 @@ int RunGame(const CommandLine& o) {
   }
   // Closing the window told the game already; any other end of the run tells it now.
   if (!windowed || !devices.input->quitRequested()) engine.SendApplicationQuit();
-  if (!windowed && !o.screenshot.empty()) {
+  if (!engine::Application::FailureReason().empty()) {
+    std::fprintf(stderr, "halvick: the game cannot start: %s\n", engine::Application::FailureReason().c_str());
+    exitCode = 1;
+  } else if (!windowed && !o.screenshot.empty()) {
     std::fprintf(stderr, "halvick: no screenshot written: there is no window\n");
     exitCode = 1;
   }

@@ -8,6 +8,7 @@
 
 #include "engine/resource/component_registry.h"
 #include "engine/resource/resources.h"
+#include "game/data/data_components.h"
 #include "game/data/shop_config.h"
 #include "game/level/circle_move.h"
 #include "game/level/cube_detector.h"
@@ -24,23 +25,11 @@
 
 namespace Tobrenn::Halvick {
 
-namespace {
-
 using engine::ComponentRegistry;
 using engine::FieldReader;
 
-// The catalogue file as a resource: the same reader as the save-data loader's.
-std::shared_ptr<const ShopConfig> LoadShopConfig(const nlohmann::json& document, const std::string& file,
-                                                 std::string& error) {
-  std::optional<ShopConfig> config = ShopConfig::Parse(document.dump(), file, error);
-  if (!config) return nullptr;
-  return std::make_shared<const ShopConfig>(std::move(*config));
-}
-
-}  // namespace
-
 void RegisterLevelComponents() {
-  engine::Resources::RegisterLoader<ShopConfig>(&LoadShopConfig);
+  RegisterShopConfigLoader();  // the object factory's catalogue is a resource
   RegisterLevelContent();  // the environment manager's default set is a resource
 
   ComponentRegistry::Register<GameController>("GameController", [](FieldReader& r, GameController& c) {
@@ -54,7 +43,14 @@ void RegisterLevelComponents() {
     r.Field("defaultEnviroment", e.defaultEnviroment);
   });
   ComponentRegistry::Register<ObjectPooler>("ObjectPooler", [](FieldReader& r, ObjectPooler& p) {
-    r.Field("isCache", p.isCache).Field("shopConfig", p.shopConfig);
+    r.Field("isCache", p.isCache);
+    // A catalogue that does not read leaves the default items (the save-data loader reports it), not a
+    // play scene that fails to load.
+    r.With("shopConfig", [&](const nlohmann::json& value) {
+      std::string path;
+      r.Value(value, path);
+      if (!r.failed()) p.shopConfig = ObjectPooler::LoadCatalogue(path);
+    });
     r.Field("popupTextPrefab", p.popupTextPrefab).Field("popupCoinPrefab", p.popupCoinPrefab);
     r.Field("cubePrefab", p.cubePrefab).Field("coinPrefab", p.coinPrefab);
     r.Field("magnetPrefab", p.magnetPrefab).Field("speedPrefab", p.speedPrefab);

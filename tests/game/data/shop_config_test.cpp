@@ -92,7 +92,7 @@ TEST(ShopConfig, BadCataloguesNameTheFileAndThePlace) {
   }
   std::string error;
   EXPECT_FALSE(ShopConfig::LoadFile("/nonexistent/ShopConfig.json", error));
-  EXPECT_EQ(error, "/nonexistent/ShopConfig.json: cannot be opened");
+  EXPECT_EQ(error, "/nonexistent/ShopConfig.json: no such file");
 }
 
 }  // namespace
