@@ -63,10 +63,29 @@ void RegisterLevelComponents() {
 
   ComponentRegistry::Register<Obstacle>("Obstacle", [](FieldReader& r, Obstacle& o) {
     r.Field("holePosition", o.holePosition).Field("cubeNumber", o.cubeNumber);
+    if (r.failed()) return;
+    if (o.holePosition.size() > Obstacle::MAX_COLUMNS || o.cubeNumber.size() > Obstacle::MAX_COLUMNS) {
+      r.Fail("a wall has at most " + std::to_string(Obstacle::MAX_COLUMNS) + " columns");
+      return;
+    }
+    for (int32_t count : o.cubeNumber) {
+      if (count < 0 || count > Obstacle::MAX_CUBE_NUMBER) {
+        r.FailAt("cubeNumber", "expected counts of 0 to " + std::to_string(Obstacle::MAX_CUBE_NUMBER) +
+                                   ", found " + std::to_string(count));
+        return;
+      }
+    }
   });
   ComponentRegistry::Register<GenerateCoin>("GenerateCoin", [](FieldReader& r, GenerateCoin& g) {
     r.Field("coinPrefab", g.coinPrefab).Field("offsetY", g.offsetY).Field("offsetZ", g.offsetZ);
-    r.Field("spacing", g.spacing).Field("rowNumber", g.rowNumber);
+    r.Field("spacing", g.spacing);
+    r.With("rowNumber", [&](const nlohmann::json& value) {
+      r.Value(value, g.rowNumber);
+      if (!r.failed() && (g.rowNumber < 0 || g.rowNumber > GenerateCoin::MAX_ROWS)) {
+        r.Fail("expected 0 to " + std::to_string(GenerateCoin::MAX_ROWS) + " rows, found " +
+               std::to_string(g.rowNumber));
+      }
+    });
   });
   ComponentRegistry::Register<CubeMove>("CubeMove", [](FieldReader& r, CubeMove& m) {
     r.Field("target", m.target).Field("isMagnet", m.isMagnet);
