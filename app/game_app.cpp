@@ -26,6 +26,7 @@
 #include "engine/loop/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/platform_startup.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/render_settings.h"
@@ -121,6 +122,8 @@ int RunGame(const CommandLine& o) {
   platform.application.version = build::kVersionText;
   platform.application.dataDirectory = o.dataDir;
   engine::StartPlatform(std::move(platform));
+  // Before the window opens, so that the windowing library keeps these handlers.
+  engine::QuitSignals::Install();
 
   Devices devices;
   bool windowed = !o.headless && OpenDevices(o, devices);
@@ -161,6 +164,7 @@ int RunGame(const CommandLine& o) {
     hud = o.benchScene ? BuildBenchScene(*assets) : BuildArtShowcase(*assets, o.level);
     render.AddUiLayer(hud.get());
   } else if (!StartPlayScene(o)) {
+    engine::QuitSignals::Remove();
     return 1;
   }
   FrameFigures figures;
@@ -180,6 +184,8 @@ int RunGame(const CommandLine& o) {
   int benchFrames = 0;
   auto previous = Clock::now();
   for (int frame = 1; frames == 0 || frame <= frames; ++frame) {
+    // SIGTERM or SIGINT: a quit like any other, through the quit notice below.
+    if (engine::QuitSignals::Received() != 0) break;
     auto start = Clock::now();
     if (windowed) {
       devices.input->PumpEvents();
@@ -241,6 +247,11 @@ int RunGame(const CommandLine& o) {
   }
   // Closing the window told the game already; any other end of the run tells it now.
   if (!windowed || !devices.input->quitRequested()) engine.SendApplicationQuit();
+  // Stopped by a signal: saved and closed, and the caller still learns why.
+  if (int signal = engine::QuitSignals::Received(); signal != 0) {
+    engine::Log::Info("Quit on signal " + std::to_string(signal) + "; progress saved as on any quit");
+    exitCode = 128 + signal;
+  }
   if (!engine::Application::FailureReason().empty()) {
     std::fprintf(stderr, "halvick: the game cannot start: %s\n", engine::Application::FailureReason().c_str());
     exitCode = 1;
@@ -255,6 +266,7 @@ int RunGame(const CommandLine& o) {
   engine::AudioSystem::Current().SetDevice(nullptr);
   input.SetSource(nullptr);
   engine::StopPlatform();
+  engine::QuitSignals::Remove();
   return exitCode;
 }
 

@@ -40,12 +40,12 @@
 #include "engine/ads/ad_settings.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
-#include "engine/io/file_read.h"
 #include "engine/loop/engine.h"
 #include "engine/platform/application.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/mesh.h"
 #include "engine/resource/component_registry.h"
+#include "engine/resource/content_files.h"
 #include "engine/resource/engine_components.h"
 #include "engine/resource/object_description.h"
 #include "engine/resource/resources.h"
@@ -315,9 +315,9 @@ class LevelCheck {
 // The file's text, or none with the reason reported.
 std::optional<std::string> ReadText(const fs::path& path, const std::string& file, Report& report) {
   std::string text;
-  std::string why;
-  if (engine::ReadWholeFile(path, engine::kMaxContentFileBytes, text, why) != engine::FileReadStatus::Read) {
-    report.Error(file, why);
+  std::string error;
+  if (engine::ReadContentFile(path, file, text, error) != engine::ContentFileStatus::Found) {
+    report.Error(file, error.empty() ? "no such file" : error);
     return std::nullopt;
   }
   return text;
@@ -379,9 +379,9 @@ void CheckTemplates(const fs::path& root, Report& report, int& checked) {
       // Not followed: a folder named like a file is reported, not entered.
       if (it->is_directory(ec)) it.disable_recursion_pending();
       std::string text;
-      std::string why;
-      engine::ReadWholeFile(it->path(), engine::kMaxContentFileBytes, text, why);
-      report.Error(path, why);
+      std::string error;
+      engine::ReadContentFile(it->path(), path + ".json", text, error);
+      report.Error(path + ".json", error);
       continue;
     }
     path.resize(path.size() - 5);

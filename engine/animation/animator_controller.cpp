@@ -8,7 +8,7 @@
 
 #include "engine/animation/animation_hash.h"
 #include "engine/core/json_text.h"
-#include "engine/io/file_read.h"
+#include "engine/resource/content_files.h"
 
 namespace engine {
 
@@ -319,9 +319,9 @@ AnimatorControllerLoad AnimatorController::Parse(std::string_view jsonText, std:
 
 AnimatorControllerLoad AnimatorController::Load(const std::filesystem::path& file) {
   std::string text;
-  std::string why;
-  if (ReadWholeFile(file, kMaxContentFileBytes, text, why) != FileReadStatus::Read) {
-    return {nullptr, file.string() + ": " + why};
+  std::string error;
+  if (ReadContentFile(file, file.string(), text, error) != ContentFileStatus::Found) {
+    return {nullptr, error.empty() ? file.string() + ": no such file" : error};
   }
   return Parse(text, file.string());
 }

@@ -1,5 +1,7 @@
 #include "engine/io/durable_file.h"
 
+#include "engine/io/regular_file.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -51,9 +53,10 @@ bool WriteFileDurably(const std::filesystem::path& file, std::string_view bytes,
 
   std::filesystem::path temp = file;
   temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  std::string createError;
+  int fd = CreateFreshFile(temp, createError);
   if (fd < 0) {
-    error = Reason("create temporary file", errno);
+    error = "create temporary file: " + createError;
     return false;
   }
   bool ok = WriteAll(fd, bytes);

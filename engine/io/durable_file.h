@@ -9,7 +9,9 @@
 namespace engine {
 
 // Writes `bytes` to "<file>.tmp", syncs it, renames it over `file` and syncs
-// the folder. Creates missing parent folders. On failure returns false, leaves
+// the folder. The temporary file is always made anew (a stale file or a link
+// planted under its name is removed, never written through); a link at `file`
+// is replaced by the new file, its target left alone. Creates missing parent folders. On failure returns false, leaves
 // `file` as it was and puts a one-line reason (step and system error) in `error`.
 bool WriteFileDurably(const std::filesystem::path& file, std::string_view bytes, std::string& error);
 

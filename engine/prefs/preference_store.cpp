@@ -1,23 +1,16 @@
 #include "engine/prefs/preference_store.h"
 
-#include "engine/core/json_error.h"
-
-#include <nlohmann/json.hpp>
-
-#include <cstdint>
-#include <fstream>
-#include <limits>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/io/durable_file.h"
+#include "engine/io/keep_aside.h"
+#include "engine/io/regular_file.h"
+#include "engine/prefs/preference_text.h"
 
 namespace engine {
 namespace {
-
-using Json = nlohmann::json;
 
 std::string Quoted(const std::filesystem::path& file) {
   std::string quoted(1, '"');  // built step by step: g++ 12 misreports "literal" + string&& at -O2
@@ -26,16 +19,8 @@ std::string Quoted(const std::filesystem::path& file) {
   return quoted;
 }
 
-bool FitsInt(const Json& value) {
-  if (value.is_number_unsigned()) {
-    return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-  }
-  if (value.is_number_integer()) {
-    auto v = value.get<std::int64_t>();
-    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
-  }
-  return false;
-}
+// Settings are a few dozen bytes; a file far larger is not ours.
+constexpr size_t kMaxFileSize = 1 << 20;
 
 }  // namespace
 
@@ -89,28 +74,34 @@ bool PreferenceStore::Save() {
   }
   if (!dirty_ && !damaged_) return true;
 
-  Json object = Json::object();
-  for (const auto& [key, value] : values_) object[key] = value;
-  // A key that is not valid UTF-8 is written with replacement characters
-  // rather than failing the whole save.
-  std::string text = object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-
   if (damaged_) {
-    // Keep the unreadable file for inspection instead of destroying it.
-    std::filesystem::path aside = file_;
-    aside += ".damaged";
-    std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
-    if (!ec) Log::Info("Preferences: kept the damaged file as " + Quoted(aside));
+    // Keep the unreadable file (or whatever stands in its place) for
+    // inspection instead of destroying it; an earlier kept one stays too.
+    std::string error;
+    if (auto aside = KeepAside(file_, error)) {
+      Log::Info("Preferences: kept the damaged file as " + Quoted(*aside));
+    } else if (std::error_code ec; std::filesystem::symlink_status(file_, ec).type() !=
+                                       std::filesystem::file_type::not_found) {
+      ReportSaveFailure(error);  // never written over: it stays until it can be kept
+      return false;
+    }
   }
   std::string error;
-  if (!WriteFileDurably(file_, text, error)) {
-    Log::Error("Preferences: could not save " + Quoted(file_) + " (" + error + ")");
+  if (!WriteFileDurably(file_, WritePreferenceText(values_), error)) {
+    ReportSaveFailure(error);
     return false;
   }
   dirty_ = false;
   damaged_ = false;
+  lastSaveError_.clear();
   return true;
+}
+
+void PreferenceStore::ReportSaveFailure(const std::string& error) {
+  // Said once: a run whose every pause fails the same way logs it one time.
+  if (error == lastSaveError_) return;
+  lastSaveError_ = error;
+  Log::Error("Preferences: could not save " + Quoted(file_) + " (" + error + "); the settings stay in memory");
 }
 
 void PreferenceStore::EnsureLoaded() {
@@ -120,54 +111,31 @@ void PreferenceStore::EnsureLoaded() {
 }
 
 void PreferenceStore::Load() {
-  std::error_code ec;
-  auto status = std::filesystem::status(file_, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return;
-  if (status.type() != std::filesystem::file_type::regular) {
-    Log::Warning("Preferences: " + Quoted(file_) + " is not a regular file; using no stored values");
+  RegularFileRead read = ReadRegularFile(file_, kMaxFileSize);
+  if (read.status == RegularFileRead::Status::Missing) return;
+  if (read.status == RegularFileRead::Status::Refused) {
+    Log::Warning("Preferences: " + read.error + "; using no stored values, the next save replaces it");
     damaged_ = true;
     return;
   }
-
-  std::ifstream in(file_, std::ios::binary);
-  std::ostringstream buffer;
-  if (in) buffer << in.rdbuf();
-  if (!in || in.bad()) {
-    Log::Warning("Preferences: could not read " + Quoted(file_) + "; using no stored values");
-    return;
-  }
-  std::string text = std::move(buffer).str();
-
-  auto reject = [&](const std::string& place, const std::string& reason) {
-    Log::Warning("Preferences: " + Quoted(file_) + " is damaged at " + place + ": " + reason +
+  PreferenceText text = ReadPreferenceText(read.bytes);
+  if (!text.fileProblem.empty()) {
+    Log::Warning("Preferences: " + Quoted(file_) + " is damaged at " + text.fileProblem +
                  "; using no stored values, the next save replaces it");
     damaged_ = true;
-  };
-
-  Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    {
-      TextPosition at = ParseErrorPosition(text, e.byte);
-      reject("line " + std::to_string(at.line) + ", column " + std::to_string(at.column), JsonErrorReason(e.what()));
-    }
     return;
   }
-  if (!root.is_object()) {
-    reject("the top level", std::string("expected an object of integers, found ") + root.type_name());
-    return;
+  if (!text.keyProblems.empty()) {
+    // Only the faulty entries are dropped; their keys read as their defaults.
+    constexpr size_t kListed = 5;
+    std::string list;
+    for (size_t i = 0; i < text.keyProblems.size() && i < kListed; ++i) list += (i ? "; " : "") + text.keyProblems[i];
+    if (text.keyProblems.size() > kListed) list += "; and " + std::to_string(text.keyProblems.size() - kListed) + " more";
+    Log::Warning("Preferences: " + Quoted(file_) + ": " + list +
+                 "; those keys use their defaults, the other values are kept, the next save replaces the file");
+    damaged_ = true;
   }
-  std::map<std::string, int, std::less<>> values;
-  for (const auto& [key, value] : root.items()) {
-    if (!FitsInt(value)) {
-      std::string found = value.is_number() ? "a number that is not a 32-bit integer" : value.type_name();
-      reject("key \"" + key + "\"", "expected a 32-bit integer, found " + found);
-      return;
-    }
-    values.emplace(key, value.get<int>());
-  }
-  values_ = std::move(values);
+  values_ = std::move(text.values);
 }
 
 }  // namespace engine

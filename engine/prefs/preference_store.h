@@ -1,16 +1,21 @@
 // Integer values by string key, kept in one JSON file: {"key": 1, ...}.
 //
-// The file is read on first use. A missing file is an empty store; a damaged
-// one (bad syntax, a value that is not a 32-bit integer) also reads as empty,
-// is reported once with its name and the place of the fault, and is moved
-// aside to "<file>.damaged" by the next Save, which writes a fresh file.
-// Changes live in memory until Save. Main thread only.
+// The file is read on first use, never through a link and never waiting on a
+// FIFO. A missing file is an empty store. A file that cannot be read as a
+// whole (bad syntax, a folder, a link, too large) reads as empty; an entry
+// that is not a 32-bit integer (a string, 1e999) is dropped alone, so its key
+// reads as the caller's default and the other keys keep their values. Either
+// is reported in one warning naming the file and the place, and the next Save
+// moves the file aside to "<file>.damaged" (or the next free ".damaged.N")
+// before it writes a fresh one. Changes live in memory until Save; a failing
+// Save is reported once for each distinct reason. Main thread only.
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
+
+#include "engine/prefs/preference_text.h"
 
 namespace engine {
 
@@ -35,13 +40,15 @@ class PreferenceStore {
  private:
   void EnsureLoaded();
   void Load();
+  void ReportSaveFailure(const std::string& error);
 
   std::filesystem::path file_;
-  std::map<std::string, int, std::less<>> values_;
+  PreferenceValues values_;
   bool loaded_ = false;
   bool dirty_ = false;
   bool damaged_ = false;  // the file on disk is unreadable and must be replaced
   bool warnedMemoryOnly_ = false;
+  std::string lastSaveError_;  // the save failure reported last; empty after a good save
 };
 
 }  // namespace engine

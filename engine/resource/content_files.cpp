@@ -1,7 +1,7 @@
 #include "engine/resource/content_files.h"
 
 #include "engine/core/json_text.h"
-#include "engine/io/file_read.h"
+#include "engine/io/regular_file.h"
 
 namespace engine {
 
@@ -13,6 +13,20 @@ bool ParseContentJson(std::string_view text, const std::string& file, nlohmann::
                                            : std::string("the top");
   error = file + " at " + place + ": not valid JSON: " + failure.reason;
   return false;
+}
+
+ContentFileStatus ReadContentFile(const std::filesystem::path& full, const std::string& file, std::string& text,
+                                  std::string& error) {
+  RegularFileRead read = ReadRegularFile(full, kMaxContentFileBytes);
+  if (read.status == RegularFileRead::Status::Missing) return ContentFileStatus::Missing;
+  if (read.status == RegularFileRead::Status::Refused) {
+    // The reason without the full path the reader puts first.
+    const std::string prefix = full.string() + ": ";
+    error = file + ": " + (read.error.starts_with(prefix) ? read.error.substr(prefix.size()) : read.error);
+    return ContentFileStatus::Malformed;
+  }
+  text = std::move(read.bytes);
+  return ContentFileStatus::Found;
 }
 
 namespace {
@@ -34,16 +48,8 @@ ContentFileStatus ReadContentJson(const std::filesystem::path& directory, std::s
   if (directory.empty() || !SafeRelative(path)) return ContentFileStatus::Missing;
   std::filesystem::path full = directory / file;
   std::string text;
-  std::string why;
-  switch (ReadWholeFile(full, kMaxContentFileBytes, text, why)) {
-    case FileReadStatus::Read:
-      break;
-    case FileReadStatus::Missing:
-      return ContentFileStatus::Missing;
-    default:
-      error = file + ": " + why;
-      return ContentFileStatus::Malformed;
-  }
+  ContentFileStatus read = ReadContentFile(full, file, text, error);
+  if (read != ContentFileStatus::Found) return read;
   return ParseContentJson(text, file, out, error) ? ContentFileStatus::Found : ContentFileStatus::Malformed;
 }
 

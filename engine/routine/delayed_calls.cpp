@@ -16,15 +16,22 @@ void DelayedCalls::Schedule(ObjectId owner, std::string_view method, double dueT
 
 void DelayedCalls::CancelAllOf(ObjectId owner) {
   std::erase_if(calls_, [&](const Call& c) { return c.owner == owner; });
+  // Calls of this tick still to run are marked, not erased: Tick is walking them.
+  for (Call& c : due_) {
+    if (c.owner == owner) c.done = true;
+  }
 }
 
 void DelayedCalls::CancelOf(ObjectId owner, std::string_view method) {
   std::erase_if(calls_, [&](const Call& c) { return c.owner == owner && c.method == method; });
+  for (Call& c : due_) {
+    if (c.owner == owner && c.method == method) c.done = true;
+  }
 }
 
 bool DelayedCalls::IsPending(ObjectId owner, std::string_view method) const {
-  return std::any_of(calls_.begin(), calls_.end(),
-                     [&](const Call& c) { return c.owner == owner && c.method == method; });
+  auto match = [&](const Call& c) { return !c.done && c.owner == owner && c.method == method; };
+  return std::any_of(calls_.begin(), calls_.end(), match) || std::any_of(due_.begin(), due_.end(), match);
 }
 
 void DelayedCalls::Tick(double gameTime) {
@@ -34,9 +41,12 @@ void DelayedCalls::Tick(double gameTime) {
   due_.clear();
   std::move(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(n), std::back_inserter(due_));
   calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(n));
-  for (Call& call : due_) {
-    auto* component = dynamic_cast<Component*>(FindLiveObject(call.owner));
-    if (component != nullptr) component->CallMethod(call.method);
+  // By index: a call may schedule more (into calls_) or cancel others (marked here).
+  for (size_t i = 0; i < due_.size(); ++i) {
+    if (due_[i].done) continue;
+    due_[i].done = true;
+    auto* component = dynamic_cast<Component*>(FindLiveObject(due_[i].owner));
+    if (component != nullptr) component->CallMethod(due_[i].method);
   }
   due_.clear();
 }

@@ -21,7 +21,7 @@ class DelayedCalls {
   size_t PendingCount() const { return calls_.size(); }
 
   // Runs every call due by now, in due-time order (calls made meanwhile wait for
-  // the next frame).
+  // the next frame; a due call cancelled by an earlier one does not run).
   void Tick(double gameTime);
 
  private:
@@ -30,6 +30,7 @@ class DelayedCalls {
     uint64_t order;
     ObjectId owner;
     std::string method;
+    bool done = false;  // among this tick's due calls: ran already, or was cancelled
   };
   std::vector<Call> calls_;  // kept sorted by (due, order)
   std::vector<Call> due_;

@@ -153,10 +153,15 @@ void Lifecycle::SetDormant(GameObject* object, bool dormant) {
 }
 
 void Lifecycle::RefreshRoots(Scene& scene) {
-  for (size_t i = 0; i < scene.roots_.size(); ++i) {
-    GameObject* root = scene.roots_[i].get();
-    Refresh(root, ParentActive(root));
+  // Awake may move a root under another one: walk the roots as they were.
+  const size_t base = walkIds_.size();
+  for (const auto& root : scene.roots_) walkIds_.push_back(root->Id());
+  const size_t end = walkIds_.size();
+  for (size_t k = base; k < end; ++k) {
+    auto* root = static_cast<GameObject*>(FindLiveObject(walkIds_[k]));
+    if (root != nullptr && root->scene_ == &scene && root->parent_ == nullptr) Refresh(root, ParentActive(root));
   }
+  walkIds_.resize(base);
 }
 
 void Lifecycle::Refresh(GameObject* object, bool parentActive) {
@@ -184,9 +189,17 @@ void Lifecycle::Refresh(GameObject* object, bool parentActive) {
     }
   }
   if (!active && !was) return;  // nothing below can change
-  for (size_t i = 0; i < object->children_.size(); ++i) {
-    Refresh(object->children_[i].get(), object->activeInHierarchy_);
+  // A callback may re-parent, add or destroy children: walk the ids the children
+  // had when the walk began, skipping any that moved elsewhere (their move
+  // refreshed them already).
+  const size_t base = walkIds_.size();
+  for (const auto& child : object->children_) walkIds_.push_back(child->Id());
+  const size_t end = walkIds_.size();
+  for (size_t k = base; k < end; ++k) {
+    auto* child = static_cast<GameObject*>(FindLiveObject(walkIds_[k]));
+    if (child != nullptr && child->parent_ == object) Refresh(child, object->activeInHierarchy_);
   }
+  walkIds_.resize(base);
 }
 
 void Lifecycle::Add(CallbackList& list, Component* c, int32_t& slot) {
@@ -323,7 +336,22 @@ void Lifecycle::TearDown(GameObject* object) {
     c->destroyed_ = true;
   }
   object->transform_->Untrack();
-  for (size_t i = 0; i < object->children_.size(); ++i) TearDown(object->children_[i].get());
+  // OnDisable and OnDestroy may re-parent or add children: tear down by id
+  // until every child still here is done (a torn-down child's transform is
+  // marked destroyed).
+  for (;;) {
+    const size_t base = walkIds_.size();
+    for (const auto& child : object->children_) {
+      if (!child->transform_->destroyed_) walkIds_.push_back(child->Id());
+    }
+    const size_t end = walkIds_.size();
+    if (end == base) break;
+    for (size_t k = base; k < end; ++k) {
+      auto* child = static_cast<GameObject*>(FindLiveObject(walkIds_[k]));
+      if (child != nullptr && child->parent_ == object && !child->transform_->destroyed_) TearDown(child);
+    }
+    walkIds_.resize(base);
+  }
 }
 
 void Lifecycle::DestroyObjectNow(GameObject* object) {

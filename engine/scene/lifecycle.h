@@ -4,7 +4,9 @@
 //
 // Changing the tree during a frame is allowed: lists are walked by index up to
 // the length they had when the walk began, so what is enabled during a frame
-// takes part from the next one.
+// takes part from the next one. Walks over children go by the ids the children
+// had when the walk began, so a callback that re-parents, adds or destroys
+// objects neither skips nor repeats a sibling.
 #pragma once
 
 #include <cstdint>
@@ -88,6 +90,9 @@ class Lifecycle {
   CallbackList lateUpdates_;
   CallbackList guis_;
   std::vector<ObjectId> destroyQueue_;
+  // Ids of the children being walked, as a stack shared by nested walks (kept
+  // for its capacity, so walks allocate nothing once warm).
+  std::vector<ObjectId> walkIds_;
   bool walking_ = false;
 };
 

@@ -62,12 +62,11 @@ bool SceneManager::Build(SceneLoadOperation& op, std::string& error) {
   }
   Scene* scene = CreateScene(op.name_);
   scene->loaded_ = false;  // objects stay asleep until activation
-  op.scene_ = scene;
   if (!builder(*scene, error)) {
     Unload(scene);
-    op.scene_ = nullptr;
     return false;
   }
+  op.scene_ = scene;
   return true;
 }
 
@@ -89,6 +88,14 @@ void SceneManager::Activate(SceneLoadOperation& op) {
 }
 
 void SceneManager::Unload(Scene* scene) {
+  // A load still waiting to activate this scene cannot any more.
+  for (const auto& op : pending_) {
+    if (op->scene_ != scene || op->done_) continue;
+    Log::Error("LoadSceneAsync: scene '" + op->name_ + "' was unloaded before it could activate");
+    op->scene_ = nullptr;
+    op->failed_ = true;
+    op->done_ = true;
+  }
   lifecycle_.DestroySceneObjects(*scene);
   if (active_ == scene) active_ = nullptr;
   std::erase_if(scenes_, [&](const auto& s) { return s.get() == scene; });
@@ -141,6 +148,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::UnloadSceneAsync(std::string_v
 void SceneManager::Advance() {
   for (size_t i = 0; i < pending_.size(); ++i) {
     auto op = pending_[i];
+    if (op->done_) continue;  // failed meanwhile: its scene went away
     if (op->kind_ == SceneLoadOperation::Kind::Unload) {
       if (Scene* s = GetSceneByName(op->name_)) Unload(s);
       op->progress_ = 1.0f;

@@ -5,7 +5,9 @@
 // An asynchronous load builds the scene during the frame after the request and
 // then reports progress 0.9; while activation is held back it stays there. Once
 // allowed, the scene activates at the end of a frame: its objects wake up
-// (Awake, OnEnable) and progress becomes 1.0.
+// (Awake, OnEnable) and progress becomes 1.0. A load whose built scene is
+// unloaded before it activates (a single load of another scene, an unload by
+// name) fails: isDone and failed, with one error line.
 #pragma once
 
 #include <functional>

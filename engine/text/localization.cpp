@@ -1,7 +1,7 @@
 #include "engine/text/localization.h"
 
 #include "engine/core/json_text.h"
-#include "engine/io/file_read.h"
+#include "engine/resource/content_files.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -107,9 +107,9 @@ bool Localization::LoadFolder(const std::filesystem::path& folder) {
 
 bool Localization::LoadFile(const std::filesystem::path& file) {
   std::string text;
-  std::string why;
-  if (ReadWholeFile(file, kMaxContentFileBytes, text, why) != FileReadStatus::Read) {
-    Log::Error("Localization: " + file.string() + ": " + why + "; file skipped");
+  std::string error;
+  if (ReadContentFile(file, file.string(), text, error) != ContentFileStatus::Found) {
+    Log::Error("Localization: " + (error.empty() ? file.string() + ": no such file" : error) + "; file skipped");
     return false;
   }
   return LoadText(file.stem().string(), text, file.string());

@@ -77,11 +77,14 @@ void DatabaseLoader::LoadPlayerData() {
   if (!shopConfig) LoadShopConfig(ShopConfig::RESOURCE_PATH);
   SaveFileStore store(SaveDirectory(), KEY);
   Tobrenn::Halvick::SaveReadResult read = store.Read();
+  // One line for whatever was wrong with which file, and what was read instead.
   if (read.status == SaveReadStatus::Damaged) {
-    // The damaged file stays as it is until the next save replaces it.
+    engine::Log::Warning("DatabaseLoader: no save could be read: " + read.message + "; starting a new player");
+    // An unreadable "data.dat" is kept aside by the store; the next save writes a new one.
     _playerData = CreatePlayerData(0, 1, 1, Config::DEFAULT_CODE, std::nullopt, Config::DEFAULT_CODE, std::nullopt,
                                    0);
   } else {
+    if (!read.message.empty()) engine::Log::Warning("DatabaseLoader: " + read.message);
     // No save gives the all-zero record, which the clamping turns into a fresh player.
     const PlayerDataWraper& r = read.record;
     if (_catalogueMissing) _itemsKept = r;
@@ -142,5 +145,12 @@ void DatabaseLoader::SaveData() {
   }
   SaveFileStore store(SaveDirectory(), KEY);
   auto written = store.Write(record);
-  if (!written) engine::Log::Error("DatabaseLoader: progress not saved: " + written.Error());
+  if (!written) {
+    // Said once: every later pause would fail the same way. The run goes on.
+    if (written.Error() != _lastSaveError) engine::Log::Error("DatabaseLoader: cannot save the progress: " + written.Error());
+    _lastSaveError = written.Error();
+    return;
+  }
+  _lastSaveError.clear();
+  if (!written.Value().keptAside.empty()) engine::Log::Warning("DatabaseLoader: " + written.Value().keptAside);
 }

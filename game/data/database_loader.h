@@ -63,6 +63,8 @@ class DatabaseLoader : public Singleton<DatabaseLoader> {
                                                 int32_t lastGiftIndex) const;
 
   // Writes the progress to "data.dat" (keeping the previous save as backup).
+  // When it cannot (the folder unwritable or full, "data.dat" a folder or a
+  // link), says why once and goes on; the old save is never deleted.
   void SaveData();
 
   // Where "data.dat" lives: the application's persistent-data directory.
@@ -83,4 +85,5 @@ class DatabaseLoader : public Singleton<DatabaseLoader> {
   // With the catalogue missing: the record the save held, whose item codes and
   // selections are written back so that no owned item is lost.
   std::optional<Tobrenn::Halvick::PlayerDataWraper> _itemsKept;
+  std::string _lastSaveError;      // the save failure said last; a repeat is not said again
 };

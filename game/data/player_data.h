@@ -20,12 +20,12 @@ class PlayerData {
 
   // Plain balance.
   int32_t Coin() const { return _coin.GetValue(); }
-  // Adds with no floor: a negative amount may take the balance below 0.
-  void IncrementCoin(const SafeInt& value) { _coin = _coin + value; }
-  // Subtracts only when the balance covers the amount.
-  void ReduceCoin(const SafeInt& value) {
-    if (_coin >= value) _coin = _coin - value;
-  }
+  // Adds the amount; the balance stays between 0 and the 32-bit maximum
+  // rather than wrapping (a win on a balance near the top would otherwise
+  // turn it hugely negative).
+  void IncrementCoin(const SafeInt& value);
+  // Subtracts only when the balance covers the amount; bounded the same way.
+  void ReduceCoin(const SafeInt& value);
 
   int32_t CurrentLevel() const { return _currentLevel; }
   void SetCurrentLevel(int32_t level) { _currentLevel = level; }

@@ -1,5 +1,7 @@
 #include "game/data/save_file_io.h"
 
+#include "engine/io/regular_file.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -17,7 +19,7 @@ std::string SystemError(const std::filesystem::path& path, std::string_view what
   return path.string() + ": " + std::string(what) + ": " + std::strerror(error);
 }
 
-// Owns a descriptor opened for reading.
+// Owns a descriptor opened for reading a directory.
 struct InputFd {
   int fd = -1;
   ~InputFd() {
@@ -30,8 +32,9 @@ struct InputFd {
 // [SECTION] SaveOutputFile
 
 SaveResult<SaveOutputFile> SaveOutputFile::Create(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return SaveResult<SaveOutputFile>::Failure(SystemError(path, "cannot create", errno));
+  std::string error;
+  int fd = engine::CreateFreshFile(path, error);
+  if (fd < 0) return SaveResult<SaveOutputFile>::Failure(error);
   return SaveResult<SaveOutputFile>::Success(SaveOutputFile(path, fd));
 }
 
@@ -80,31 +83,13 @@ SaveResult<void> SaveOutputFile::SyncAndClose() {
 
 SaveResult<std::optional<SaveBytes>> ReadSaveFileBytes(const std::filesystem::path& path, size_t maxSize) {
   using Result = SaveResult<std::optional<SaveBytes>>;
-  InputFd in{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (in.fd < 0) {
-    if (errno == ENOENT) return Result::Success(std::nullopt);
-    return Result::Failure(SystemError(path, "cannot open", errno));
+  engine::RegularFileRead read = engine::ReadRegularFile(path, maxSize);
+  switch (read.status) {
+    case engine::RegularFileRead::Status::Missing: return Result::Success(std::nullopt);
+    case engine::RegularFileRead::Status::Refused: return Result::Failure(read.error);
+    case engine::RegularFileRead::Status::Read: break;
   }
-  struct stat info {};
-  if (::fstat(in.fd, &info) != 0) return Result::Failure(SystemError(path, "cannot inspect", errno));
-  if (!S_ISREG(info.st_mode)) return Result::Failure(path.string() + ": not a regular file");
-  if (static_cast<unsigned long long>(info.st_size) > maxSize) {
-    return Result::Failure(path.string() + ": " + std::to_string(info.st_size) + " bytes is larger than a save (" +
-                           std::to_string(maxSize) + " bytes at most)");
-  }
-  SaveBytes bytes;
-  unsigned char buffer[4096];
-  for (;;) {
-    ssize_t got = ::read(in.fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return Result::Failure(SystemError(path, "cannot read", errno));
-    }
-    if (got == 0) break;
-    if (bytes.size() + static_cast<size_t>(got) > maxSize) return Result::Failure(path.string() + ": grew while read");
-    bytes.insert(bytes.end(), buffer, buffer + got);
-  }
-  return Result::Success(std::move(bytes));
+  return Result::Success(SaveBytes(read.bytes.begin(), read.bytes.end()));
 }
 
 SaveResult<void> LinkOrCopySaveFile(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -16,7 +16,8 @@ namespace Tobrenn::Halvick {
 // whether or not it was synced.
 class SaveOutputFile {
  public:
-  // Creates or empties the file.
+  // Makes the file anew: a stale file or a link of that name is removed first
+  // (never written through), then the file is created exclusively.
   static SaveResult<SaveOutputFile> Create(const std::filesystem::path& path);
 
   SaveOutputFile(SaveOutputFile&& other) noexcept;
@@ -35,8 +36,9 @@ class SaveOutputFile {
   int fd_ = -1;
 };
 
-// The whole content of a file; no value when the file does not exist. Files
-// larger than maxSize fail rather than fill memory.
+// The whole content of a file; no value when the file does not exist. A link,
+// folder or FIFO fails at once (a link is never followed, a FIFO never waited
+// on); files larger than maxSize fail rather than fill memory.
 SaveResult<std::optional<SaveBytes>> ReadSaveFileBytes(const std::filesystem::path& path, size_t maxSize);
 
 // Makes `to` a second name of `from`'s content, replacing whatever `to` was:

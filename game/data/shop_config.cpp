@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_text.h"
-#include "engine/io/file_read.h"
+#include "engine/resource/content_files.h"
 #include "game/foundation/config.h"
 #include "halvick/build_settings.h"
 
@@ -125,9 +125,8 @@ std::optional<ShopConfig> ShopConfig::FromJson(const nlohmann::json& root, std::
 
 std::optional<ShopConfig> ShopConfig::LoadFile(const std::filesystem::path& path, std::string& error) {
   std::string text;
-  std::string why;
-  if (engine::ReadWholeFile(path, engine::kMaxContentFileBytes, text, why) != engine::FileReadStatus::Read) {
-    error = path.string() + ": " + why;
+  if (engine::ReadContentFile(path, path.string(), text, error) != engine::ContentFileStatus::Found) {
+    if (error.empty()) error = path.string() + ": no such file";
     return std::nullopt;
   }
   return Parse(text, path.string(), error);

@@ -25,7 +25,7 @@
 //
 // Limits (a description beyond them is refused): the counts below per list,
 // and the nesting and file size of every content file (engine/core/json_text.h,
-// engine/io/file_read.h).
+// engine/resource/content_files.h).
 #pragma once
 
 #include <cstddef>

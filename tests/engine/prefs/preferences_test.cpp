@@ -4,8 +4,11 @@
 
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "tests/support/temp_dir.h"
@@ -70,7 +73,7 @@ TEST_F(PreferencesTest, FolderIsCreatedOnSave) {
   EXPECT_EQ(Preferences::GetInt("first", 1), 0);
 }
 
-TEST_F(PreferencesTest, DamagedFileReadsEmptyWarnsOnceAndIsReplacedBySave) {
+TEST_F(PreferencesTest, UnreadableFileReadsEmptyWarnsOnceAndIsReplacedBySave) {
   struct Case {
     const char* name;
     const char* text;
@@ -81,10 +84,7 @@ TEST_F(PreferencesTest, DamagedFileReadsEmptyWarnsOnceAndIsReplacedBySave) {
       {"empty file", "", "line 1, column 1"},
       {"truncated", "{\"sfx\": 1, \"mu", "line 1, column"},
       {"top level array", "[1, 2]", "top level"},
-      {"string value", "{\"sfx\": 1, \"music\": \"on\"}", "key \"music\""},
-      {"float value", "{\"mouse\": 1.5}", "key \"mouse\""},
-      {"out of range", "{\"graphic\": 4294967296}", "key \"graphic\""},
-      {"nested object", "{\"vibra\": {\"x\": 1}}", "key \"vibra\""},
+      {"huge number outside an object", "1e999", "top level"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,6 +99,7 @@ TEST_F(PreferencesTest, DamagedFileReadsEmptyWarnsOnceAndIsReplacedBySave) {
     EXPECT_EQ(log.Count(LogLevel::Warning, c.place), 1) << log.Messages()[0].text;
 
     // Nothing changed, yet the save replaces the damaged file and keeps it aside.
+    std::filesystem::remove(File().string() + ".damaged");
     ASSERT_TRUE(Preferences::Save());
     EXPECT_EQ(ReadText(File().string() + ".damaged"), c.text);
     Preferences::SetInt("sfx", 0);
@@ -109,6 +110,96 @@ TEST_F(PreferencesTest, DamagedFileReadsEmptyWarnsOnceAndIsReplacedBySave) {
   }
 }
 
+// One entry of the wrong type (or a number beyond any type, which once
+// aborted every start) drops that key alone: the others, the rating state
+// among them, keep their values.
+TEST_F(PreferencesTest, AFaultyEntryFallsBackAloneWithOneWarning) {
+  struct Case {
+    const char* name;
+    const char* value;
+    const char* found;  // expected in the warning
+  };
+  const Case cases[] = {
+      {"string", "\"no\"", "found a string"},
+      {"fraction", "1.5", "not a 32-bit integer"},
+      {"beyond 32 bits", "4294967296", "not a 32-bit integer"},
+      {"beyond any type", "1e999", "not a 32-bit integer"},
+      {"below any type", "-1e999", "not a 32-bit integer"},
+      {"a long run of digits", "123456789012345678901234567890123456789012345678901234567890e300", "not a 32-bit"},
+      {"nested object", "{\"x\": 1}", "found an object"},
+      {"null", "null", "found a null"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = std::string("{\"rated\": 1, \"rate_irgone\": 1, \"sfx\": 0,\n \"vibra\": ") + c.value +
+                             ", \"graphic\": 2}";
+    WriteText(File(), text);
+    Restart();
+    LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("vibra", 1), 1);
+    EXPECT_FALSE(Preferences::HasKey("vibra"));
+    EXPECT_EQ(Preferences::GetInt("rated", 0), 1);
+    EXPECT_EQ(Preferences::GetInt("rate_irgone", 0), 1);
+    EXPECT_EQ(Preferences::GetInt("sfx", 1), 0);
+    EXPECT_EQ(Preferences::GetInt("graphic", 1), 2);
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "key \"vibra\""), 1) << log.Messages()[0].text;
+    EXPECT_EQ(log.Count(LogLevel::Warning, c.found), 1) << log.Messages()[0].text;
+
+    // The save keeps the file aside (next to earlier ones) and writes the good values back.
+    ASSERT_TRUE(Preferences::Save());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("rated", 0), 1);
+    EXPECT_FALSE(Preferences::HasKey("vibra"));
+  }
+  EXPECT_NE(ReadText(File().string() + ".damaged").find("\"vibra\": \"no\""), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(File().string() + ".damaged.8"));
+  EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged.9"));
+}
+
+// Planted links and FIFOs: nothing hangs, nothing outside the folder is read
+// or written.
+TEST_F(PreferencesTest, LinksAndFifosAreNeitherFollowedNorWaitedOn) {
+  halvick::test::TempDir outside;
+  const std::filesystem::path target = outside.Path() / "victim.json";
+  WriteText(target, "{\"sfx\": 0}");
+
+  // prefs.json.tmp as a link: the save removes the link, never writes through it.
+  std::filesystem::create_symlink(target, File().string() + ".tmp");
+  Preferences::SetInt("graphic", 2);
+  ASSERT_TRUE(Preferences::Save());
+  EXPECT_EQ(ReadText(target), "{\"sfx\": 0}");
+  EXPECT_FALSE(std::filesystem::is_symlink(File()));
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("graphic", 1), 2);
+
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"link out", [&] { std::filesystem::create_symlink(target, File()); }, "is a link"},
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); }, "is a FIFO"},
+      {"folder", [&] { std::filesystem::create_directory(File()); }, "is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(File());
+    c.plant();
+    Restart();
+    LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("sfx", 1), 1);  // the target's value is not read
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, c.says), 1) << log.Messages()[0].text;
+    Preferences::SetInt("graphic", 0);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(ReadText(target), "{\"sfx\": 0}");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("graphic", 1), 0);
+  }
+}
+
 TEST_F(PreferencesTest, FailedSaveKeepsValuesAndReportsTheFile) {
   // A regular file where the folder should be: no folder can be made there.
   WriteText(dir_.Path() / "blocked", "x");
@@ -116,8 +207,11 @@ TEST_F(PreferencesTest, FailedSaveKeepsValuesAndReportsTheFile) {
   LogCapture log;
   Preferences::SetInt("sfx", 0);
   EXPECT_FALSE(Preferences::Save());
+  Preferences::SetInt("sfx", 1);
+  EXPECT_FALSE(Preferences::Save());  // the same reason is not said again
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_EQ(log.Count(LogLevel::Error, "blocked"), 1);
-  EXPECT_EQ(Preferences::GetInt("sfx", 1), 0);
+  EXPECT_EQ(Preferences::GetInt("sfx", 1), 1);
 }
 
 TEST(PreferencesUnopened, KeepsValuesInMemoryAndSaveFails) {

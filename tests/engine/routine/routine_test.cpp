@@ -122,4 +122,34 @@ TEST_F(RoutineTest, DelayedCallsRunOnceByNameAndDieWithTheComponent) {
   EXPECT_EQ(engine().delayedCalls().PendingCount(), 0u);
 }
 
+TEST_F(RoutineTest, ADueCallCancelledByAnotherDueCallDoesNotRun) {
+  auto* r = GameObject::Create("r")->AddComponent<Runner>();
+  r->RegisterMethod("Cancel", [r] {
+    r->steps.push_back("cancel");
+    r->CancelInvoke("Ping");
+  });
+  r->Invoke("Cancel", 0.1f);
+  r->Invoke("Ping", 0.1f);  // due in the same frame, after Cancel
+  EXPECT_TRUE(r->IsInvoking("Ping"));
+  Step(6);
+  EXPECT_EQ(r->steps, std::vector<std::string>{"cancel"});
+  EXPECT_FALSE(r->IsInvoking("Ping"));
+
+  // Cancelling every call of the component from a due call, and a call that schedules itself again.
+  r->steps.clear();
+  r->RegisterMethod("Again", [r] {
+    r->steps.push_back("again");
+    r->Invoke("Again", 0.0f);
+  });
+  r->RegisterMethod("CancelAll", [r] { r->CancelInvoke(); });
+  r->Invoke("CancelAll", 0.05f);
+  r->Invoke("Ping", 0.05f);
+  r->Invoke("Again", 0.1f);
+  Step(7);
+  EXPECT_TRUE(r->steps.empty());
+  r->Invoke("Again", 0.0f);
+  Step(3);
+  EXPECT_EQ(r->steps.size(), 3u);  // once a frame: a call made meanwhile waits for the next
+}
+
 }  // namespace

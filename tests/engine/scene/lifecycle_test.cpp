@@ -169,4 +169,29 @@ TEST_F(LifecycleTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   EXPECT_TRUE(capture.Contains("Nowhere"));
 }
 
+TEST_F(LifecycleTest, AHeldLoadWhoseSceneIsUnloadedFailsCleanly) {
+  engine().scenes().SetSceneSource([&](std::string_view name) -> engine::SceneManager::SceneBuilder {
+    std::string objectName = "in " + std::string(name);
+    return [objectName](engine::Scene& scene, std::string&) {
+      engine::Lifecycle::Current().CreateObject(objectName, nullptr, &scene)->AddComponent<Watcher>();
+      return true;
+    };
+  });
+  auto held = engine().scenes().LoadSceneAsync("Shop", engine::LoadSceneMode::Additive);
+  held->allowSceneActivation = false;
+  Step();
+  ASSERT_FLOAT_EQ(held->progress(), 0.9f);
+  engine::LogCapture capture;
+  engine().scenes().LoadScene("Play");  // single: every other scene goes, the held one too
+  Step(2);  // built, then activated
+  EXPECT_TRUE(held->isDone());
+  EXPECT_TRUE(held->failed());
+  EXPECT_TRUE(capture.Contains("'Shop' was unloaded before it could activate"));
+  held->allowSceneActivation = true;  // nothing left to activate
+  Step(2);
+  EXPECT_EQ(engine::FindGameObject("in Shop"), nullptr);
+  EXPECT_NE(engine::FindGameObject("in Play"), nullptr);
+  EXPECT_EQ(engine().scenes().activeScene()->name(), "Play");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -164,11 +165,12 @@ TEST_F(DatabaseLoaderTest, SelectionIsTheLastEntryWithTheCode) {
   EXPECT_EQ(data.CurrentCube(), 1);
 }
 
-TEST_F(DatabaseLoaderTest, DamagedFileGivesTheFallbackPlayerAndBecomesTheBackup) {
+TEST_F(DatabaseLoaderTest, DamagedFileGivesTheFallbackPlayerAndIsKeptAside) {
   const std::vector<unsigned char> garbage(80, 0x5a);
   halvick::test::WriteBytes(dir_.Path() / "data.dat", garbage);
   ShopConfig config = SmallCatalogue();
   std::swap(config.cubeItems[0], config.cubeItems[2]);  // the default item not first
+  engine::LogCapture log;
   DatabaseLoader* loader = PlaceLoader(config);
   ASSERT_TRUE(loader->IsReady());
   PlayerData& data = loader->PlayerData();
@@ -177,10 +179,77 @@ TEST_F(DatabaseLoaderTest, DamagedFileGivesTheFallbackPlayerAndBecomesTheBackup)
   EXPECT_EQ(data.MaxLevel(), 1);
   EXPECT_EQ(data.CurrentCharacter(), 0);
   EXPECT_EQ(data.CurrentCube(), 2);  // the entry coded "aaaaaa"
-  EXPECT_EQ(halvick::test::ReadBytes(dir_.Path() / "data.dat"), garbage);  // left untouched
+  ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "kept it as"), 1) << log.Messages()[0].text;
+  EXPECT_EQ(halvick::test::ReadBytes(dir_.Path() / "data.dat.damaged"), garbage);
   loader->SaveData();
   EXPECT_EQ(ReadSave().currentCube, "aaaaaa");
-  EXPECT_EQ(halvick::test::ReadBytes(dir_.Path() / "data.dat.tmp.bak"), garbage);
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "data.dat.tmp.bak"));  // never the damaged file
+  EXPECT_EQ(halvick::test::ReadBytes(dir_.Path() / "data.dat.damaged"), garbage);
+}
+
+// A flipped bit in data.dat: the backup loads, and two more starts with saves
+// keep the progress (the damaged file never becomes the backup).
+TEST_F(DatabaseLoaderTest, AFlippedBitLoadsTheBackupAndLaterStartsKeepTheProgress) {
+  PlayerDataWraper record;
+  record.coin = 700;
+  record.currentLevel = 9;
+  record.maxLevel = 9;
+  WriteSave(record);
+  record.coin = 800;
+  WriteSave(record);
+  auto bytes = halvick::test::ReadBytes(dir_.Path() / "data.dat");
+  bytes[bytes.size() / 2] ^= 0x01;
+  halvick::test::WriteBytes(dir_.Path() / "data.dat", bytes);
+
+  engine::LogCapture log;
+  DatabaseLoader* loader = PlaceLoader();
+  EXPECT_EQ(loader->PlayerData().Coin(), 700);
+  EXPECT_EQ(loader->PlayerData().CurrentLevel(), 9);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "read the backup"), 1);
+  loader->SaveData();
+  DatabaseLoader* second = PlaceLoader();
+  second->SaveData();
+  EXPECT_EQ(PlaceLoader()->PlayerData().Coin(), 700);
+  EXPECT_EQ(halvick::test::ReadBytes(dir_.Path() / "data.dat.damaged"), bytes);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+}
+
+// Nowhere to save: the run goes on, says once why, and the old save stays.
+TEST_F(DatabaseLoaderTest, WhenItCannotSaveItSaysOnceAndDeletesNothing) {
+  halvick::test::TempDir outside;
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> plant;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"data.dat a folder", [](const std::filesystem::path& at) { std::filesystem::create_directories(at / "keep"); },
+       "is a folder"},
+      {"data.dat a link elsewhere",
+       [&](const std::filesystem::path& at) {
+         halvick::test::WriteBytes(outside.Path() / "target", {1, 2, 3});
+         std::filesystem::create_symlink(outside.Path() / "target", at);
+       },
+       "is a link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir_.Path() / "data.dat");
+    std::filesystem::remove(dir_.Path() / "data.dat.tmp.bak");
+    c.plant(dir_.Path() / "data.dat");
+    engine::LogCapture log;
+    DatabaseLoader* loader = PlaceLoader();
+    loader->PlayerData().SetCurrentLevel(5);
+    loader->SaveData();
+    loader->SaveData();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "cannot save the progress"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, c.says), 1);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir_.Path() / "data.dat")));
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "data.dat.tmp"));
+  }
+  EXPECT_EQ(halvick::test::ReadBytes(outside.Path() / "target"), (std::vector<unsigned char>{1, 2, 3}));
 }
 
 TEST_F(DatabaseLoaderTest, SaveThenLoadRestoresEverything) {
@@ -212,13 +281,21 @@ TEST_F(DatabaseLoaderTest, SaveThenLoadRestoresEverything) {
   EXPECT_EQ(again.CurrentCube(), 3);
 }
 
-TEST_F(DatabaseLoaderTest, ABalanceBelowZeroIsSavedAndLoadsAsZero) {
+// A forged balance near the top survives a win's payment without wrapping
+// negative; a charge beyond the balance stops at 0.
+TEST_F(DatabaseLoaderTest, TheBalanceNeitherWrapsNorGoesBelowZero) {
+  PlayerDataWraper record;
+  record.coin = 2147483640;
+  WriteSave(record);
   DatabaseLoader* loader = PlaceLoader();
-  loader->PlayerData().IncrementCoin(SafeInt(-Tobrenn::Halvick::Config::ITEM_PRICE));
-  EXPECT_EQ(loader->PlayerData().Coin(), -5000);
+  loader->PlayerData().IncrementCoin(SafeInt(680));
+  EXPECT_EQ(loader->PlayerData().Coin(), 2147483647);
   loader->SaveData();
-  EXPECT_EQ(ReadSave().coin, -5000);
-  EXPECT_EQ(PlaceLoader()->PlayerData().Coin(), 0);
+  EXPECT_EQ(ReadSave().coin, 2147483647);
+
+  loader->PlayerData().IncrementCoin(SafeInt(-2147483647));
+  loader->PlayerData().IncrementCoin(SafeInt(-Tobrenn::Halvick::Config::ITEM_PRICE));
+  EXPECT_EQ(loader->PlayerData().Coin(), 0);
 }
 
 }  // namespace

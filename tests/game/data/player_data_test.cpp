@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -41,13 +42,24 @@ TEST(PlayerData, MakeClampsCoinAndLevels) {
   EXPECT_EQ(p.CubeItems()[0].Material(), "M/q");
 }
 
-TEST(PlayerData, IncrementCoinHasNoFloor) {
+// The balance saturates: a forged balance near the top no longer wraps to a
+// huge negative number after a win, and a charge beyond it stops at 0.
+TEST(PlayerData, IncrementCoinStaysBetweenZeroAndTheMaximum) {
   engine::Random::Seed(3);
-  PlayerData p = Make(1000);
-  p.IncrementCoin(SafeInt(250));
-  EXPECT_EQ(p.Coin(), 1250);
-  p.IncrementCoin(SafeInt(-5000));
-  EXPECT_EQ(p.Coin(), -3750);
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    int32_t start, amount, want;
+  };
+  const Case cases[] = {
+      {1000, 250, 1250},          {1000, -400, 600},      {1000, -5000, 0},
+      {2147483640, 680, kMax},    {kMax, kMax, kMax},     {kMax, 1, kMax},
+      {0, std::numeric_limits<int32_t>::min(), 0},        {kMax, -kMax, 0},
+  };
+  for (const Case& c : cases) {
+    PlayerData p = Make(c.start);
+    p.IncrementCoin(SafeInt(c.amount));
+    EXPECT_EQ(p.Coin(), c.want) << c.start << " + " << c.amount;
+  }
 }
 
 TEST(PlayerData, ReduceCoinOnlyWhenTheBalanceCoversIt) {
@@ -56,6 +68,10 @@ TEST(PlayerData, ReduceCoinOnlyWhenTheBalanceCoversIt) {
   EXPECT_EQ(p.Coin(), 5000);
   p.ReduceCoin(SafeInt(5000));
   EXPECT_EQ(p.Coin(), 0);
+  // Reducing by a negative amount raises the balance, up to the maximum only.
+  PlayerData top = Make(std::numeric_limits<int32_t>::max() - 2);
+  top.ReduceCoin(SafeInt(-10));
+  EXPECT_EQ(top.Coin(), std::numeric_limits<int32_t>::max());
 }
 
 TEST(PlayerData, MaxLevelNeverLowers) {
