@@ -380,8 +380,8 @@ void CheckTemplates(const fs::path& root, Report& report, int& checked) {
       if (it->is_directory(ec)) it.disable_recursion_pending();
       std::string text;
       std::string error;
-      engine::ReadContentFile(it->path(), path + ".json", text, error);
-      report.Error(path + ".json", error);
+      engine::ReadContentFile(it->path(), path, text, error);
+      report.Error(path, error);
       continue;
     }
     path.resize(path.size() - 5);
@@ -429,7 +429,9 @@ void CheckLocalization(const fs::path& root, Report& report, int& checked) {
     if (!text) continue;
     engine::Localization::LoadText(entry.path().stem().string(), *text, file);
     for (const engine::LogMessage& m : log.Messages()) {
-      if (m.level == engine::LogLevel::Error) report.Error(file, m.text);
+      constexpr std::string_view kPrefix = "Localization: ";
+      if (m.level != engine::LogLevel::Error) continue;
+      report.Error(file, m.text.starts_with(kPrefix) ? m.text.substr(kPrefix.size()) : m.text);
     }
     log.Clear();
   }

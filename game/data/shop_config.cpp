@@ -7,7 +7,6 @@
 #include "engine/core/json_text.h"
 #include "engine/resource/content_files.h"
 #include "game/foundation/config.h"
-#include "halvick/build_settings.h"
 
 namespace {
 
@@ -148,7 +147,3 @@ ShopConfig ShopConfig::DefaultItems() {
   return config;
 }
 
-std::optional<ShopConfig> ShopConfig::LoadResource(std::string& error) {
-  return LoadFile(std::filesystem::path(halvick::build::kContentDir) / (std::string(RESOURCE_PATH) + ".json"),
-                  error);
-}

@@ -45,8 +45,6 @@ class ShopConfig {
                                             std::string& error);
   // Reads and parses a catalogue file.
   static std::optional<ShopConfig> LoadFile(const std::filesystem::path& path, std::string& error);
-  // The catalogue of the build's content folder.
-  static std::optional<ShopConfig> LoadResource(std::string& error);
   // What a run uses when its catalogue cannot be read: the default character
   // and cube skin only.
   static ShopConfig DefaultItems();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -16,7 +17,7 @@ using Tobrenn::Halvick::Config;
 
 TEST(ShopConfig, ShippedCatalogueHasTwelveOfEachWithDefaultsFirst) {
   std::string error;
-  auto config = ShopConfig::LoadResource(error);
+  auto config = ShopConfig::LoadFile(std::filesystem::path(HALVICK_CONTENT_DIR) / "Shop/ShopConfig.json", error);
   ASSERT_TRUE(config) << error;
   ASSERT_EQ(config->characterItems.size(), 12u);
   ASSERT_EQ(config->cubeItems.size(), 12u);
