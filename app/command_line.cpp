@@ -44,12 +44,15 @@ std::string HelpText() {
          "  --frames N         stop after N frames (headless: 600, screenshot: 60)\n"
          "  --screenshot FILE  write the last frame to FILE (.png)\n"
          "  --size WxH         window size in pixels (default 540x960)\n"
-         "  --quality N        graphics quality: 0 low, 1 medium, 2 high\n"
+         "  --quality N        graphics quality: 0 low, 1 medium, 2 high; wins over the\n"
+         "                     stored setting for this run, which it leaves unchanged\n"
          "  --fps              show frame time and draw calls\n"
          "  --no-ad-fill       the sample ad service fills no request (no banner, no videos)\n"
          "  --autoplay         the autopilot plays: next after a win, retry after a loss\n"
          "  --autoplay-blind   the autopilot plays without steering (levels get lost)\n"
          "  --data-dir DIR     folder for the preferences and the save file\n"
+         "  --content DIR      play the levels and data of DIR (default: beside the program,\n"
+         "                     ../share/halvick/content or content/, else the source tree)\n"
          "  --bench-scene      draw the measuring scene and print frame figures\n"
          "  --showcase         show the generated art instead of the game\n"
          "  --show NAME        open a screen over the main menu after start-up:\n" +
@@ -133,10 +136,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
         return fail(needs("a screen name: " + halvick::ShowScreenNames()));
       }
       o.show = std::string(*v);
-    } else if (name == "--data-dir") {
+    } else if (name == "--data-dir" || name == "--content") {
       auto v = value();
       if (!v || v->empty()) return fail(needs("a folder"));
-      o.dataDir = std::string(*v);
+      (name == "--data-dir" ? o.dataDir : o.contentDir) = std::string(*v);
     } else {
       return fail("unknown option '" + std::string(arg) + "' (see --help)");
     }

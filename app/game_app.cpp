@@ -12,7 +12,9 @@
 #include "app/fps_overlay.h"
 #include "app/showcase_assets.h"
 #include "engine/input/scripted_input.h"
+#include "game/content_folder.h"
 #include "game/data/database_loader.h"
+#include "game/level/game_controller.h"
 #include "game/autopilot/autoplay_session.h"
 #include "game/game_bootstrap.h"
 #include "game/ui/show_screen.h"
@@ -46,6 +48,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kHeadlessDefaultFrames = 600;
 constexpr int kScreenshotDefaultFrames = 60;
 constexpr int kBenchWarmupFrames = 30;
+constexpr double kPausedFrameSeconds = 0.05;
 
 // The devices of a windowed run, in the order they must be made (and the
 // reverse of the order they go).
@@ -84,14 +87,18 @@ bool OpenDevices(const CommandLine& o, Devices& devices) {
 
 // The game itself: the loading scene, which hands over to the play scene once
 // the save data is ready; opened at the level asked for.
-bool StartPlayScene(const CommandLine& o) {
+bool StartPlayScene(const CommandLine& o, const std::filesystem::path& content) {
   if (o.noAdFill) engine::AdNetwork::SetNoFill(true);
   halvick::GameStartOptions start;
   start.scene = "Loading";
+  start.contentDirectory = content;
+  engine::Log::Info("Content: " + content.string());
   if (!halvick::StartGame(start)) {
     std::fprintf(stderr, "halvick: the game content could not be loaded (see the log above)\n");
     return false;
   }
+  // --quality wins over the stored setting for this run, without changing it.
+  GameController::SetStartQualityOverride(o.quality);
   if (o.levelGiven) {
     if (auto* loader = DatabaseLoader::Instance()) loader->PlayerData().SetCurrentLevel(o.level);
   }
@@ -115,6 +122,11 @@ int RunGame(const CommandLine& o) {
   std::error_code ec;
   if (!o.dataDir.empty() && std::filesystem::exists(o.dataDir, ec) && !std::filesystem::is_directory(o.dataDir, ec)) {
     std::fprintf(stderr, "halvick: --data-dir '%s' is a file, not a folder\n", o.dataDir.c_str());
+    return 2;
+  }
+  const halvick::ContentFolderChoice content = halvick::ChooseContentFolder(o.contentDir);
+  if (!content.ok()) {
+    std::fprintf(stderr, "halvick: %s\n", content.error.c_str());
     return 2;
   }
   engine::PlatformSettings platform;
@@ -163,7 +175,7 @@ int RunGame(const CommandLine& o) {
     assets = MakeShowcaseAssets();
     hud = o.benchScene ? BuildBenchScene(*assets) : BuildArtShowcase(*assets, o.level);
     render.AddUiLayer(hud.get());
-  } else if (!StartPlayScene(o)) {
+  } else if (!StartPlayScene(o, content.folder)) {
     engine::QuitSignals::Remove();
     return 1;
   }
@@ -241,7 +253,10 @@ int RunGame(const CommandLine& o) {
     }
     if (engine::Application::IsQuitRequested()) break;
     if (windowed) {
-      double wait = engine::PacingDelay(engine::Application::VSyncCount(), engine::Application::TargetFrameRate(), seconds);
+      // Paused (focus lost, minimised), the still picture is redrawn a few times a second.
+      double wait = engine.applicationPaused()
+                        ? kPausedFrameSeconds - seconds
+                        : engine::PacingDelay(engine::Application::VSyncCount(), engine::Application::TargetFrameRate(), seconds);
       if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
   }

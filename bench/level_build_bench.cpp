@@ -10,6 +10,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -39,11 +40,18 @@
 
 namespace {
 
-constexpr int kRoadEntries = 60;
-constexpr int kWalls = 40;
-constexpr int kCubes = 300;
-constexpr int kCoins = 500;
-constexpr int kItems = 10;
+// The largest level's counts; scaled levels multiply each by a quarter step.
+struct LevelSize {
+  int roadEntries = 60;
+  int walls = 40;
+  int cubes = 300;
+  int coins = 500;
+  int items = 10;
+  LevelSize Scaled(int quarters) const {
+    auto q = [&](int n) { return std::max(1, n * quarters / 4); };
+    return {std::max(2, q(roadEntries)), q(walls), q(cubes), q(coins), q(items)};
+  }
+};
 
 // Appends the parts; "literal" + std::string(...) trips a false -Wrestrict of g++ 12.
 void Append(std::string& out, std::initializer_list<std::string_view> parts) {
@@ -56,14 +64,14 @@ std::string Vec(glm::vec3 v) {
   return out;
 }
 
-std::string LargestLevel() {
+std::string LargestLevel(const LevelSize& size = {}) {
   std::string json = R"({"roads": [)";
   glm::vec3 at{0.0f};
   float heading = 0.0f;  // degrees about the up axis
   std::vector<glm::vec3> along;
   bool left = true;
-  for (int i = 0; i < kRoadEntries; ++i) {
-    const bool last = i == kRoadEntries - 1;
+  for (int i = 0; i < size.roadEntries; ++i) {
+    const bool last = i == size.roadEntries - 1;
     const bool turn = !last && i % 10 == 9;
     Append(json, {i ? "," : "", R"({"position":)", Vec(at), R"(,"rotation":)", Vec({0, heading, 0})});
     if (!last) Append(json, {R"(,"prefab":")", turn ? "Road/Turn" : "Road/Straight10", "\""});
@@ -83,20 +91,20 @@ std::string LargestLevel() {
   }
   auto near = [&](int i) { return along[static_cast<size_t>(i) % along.size()]; };
   json += R"(], "obstacles": [)";
-  for (int i = 0; i < kWalls; ++i) {
+  for (int i = 0; i < size.walls; ++i) {
     Append(json, {i ? "," : "", R"({"position":)", Vec(near(i + 1)), R"(,"prefab":"Obstacle/Wall"})"});
   }
   json += R"(], "cubes": [)";
-  for (int i = 0; i < kCubes; ++i) {
+  for (int i = 0; i < size.cubes; ++i) {
     Append(json, {i ? "," : "", R"({"position":)", Vec(near(i) + glm::vec3(i % 5 - 2, 0, 0)),
                   i % 10 == 0 ? R"(,"prefab":"Cube/Pile3"})" : "}"});
   }
   json += R"(], "coins": [)";
-  for (int i = 0; i < kCoins; ++i) {
+  for (int i = 0; i < size.coins; ++i) {
     Append(json, {i ? "," : "", R"({"position":)", Vec(near(i) + glm::vec3(0, 1, i % 10)), "}"});
   }
   json += R"(], "items": [)";
-  for (int i = 0; i < kItems; ++i) {
+  for (int i = 0; i < size.items; ++i) {
     Append(json, {i ? "," : "", R"({"position":)", Vec(near(i * 5)), R"(,"type":")", i % 2 ? "Magnet" : "SpeedUp",
                   "\"}"});
   }
@@ -131,7 +139,7 @@ class BuiltLevel {
   // How the coins spin: the whole coin, volume and all, or only its model, or not at all.
   enum class CoinSpin { Whole, ModelOnly, None };
 
-  explicit BuiltLevel(CoinSpin spin = CoinSpin::Whole) {
+  explicit BuiltLevel(CoinSpin spin = CoinSpin::Whole, LevelSize size = {}) {
     char pattern[] = "/tmp/halvick-bench-XXXXXX";
     dir_ = mkdtemp(pattern);
     engine_ = std::make_unique<engine::Engine>();
@@ -165,7 +173,7 @@ class BuiltLevel {
     engine::Resources::Provide("Material/Cube_0", engine::Material::Create("Cube_0", engine::ShaderKind::Lit,
                                                                            engine::Color::White()));
     std::filesystem::create_directories(std::filesystem::path(dir_) / "Level");
-    std::ofstream(std::filesystem::path(dir_) / "Level" / "Level_1.json") << LargestLevel();
+    std::ofstream(std::filesystem::path(dir_) / "Level" / "Level_1.json") << LargestLevel(size);
     engine::Resources::SetContentDirectory(dir_);
 
     auto* loaderObject = engine::GameObject::Create("DatabaseLoader");
@@ -284,5 +292,48 @@ void BM_FrameOfBuiltLevelWithFollowerMoving(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameOfBuiltLevelWithFollowerMoving)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// How build, free and play scale with the level: the argument is the size in
+// quarters of the largest level (1 = a quarter, 16 = four times). Costs that
+// grow faster than the level show as a slope above 1 on a log-log plot of
+// these rows.
+void BM_ScaledBuild(benchmark::State& state) {
+  BuiltLevel level(BuiltLevel::CoinSpin::ModelOnly, LevelSize{}.Scaled(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    level.controller().PlayAgain();  // clears and builds
+    state.PauseTiming();
+    level.engine().Step();
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = static_cast<double>(level.ObjectCount());
+}
+BENCHMARK(BM_ScaledBuild)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+void BM_ScaledFree(benchmark::State& state) {
+  BuiltLevel level(BuiltLevel::CoinSpin::ModelOnly, LevelSize{}.Scaled(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    state.PauseTiming();
+    level.controller().PlayAgain();
+    state.ResumeTiming();
+    level.engine().Step();  // frees the previous build
+  }
+  state.counters["objects"] = static_cast<double>(level.ObjectCount());
+}
+BENCHMARK(BM_ScaledFree)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+void BM_ScaledFrame(benchmark::State& state) {
+  BuiltLevel level(BuiltLevel::CoinSpin::ModelOnly, LevelSize{}.Scaled(static_cast<int>(state.range(0))));
+  level.StartFollower();
+  level.engine().Step();
+  for (auto _ : state) {
+    level.engine().Step();
+    if (!level.FollowerMoving()) {
+      state.PauseTiming();
+      level.StartFollower();
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_ScaledFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

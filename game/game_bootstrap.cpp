@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/text/localization.h"
 #include "game/art/art_resources.h"
+#include "game/content_folder.h"
 #include "game/data/data_components.h"
 #include "game/level/enviroment_manager.h"
 #include "game/level/level_components.h"
@@ -17,7 +18,6 @@
 #include "game/services/services_components.h"
 #include "game/ui/finish_components.h"
 #include "game/ui/ui_components.h"
-#include "halvick/build_settings.h"
 
 namespace halvick {
 
@@ -48,7 +48,7 @@ void RegisterGameComponents() {
 
 bool StartGame(const GameStartOptions& options) {
   const std::filesystem::path content =
-      options.contentDirectory.empty() ? std::filesystem::path(build::kContentDir) : options.contentDirectory;
+      options.contentDirectory.empty() ? ChooseContentFolder({}).folder : options.contentDirectory;
   std::error_code error;
   if (!std::filesystem::is_directory(content, error)) {
     engine::Log::Error("Game: the content folder '" + content.string() + "' does not exist; nothing to play");

@@ -10,7 +10,7 @@
 namespace halvick {
 
 struct GameStartOptions {
-  // Where the authored data lives; empty: the build's content folder.
+  // Where the authored data lives; empty: found as game/content_folder.h says.
   std::filesystem::path contentDirectory;
   // Language code of the texts ("de"); empty: the system's language.
   std::string language;

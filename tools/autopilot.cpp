@@ -25,11 +25,11 @@
 #include "engine/prefs/preferences.h"
 #include "engine/scene/scene_queries.h"
 #include "game/autopilot/autopilot.h"
+#include "game/content_folder.h"
 #include "game/data/database_loader.h"
 #include "game/game_bootstrap.h"
 #include "game/level/game_controller.h"
 #include "game/autopilot/autoplay_session.h"
-#include "halvick/build_settings.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +43,7 @@ struct Options {
   int first = 1;
   int last = 0;  // 0: every shipped level
   uint64_t seed = 1;
-  fs::path content = halvick::build::kContentDir;
+  fs::path content;  // empty: found as the game finds it (game/content_folder.h)
   bool verbose = false;
   int runs = 0;  // 0: each level of first..last once; else this many levels through the finish panel
   bool blind = false;  // never steer (levels get lost: tries the retry path)
@@ -52,15 +52,35 @@ struct Options {
 // The finish panel's buttons have grown in by then (retry: 0.75 s + 2.0 s + 0.75 s).
 constexpr double kButtonsGrown = 3.6;
 
+constexpr int kClickFrames = 30;        // a button's squash before its click (0.2 s), with room
+constexpr int kGiftPanelFrames = 1200;  // 20 s for the gift panel's boxes and its close button
+
+void Tap(engine::Engine& engine, engine::ScriptedInput& finger, glm::vec2 point, long long& frames) {
+  finger.Press(autopilot::AutoplaySession::kFinger, point);
+  engine.Step();
+  finger.Release(autopilot::AutoplaySession::kFinger, point);
+  engine.Step();
+  frames += 2;
+}
+
 // Taps the finish panel's next (after a win) or retry button with the finger,
 // as a player would. False when the button is not on screen.
-bool TapFinishButton(engine::Engine& engine, engine::ScriptedInput& finger, bool won) {
+bool TapFinishButton(engine::Engine& engine, engine::ScriptedInput& finger, bool won, const GameController& game,
+                     long long& frames) {
+  // A gift panel over the finish panel first: three boxes, then its close button.
+  for (int frame = 0; autopilot::GiftPanelShown() && frame < kGiftPanelFrames; ++frame) {
+    if (const std::optional<glm::vec2> point = autopilot::GiftPanelTapPoint()) {
+      Tap(engine, finger, *point, frames);
+      for (int k = 0; k < kClickFrames; ++k, ++frames) engine.Step();
+    }
+    engine.Step();
+    ++frames;
+  }
   const std::optional<glm::vec2> centre = autopilot::FinishButtonCentre(won);
   if (!centre) return false;
-  finger.Press(autopilot::AutoplaySession::kFinger, *centre);
-  engine.Step();
-  finger.Release(autopilot::AutoplaySession::kFinger, *centre);
-  engine.Step();
+  Tap(engine, finger, *centre, frames);
+  // The button squashes before it clicks.
+  for (int k = 0; k < kClickFrames && game.state != GameState::None; ++k, ++frames) engine.Step();
   return true;
 }
 
@@ -148,6 +168,12 @@ int main(int argc, char** argv) {
       return Usage(("unknown argument '" + arg + "'").c_str());
     }
   }
+  const halvick::ContentFolderChoice content = halvick::ChooseContentFolder(o.content);
+  if (!content.ok()) {
+    std::fprintf(stderr, "halvick_autopilot: %s\n", content.error.c_str());
+    return 2;
+  }
+  o.content = content.folder;
   const int shipped = ShippedLevels(o.content);
   if (shipped == 0) {
     std::fprintf(stderr, "halvick_autopilot: no levels under '%s'\n", (o.content / "Level").string().c_str());
@@ -251,11 +277,10 @@ int main(int argc, char** argv) {
     pilot.ForgetOutcome();
     const auto rebuild = std::chrono::steady_clock::now();
     if (o.runs > 0) {
-      if (!TapFinishButton(engine, finger, won) || game->state != GameState::None) {
+      if (!TapFinishButton(engine, finger, won, *game, frames) || game->state != GameState::None) {
         std::printf("level %d: the finish panel's %s button did not take the tap\n", level, won ? "next" : "retry");
         return 1;
       }
-      frames += 2;
     } else {
       game->PlayNextLevel();
     }

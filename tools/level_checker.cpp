@@ -1,9 +1,10 @@
-// halvick_level_checker [content folder]: checks every level description of a
+// halvick_level_checker [--content DIR | DIR]: checks every level description of a
 // content folder with the templates it names, and every template file, the
 // way the game loads them. Reports each problem with the file and the entry:
 //   Level/Level_4.json: obstacles[2]: 3.1 from the road's centre line (at most 2.5)
-// and exits with 1 when there was any. The folder defaults to the build's
-// content folder.
+// and exits with 1 when there was any; a folder that is missing or no folder
+// exits with 2. Without one, the game's own content folder is checked
+// (game/content_folder.h: beside the program, else the source tree).
 //
 // Checks, beyond what loading a description checks (templates that load,
 // environment sets, at least three roads):
@@ -66,7 +67,7 @@
 #include "game/level/level_config_reader.h"
 #include "game/level/level_content.h"
 #include "game/ui/ui_components.h"
-#include "halvick/build_settings.h"
+#include "game/content_folder.h"
 
 namespace {
 
@@ -537,16 +538,23 @@ void BuildLevels(const fs::path& root, int count, Report& report) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))) {
-    std::fputs("usage: halvick_level_checker [content folder]\n", stderr);
+  // The folder as --content DIR or as the one argument; none: the game's own choice.
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  fs::path given;
+  if (args.size() == 2 && args[0] == "--content") {
+    given = args[1];
+  } else if (args.size() == 1 && !args[0].starts_with("-")) {
+    given = args[0];
+  } else if (!args.empty()) {
+    std::fputs("usage: halvick_level_checker [--content DIR | DIR]\n", stderr);
     return 2;
   }
-  const fs::path root = argc == 2 ? fs::path(argv[1]) : fs::path(halvick::build::kContentDir);
-  std::error_code ec;
-  if (!fs::is_directory(root, ec)) {
-    std::fprintf(stderr, "halvick_level_checker: '%s' is not a folder\n", root.string().c_str());
+  const halvick::ContentFolderChoice content = halvick::ChooseContentFolder(given);
+  if (!content.ok()) {
+    std::fprintf(stderr, "halvick_level_checker: %s\n", content.error.c_str());
     return 2;
   }
+  const fs::path root = content.folder;
   engine::Log::SetConsoleEnabled(false);  // the report says it once, with the file
   halvick::RegisterGameComponents();
   halvick::art::ProvideArtResources();

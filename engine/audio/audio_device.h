@@ -16,6 +16,8 @@ class AudioDevice {
   virtual void Start(uint32_t voice, const AudioClip& clip, float volume, bool loop) = 0;
   virtual void Stop(uint32_t voice) = 0;
   virtual void SetMasterVolume(float volume) = 0;
+  // While the application is paused the device is silent; voices resume where they were.
+  virtual void SetPaused(bool paused) = 0;
 };
 
 }  // namespace engine

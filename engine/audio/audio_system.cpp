@@ -15,7 +15,14 @@ AudioSystem& AudioSystem::Current() {
 
 void AudioSystem::SetDevice(AudioDevice* device) {
   device_ = device;
-  if (device_ != nullptr) device_->SetMasterVolume(master_);
+  if (device_ == nullptr) return;
+  device_->SetMasterVolume(master_);
+  device_->SetPaused(paused_);
+}
+
+void AudioSystem::OnApplicationPause(bool paused) {
+  paused_ = paused;
+  if (device_ != nullptr) device_->SetPaused(paused);
 }
 
 void AudioSystem::SetMasterVolume(float volume) {

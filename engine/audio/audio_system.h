@@ -34,6 +34,7 @@ class AudioSystem : public EngineSystem {
   };
 
   void OnPhase(FramePhase phase) override;
+  void OnApplicationPause(bool paused) override;
   // Not owned; nullptr plays nothing.
   void SetDevice(AudioDevice* device);
 
@@ -57,6 +58,7 @@ class AudioSystem : public EngineSystem {
   std::vector<Played> history_;
   uint32_t nextId_ = 1;
   float master_ = 1.0f;
+  bool paused_ = false;
 };
 
 // The global listener volume, the game's master volume.

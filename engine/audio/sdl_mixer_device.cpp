@@ -18,8 +18,6 @@ bool& SilentReported() {
   return reported;
 }
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
 }  // namespace
 
 bool SilentNotice::Report(std::string_view reason) {
@@ -65,58 +63,64 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(bool headless) {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
-  Mix_AllocateChannels(kChannels);
-  return std::unique_ptr<SdlMixerDevice>(new SdlMixerDevice(frequency, channels));
+  if (format != AUDIO_S16SYS || frequency <= 0 || channels <= 0) {  // the mix writes signed 16-bit only
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SilentNotice::Report("the device offers no signed 16-bit output");
+    return nullptr;
+  }
+  std::unique_ptr<SdlMixerDevice> device(new SdlMixerDevice(frequency, channels));
+  Mix_HookMusic(&SdlMixerDevice::MixHook, device.get());
+  return device;
 }
 
 SdlMixerDevice::SdlMixerDevice(int frequency, int channels)
-    : frequency_(frequency), outputChannels_(channels), channelVoice_(kChannels, 0) {}
+    : frequency_(frequency), outputChannels_(channels), mixer_(frequency, channels) {}
 
 SdlMixerDevice::~SdlMixerDevice() {
-  Mix_HaltChannel(-1);
-  for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
+  Mix_HookMusic(nullptr, nullptr);  // returns once the audio thread is out of the hook
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlMixerDevice::ChunkFor(const AudioClip& clip) {
-  Converted& c = chunks_[&clip];
-  if (c.chunk != nullptr && c.samples == clip.pcm.samples.data() && c.sampleCount == clip.pcm.samples.size()) {
-    return c.chunk;
+void SDLCALL SdlMixerDevice::MixHook(void* device, Uint8* stream, int bytes) {
+  auto* self = static_cast<SdlMixerDevice*>(device);
+  const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(self->outputChannels_);
+  if (bytes <= 0) return;
+  std::lock_guard<std::mutex> hold(self->lock_);
+  self->mixer_.Mix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / frameBytes);
+}
+
+VoiceMixer::Samples SdlMixerDevice::SamplesFor(const AudioClip& clip) {
+  Converted& c = converted_[&clip];
+  // Another clip at a reused address converts anew; voices keep the old samples alive.
+  if (!c.pcm || c.samples != clip.pcm.samples.data() || c.sampleCount != clip.pcm.samples.size()) {
+    c.pcm = std::make_shared<const std::vector<int16_t>>(ConvertForDevice(clip.pcm, frequency_, outputChannels_));
+    c.samples = clip.pcm.samples.data();
+    c.sampleCount = clip.pcm.samples.size();
   }
-  if (c.chunk != nullptr) {  // another clip at a reused address: the old chunk must stop first
-    for (int ch = 0; ch < kChannels; ++ch) {
-      if (Mix_GetChunk(ch) == c.chunk) Mix_HaltChannel(ch);
-    }
-    Mix_FreeChunk(c.chunk);
-    c.chunk = nullptr;
-  }
-  c.pcm = ConvertForDevice(clip.pcm, frequency_, outputChannels_);
-  c.samples = clip.pcm.samples.data();
-  c.sampleCount = clip.pcm.samples.size();
-  if (c.pcm.empty()) return nullptr;
-  c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), static_cast<Uint32>(c.pcm.size() * sizeof(int16_t)));
-  return c.chunk;
+  return c.pcm;
 }
 
 void SdlMixerDevice::Start(uint32_t voice, const AudioClip& clip, float volume, bool loop) {
-  Mix_Chunk* chunk = ChunkFor(clip);
-  if (chunk == nullptr) return;
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (channel < 0 || channel >= kChannels) return;  // every channel busy: this one-shot is dropped
-  Mix_Volume(channel, MixVolume(volume));
-  channelVoice_[static_cast<size_t>(channel)] = voice;
+  VoiceMixer::Samples samples = SamplesFor(clip);
+  std::lock_guard<std::mutex> hold(lock_);
+  mixer_.Play(voice, std::move(samples), volume, loop);  // every voice busy: this one is dropped
 }
 
 void SdlMixerDevice::Stop(uint32_t voice) {
-  for (int ch = 0; ch < kChannels; ++ch) {
-    if (channelVoice_[static_cast<size_t>(ch)] == voice) {
-      if (Mix_Playing(ch) != 0) Mix_HaltChannel(ch);
-      channelVoice_[static_cast<size_t>(ch)] = 0;
-    }
-  }
+  std::lock_guard<std::mutex> hold(lock_);
+  mixer_.Stop(voice);
 }
 
-void SdlMixerDevice::SetMasterVolume(float volume) { Mix_MasterVolume(MixVolume(volume)); }
+void SdlMixerDevice::SetMasterVolume(float volume) {
+  std::lock_guard<std::mutex> hold(lock_);
+  mixer_.SetMasterVolume(volume);
+}
+
+void SdlMixerDevice::SetPaused(bool paused) {
+  std::lock_guard<std::mutex> hold(lock_);
+  mixer_.SetPaused(paused);
+}
 
 }  // namespace engine

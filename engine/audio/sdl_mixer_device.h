@@ -1,7 +1,10 @@
-// The audio system's device on SDL2_mixer: every voice plays on a mixer
-// channel of its own, so one-shots overlap; loops repeat until stopped; the
-// master volume is the mixer's. Each clip is converted from its PCM buffer to
-// a mixer chunk the first time it plays and kept while the device lives.
+// The audio system's device on SDL2_mixer. SDL2_mixer opens the sound device
+// and calls our mix (engine/audio/voice_mixer.h) as its music hook on its
+// audio thread; every voice is a voice of that mix, so one-shots overlap,
+// loops repeat until stopped, and the sum goes through headroom and a limiter
+// instead of clipping. Each clip is converted from its PCM buffer to the
+// device's rate and channels the first time it plays and kept while the
+// device lives. Calls from the main thread and the mix take one lock.
 //
 // Without a sound device (headless runs, machines without audio) Open returns
 // nullptr and the game runs silent, saying so once in the log.
@@ -9,14 +12,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio/audio_device.h"
+#include <SDL2/SDL_stdinc.h>
 
-struct Mix_Chunk;
+#include "engine/audio/audio_device.h"
+#include "engine/audio/voice_mixer.h"
 
 namespace engine {
 
@@ -30,8 +35,6 @@ class SilentNotice {
 
 class SdlMixerDevice final : public AudioDevice {
  public:
-  static constexpr int kChannels = 32;
-
   // Opens the default sound device; nullptr (and the silent notice) when
   // there is none or `headless` is set.
   static std::unique_ptr<SdlMixerDevice> Open(bool headless);
@@ -42,22 +45,24 @@ class SdlMixerDevice final : public AudioDevice {
   void Start(uint32_t voice, const AudioClip& clip, float volume, bool loop) override;
   void Stop(uint32_t voice) override;
   void SetMasterVolume(float volume) override;
+  void SetPaused(bool paused) override;
 
  private:
   struct Converted {
     const void* samples = nullptr;  // the clip's buffer when converted: a different buffer is another clip
     size_t sampleCount = 0;
-    Mix_Chunk* chunk = nullptr;
-    std::vector<int16_t> pcm;  // the chunk's bytes
+    VoiceMixer::Samples pcm;
   };
 
   SdlMixerDevice(int frequency, int channels);
-  Mix_Chunk* ChunkFor(const AudioClip& clip);
+  VoiceMixer::Samples SamplesFor(const AudioClip& clip);
+  static void SDLCALL MixHook(void* device, Uint8* stream, int bytes);
 
   int frequency_ = 44100;
   int outputChannels_ = 2;
-  std::unordered_map<const AudioClip*, Converted> chunks_;
-  std::vector<uint32_t> channelVoice_;  // which voice each mixer channel plays
+  std::unordered_map<const AudioClip*, Converted> converted_;  // main thread only
+  std::mutex lock_;                                             // guards mixer_
+  VoiceMixer mixer_;
 };
 
 // Resamples and spreads a clip to the device's rate and channel count as

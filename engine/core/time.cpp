@@ -36,6 +36,12 @@ void Time::Advance(float unscaledDelta) {
   ++s.frames;
 }
 
+void Time::Stand() {
+  TimeState& s = State();
+  s.unscaledDelta = 0.0f;
+  s.delta = 0.0f;
+}
+
 void Time::Reset() { State() = TimeState{}; }
 
 }  // namespace engine

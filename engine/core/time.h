@@ -18,6 +18,9 @@ class Time {
 
   // Called by the frame loop only: advances the clocks by one frame.
   static void Advance(float unscaledDelta);
+  // Called by the frame loop only, for a frame while the application is
+  // paused: no time passes (both deltas are zero, no clock or count moves).
+  static void Stand();
   // Back to zero; used when an engine starts.
   static void Reset();
 };

@@ -4,7 +4,11 @@
 // up, cancel) and turns them into touches: a finger that went down this frame is
 // Began, one that moved is Moved (with its change in pixels since the last
 // frame), one that stayed is Stationary, one that lifted is Ended (and gone the
-// frame after), Canceled likewise. Positions are screen pixels, origin bottom left.
+// frame after), Canceled likewise. A finger that goes down and up between two
+// frames (a quick tap) gives two touches in that frame, in order: Began, then
+// Ended, so every reader sees both the press and the release. A pause of the
+// application cancels every finger (Canceled in the first frame after the
+// resume). Positions are screen pixels, origin bottom left.
 #pragma once
 
 #include <cstdint>
@@ -55,18 +59,26 @@ class InputSystem : public EngineSystem {
  public:
   InputSystem();
   void OnPhase(FramePhase phase) override;
+  void OnApplicationPause(bool paused) override;
   // The source is not owned; nullptr means no input.
   void SetSource(InputSource* source) { source_ = source; }
 
   int touchCount() const { return static_cast<int>(touches_.size()); }
-  const Touch& GetTouch(int index) const { return touches_[static_cast<size_t>(index)]; }
+  const Touch& GetTouch(int index) const { return touches_[static_cast<size_t>(index)].touch; }
   bool backKeyDown() const { return backKeyDown_; }
 
  private:
+  struct Tracked {
+    Touch touch;
+    bool lifted = false;  // the finger went up or was cancelled this frame: gone the next
+  };
+  void Apply(const RawTouchEvent& e);
+
   InputSource* source_ = nullptr;
   InputFrame frame_;
-  std::vector<Touch> touches_;
+  std::vector<Tracked> touches_;
   bool backKeyDown_ = false;
+  bool cancelAll_ = false;  // a pause came: every finger ends cancelled in the next frame
 };
 
 // Static access for game code; the running engine's input system (made on first use).

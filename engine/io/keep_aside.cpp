@@ -18,7 +18,10 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file
   for (int n = 1; n <= kMaxKeptFiles; ++n) {
     std::filesystem::path aside = file;
     aside += ".damaged";
-    if (n > 1) aside += "." + std::to_string(n);
+    if (n > 1) {
+      aside += ".";  // added step by step: g++ 12 misreports "literal" + string&& at -O2
+      aside += std::to_string(n);
+    }
     // RENAME_NOREPLACE: a name taken in the meantime is skipped, not overwritten.
     if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
     if (errno == EEXIST) continue;

@@ -44,8 +44,13 @@ void Engine::RunPhase(FramePhase phase) {
 }
 
 // The order of one frame. Everything that happens in a frame happens here, in
-// this order:
+// this order (while the application is paused, only the drawing):
 void Engine::Frame(float delta) {
+  if (applicationPaused_) {  // the picture stays; game and real time stand still
+    Time::Stand();
+    RunPhase(FramePhase::Render);
+    return;
+  }
   if (!options_.fixedStep) delta = std::clamp(delta, 0.0f, options_.maxDelta);
   Time::Advance(delta);                                            // 1. clocks (read once)
   routines_.BeginFrame(Time::FrameCount(), Time::GameTime(), Time::RealTime());
@@ -71,10 +76,13 @@ void Engine::StepFrames(int frames) {
 
 void Engine::StepSeconds(double seconds) {
   double end = Time::GameTime() + seconds - 1e-9;
-  while (Time::GameTime() < end) Step();
+  while (!applicationPaused_ && Time::GameTime() < end) Step();
 }
 
 void Engine::SendApplicationPause(bool paused) {
+  applicationPaused_ = paused;
+  const size_t count = systems_.size();  // a system made meanwhile hears of the next change
+  for (size_t i = 0; i < count; ++i) systems_[i]->OnApplicationPause(paused);
   scenes_.ForEachLoadedScene([&](Scene& s) { lifecycle_.BroadcastPause(s, paused); });
 }
 

@@ -22,6 +22,8 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual void OnPhase(FramePhase phase) = 0;
+  // The application was paused or resumed (before the components hear of it).
+  virtual void OnApplicationPause(bool /*paused*/) {}
 };
 
 class Engine {
@@ -43,16 +45,22 @@ class Engine {
   static bool HasCurrent() { return current_ != nullptr; }
 
   // One frame lasting `delta` real seconds (scaled by the time scale for game time).
+  // While the application is paused a frame only draws: no time passes, and
+  // input, components, routines, delayed calls, tweens, triggers and scene
+  // loads stand still until it resumes.
   void Frame(float delta);
   // One frame of the fixed step.
   void Step() { Frame(options_.fixedDelta); }
   void StepFrames(int frames);
-  // Steps fixed frames until at least `seconds` of game time have passed.
+  // Steps fixed frames until at least `seconds` of game time have passed
+  // (none while the application is paused: its game time stands still).
   void StepSeconds(double seconds);
 
-  // Application events, delivered to every live component.
+  // Application events, delivered to the systems, then to every live component.
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
+  // Between a pause and the resume that follows it.
+  bool applicationPaused() const { return applicationPaused_; }
 
   // Systems: owned by the engine, run at the phases they asked for.
   template <class S, class... Args>
@@ -77,6 +85,7 @@ class Engine {
   SceneManager scenes_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<EngineSystem*> phases_[static_cast<int>(FramePhase::Count)];
+  bool applicationPaused_ = false;
 };
 
 template <class S, class... Args>

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/color.h"
+#include "engine/render/render_registry.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -58,6 +59,8 @@ class ParticleSystem : public Component {
   float Next01();  // the effect's own random stream: visuals never disturb the game's
 
   std::vector<Particle> particles_;
+  RegistrySlot registrySlot_;  // kept by RenderRegistry
+  friend class RenderRegistry;
   bool playing_ = false;
   float elapsed_ = 0.0f;
   float emitDebt_ = 0.0f;

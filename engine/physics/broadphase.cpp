@@ -109,7 +109,12 @@ void Broadphase::Bucket(ProxyId id) {
   p.oversized = false;
   p.cells = cells;
   for (int32_t x = cells.x0; x <= cells.x1; ++x) {
-    for (int32_t z = cells.z0; z <= cells.z1; ++z) cells_[CellKey(x, z)].push_back(id);
+    for (int32_t z = cells.z0; z <= cells.z1; ++z) {
+      std::vector<ProxyId>& cell = cells_[CellKey(x, z)];
+      const int32_t ordinal = cells.Ordinal(x, z);
+      if (ordinal < kInlineCells) p.cellIndex[size_t(ordinal)] = int32_t(cell.size());
+      cell.push_back(id);
+    }
   }
 }
 
@@ -123,10 +128,23 @@ void Broadphase::Unbucket(ProxyId id) {
   for (int32_t x = p.cells.x0; x <= p.cells.x1; ++x) {
     for (int32_t z = p.cells.z0; z <= p.cells.z1; ++z) {
       std::vector<ProxyId>& cell = cells_[CellKey(x, z)];
-      auto it = std::find(cell.begin(), cell.end(), id);
-      assert(it != cell.end());
-      *it = cell.back();
+      const int32_t ordinal = p.cells.Ordinal(x, z);
+      size_t at;
+      if (ordinal < kInlineCells) {
+        at = size_t(p.cellIndex[size_t(ordinal)]);
+      } else {
+        at = size_t(std::find(cell.begin(), cell.end(), id) - cell.begin());
+      }
+      assert(at < cell.size() && cell[at] == id);
+      // Swap-and-pop; the proxy moved into the hole learns its new place.
+      const ProxyId last = cell.back();
+      cell[at] = last;
       cell.pop_back();
+      if (last != id) {
+        Proxy& moved = proxies_[last];
+        const int32_t movedOrdinal = moved.cells.Ordinal(x, z);
+        if (movedOrdinal < kInlineCells) moved.cellIndex[size_t(movedOrdinal)] = int32_t(at);
+      }
     }
   }
   p.cells = CellRange{};

@@ -13,6 +13,7 @@
 // and cells, once made, are kept (empty) until Clear().
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -71,7 +72,10 @@ class Broadphase {
     int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // inclusive; empty by default
     bool operator==(const CellRange&) const = default;
     int64_t Count() const { return int64_t(x1 - x0 + 1) * int64_t(z1 - z0 + 1); }
+    // The cell's number within the range, row by row.
+    int32_t Ordinal(int32_t x, int32_t z) const { return (x - x0) * (z1 - z0 + 1) + (z - z0); }
   };
+  static constexpr int kInlineCells = 4;
   struct Proxy {
     Aabb box;
     CellRange cells;             // empty when oversized
@@ -79,6 +83,9 @@ class Broadphase {
     uint32_t stamp = 0;          // last query that met it, to report it once
     int32_t dynamicIndex = -1;   // place in dynamics_
     int32_t oversizedIndex = -1; // place in oversized_
+    // Place in each of its first kInlineCells cells (row by row over `cells`),
+    // so leaving a crowded cell costs O(1); further cells are searched.
+    std::array<int32_t, kInlineCells> cellIndex{};
     ProxyKind kind = ProxyKind::Static;
     bool live = false;
     bool oversized = false;

@@ -5,6 +5,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_registry.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ class MeshRenderer : public Component {
  private:
   std::shared_ptr<Material> material_;
   bool ownsCopy_ = false;
+  RegistrySlot registrySlot_;  // kept by RenderRegistry
+  friend class RenderRegistry;
 };
 
 }  // namespace engine

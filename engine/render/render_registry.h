@@ -12,6 +12,11 @@ class MeshRenderer;
 class ParticleSystem;
 class SkidMarks;
 
+// An item's index in its registry list; -1 while it is not listed.
+struct RegistrySlot {
+  int32_t index = -1;
+};
+
 class RenderRegistry {
  public:
   static RenderRegistry& Shared();
@@ -20,28 +25,19 @@ class RenderRegistry {
   const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
   const std::vector<SkidMarks*>& skidMarks() const { return skidMarks_; }
 
-  void Add(MeshRenderer* r) { Insert(meshRenderers_, r); }
-  void Remove(MeshRenderer* r) { Erase(meshRenderers_, r); }
-  void Add(ParticleSystem* p) { Insert(particles_, p); }
-  void Remove(ParticleSystem* p) { Erase(particles_, p); }
-  void Add(SkidMarks* s) { Insert(skidMarks_, s); }
-  void Remove(SkidMarks* s) { Erase(skidMarks_, s); }
+  // Removing is O(1): each item keeps its index in its list (its registrySlot_).
+  void Add(MeshRenderer* r);
+  void Remove(MeshRenderer* r);
+  void Add(ParticleSystem* p);
+  void Remove(ParticleSystem* p);
+  void Add(SkidMarks* s);
+  void Remove(SkidMarks* s);
 
  private:
   template <class T>
-  static void Insert(std::vector<T*>& list, T* item) {
-    list.push_back(item);
-  }
+  static void Insert(std::vector<T*>& list, T* item);
   template <class T>
-  static void Erase(std::vector<T*>& list, T* item) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      if (list[i] == item) {
-        list[i] = list.back();  // order does not matter: the renderer sorts by mesh and material
-        list.pop_back();
-        return;
-      }
-    }
-  }
+  static void Erase(std::vector<T*>& list, T* item);
 
   std::vector<MeshRenderer*> meshRenderers_;
   std::vector<ParticleSystem*> particles_;

@@ -15,6 +15,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/color.h"
+#include "engine/render/render_registry.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ class SkidMarks : public Component {
   int32_t count_ = 0;
   uint32_t version_ = 0;
   Color color_ = Color::Black();
+  RegistrySlot registrySlot_;  // kept by RenderRegistry
+  friend class RenderRegistry;
 };
 
 }  // namespace engine

@@ -88,6 +88,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // kept up to date by the life cycle
   bool dormant_ = false;            // being built (template or scene load): not awake yet
+  bool freePending_ = false;        // torn down by this frame's destroy flush; freed at its end
   Transform* transform_ = nullptr;  // components_[0]
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;          // set on roots; children ask their root

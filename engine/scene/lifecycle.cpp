@@ -303,17 +303,23 @@ void Lifecycle::RunGui() {
 }
 
 void Lifecycle::FlushDestroys() {
-  // OnDestroy may destroy more; those go in the same flush.
+  // OnDestroy may destroy more; those go in the same flush. Objects are torn
+  // down (OnDisable, OnDestroy) in queue order and freed together at the end,
+  // so references to them stay valid until every callback of the flush ran.
   for (size_t i = 0; i < destroyQueue_.size(); ++i) {
     Object* object = FindLiveObject(destroyQueue_[i]);
     if (object == nullptr) continue;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
-      DestroyObjectNow(go);
+      if (go->freePending_) continue;
+      go->freePending_ = true;
+      if (!go->transform_->destroyed_) TearDown(go);  // not already torn down with an ancestor
+      tornDown_.push_back(go->Id());
     } else if (auto* c = dynamic_cast<Component*>(object)) {
       DestroyComponentNow(c);
     }
   }
   destroyQueue_.clear();
+  FreeTornDown();
   Compact(updates_, &Component::updateSlot_);
   Compact(lateUpdates_, &Component::lateSlot_);
   Compact(guis_, &Component::guiSlot_);
@@ -352,6 +358,39 @@ void Lifecycle::TearDown(GameObject* object) {
     }
     walkIds_.resize(base);
   }
+}
+
+void Lifecycle::FreeTornDown() {
+  if (tornDown_.empty()) return;
+  // An object under another one of the flush goes with that one; the others
+  // leave their list of siblings.
+  for (ObjectId id : tornDown_) {
+    auto* object = static_cast<GameObject*>(FindLiveObject(id));
+    if (object == nullptr) continue;
+    bool underAnother = false;
+    for (GameObject* p = object->parent_; p != nullptr && !underAnother; p = p->parent_) underAnother = p->freePending_;
+    if (underAnother) continue;
+    siblingLists_.push_back(object->parent_ ? &object->parent_->children_ : &object->scene_->roots_);
+  }
+  std::sort(siblingLists_.begin(), siblingLists_.end());
+  siblingLists_.erase(std::unique(siblingLists_.begin(), siblingLists_.end()), siblingLists_.end());
+  for (auto* list : siblingLists_) {
+    // Order-keeping removal: the remaining siblings keep their order.
+    size_t out = 0;
+    for (size_t i = 0; i < list->size(); ++i) {
+      if ((*list)[i]->freePending_) {
+        freeing_.push_back(std::move((*list)[i]));
+      } else {
+        if (out != i) (*list)[out] = std::move((*list)[i]);
+        ++out;
+      }
+    }
+    list->resize(out);
+  }
+  siblingLists_.clear();
+  tornDown_.clear();
+  // Freed here: every Ref to these objects, their children and components is now none.
+  freeing_.clear();
 }
 
 void Lifecycle::DestroyObjectNow(GameObject* object) {

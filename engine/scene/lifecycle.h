@@ -77,6 +77,9 @@ class Lifecycle {
   void Remove(CallbackList& list, int32_t& slot);
   void Compact(CallbackList& list, int32_t Component::* slot);
   void DestroyObjectNow(GameObject* object);
+  // Frees every object torn down by this flush, with one pass over each list
+  // of siblings they leave, so freeing n siblings costs O(n), not O(n^2).
+  void FreeTornDown();
   void DestroyComponentNow(Component* component);
   void TearDown(GameObject* object);  // OnDisable and OnDestroy of a subtree
   bool ParentActive(const GameObject* object) const;
@@ -90,6 +93,9 @@ class Lifecycle {
   CallbackList lateUpdates_;
   CallbackList guis_;
   std::vector<ObjectId> destroyQueue_;
+  std::vector<ObjectId> tornDown_;  // objects of this flush, torn down, still in the tree
+  std::vector<std::vector<std::unique_ptr<GameObject>>*> siblingLists_;  // lists they leave
+  std::vector<std::unique_ptr<GameObject>> freeing_;
   // Ids of the children being walked, as a stack shared by nested walks (kept
   // for its capacity, so walks allocate nothing once warm).
   std::vector<ObjectId> walkIds_;

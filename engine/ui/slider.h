@@ -45,6 +45,10 @@ class Slider : public Component, public PointerHandler {
 
   UiEvent<float> onValueChanged;
 
+  // Places the fill and handle for the value: a template reads the slider
+  // before the anchors of its fill and handle, which would undo it.
+  void Awake() override { UpdateVisuals(); }
+
   bool HandlesDrag() const override { return true; }
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -40,6 +40,10 @@ int SdlEventTranslator::FingerSlot(int64_t sdlFinger, bool claim) {
 DeviceEvent SdlEventTranslator::PauseChange(bool pause) {
   if (pause == paused_) return {};
   paused_ = pause;
+  // A paused application has no fingers down: the input system cancels them,
+  // and what the mouse and fingers do meanwhile is not the game's.
+  mouseDown_ = false;
+  fingerUsed_.fill(false);
   DeviceEvent out;
   out.kind = pause ? DeviceEvent::Kind::Pause : DeviceEvent::Kind::Resume;
   return out;
@@ -54,6 +58,7 @@ DeviceEvent SdlEventTranslator::Translate(const SDL_Event& e) {
   };
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
+      if (paused_) return out;
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) return out;
       mouseDown_ = true;
       return touch(RawTouchKind::Down, 0, MousePixels(e.button.x, e.button.y));
@@ -65,6 +70,7 @@ DeviceEvent SdlEventTranslator::Translate(const SDL_Event& e) {
       mouseDown_ = false;
       return touch(RawTouchKind::Up, 0, MousePixels(e.button.x, e.button.y));
     case SDL_FINGERDOWN: {
+      if (paused_) return out;
       int slot = FingerSlot(e.tfinger.fingerId, true);
       if (slot < 0) return out;
       return touch(RawTouchKind::Down, slot, TouchPixels(e.tfinger.x, e.tfinger.y));
@@ -81,7 +87,7 @@ DeviceEvent SdlEventTranslator::Translate(const SDL_Event& e) {
       return touch(RawTouchKind::Up, slot, TouchPixels(e.tfinger.x, e.tfinger.y));
     }
     case SDL_KEYDOWN:
-      if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+      if (!paused_ && e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
         out.kind = DeviceEvent::Kind::BackKey;
       }
       return out;
@@ -147,6 +153,7 @@ void SdlInput::PumpEvents() {
         break;
       case DeviceEvent::Kind::Pause:
       case DeviceEvent::Kind::Resume:
+        if (d.kind == DeviceEvent::Kind::Pause) pending_.touches.clear();  // cancelled with the pause
         if (Engine::HasCurrent()) Engine::Current().SendApplicationPause(d.kind == DeviceEvent::Kind::Pause);
         break;
       case DeviceEvent::Kind::Resize:

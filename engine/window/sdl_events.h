@@ -11,7 +11,8 @@
 //  - Escape and the Android back key are the back key (not key repeats).
 //  - Closing the window quits; minimizing, losing focus or going to the
 //    background pauses, and restoring or regaining focus resumes (each
-//    reported once per change).
+//    reported once per change). While paused, presses are ignored, and the
+//    fingers down at the pause count as lifted.
 #pragma once
 
 #include <array>

@@ -9,6 +9,7 @@
 #include "engine/resource/component_registry.h"
 #include "engine/resource/resources.h"
 #include "game/data/database_loader.h"
+#include "game/data/quality_setting.h"
 #include "game/data/shop_config.h"
 
 namespace {
@@ -33,4 +34,5 @@ void RegisterDataComponents() {
     // A catalogue that does not read leaves the default items, not a scene that fails to load.
     if (!r.failed() && path) d.SetShopConfigPath(*path);
   });
+  engine::ComponentRegistry::Register<QualitySetting>("QualitySetting");
 }

@@ -56,8 +56,10 @@ void GameController::Start() {
   DatabaseLoader* loader = DatabaseLoader::Instance();
   // 1. Update check; a loader always holds a remote-config record to compare with.
   if (loader != nullptr) Ultility::CheckUpdate();
-  // 2. Master volume from the music flag.
-  engine::AudioListener::SetVolume(loader != nullptr && loader->GameSetting().musicOn() ? 1.0f : 0.0f);
+  // 2. Master volume from the sound flag, the one the settings' sound switch
+  // shows and changes (the music flag has no control: following it would bring
+  // the sound back after every restart).
+  engine::AudioListener::SetVolume(loader != nullptr && loader->GameSetting().sfxOn() ? 1.0f : 0.0f);
   // 3. The saved level.
   if (loader != nullptr) currentLevel = loader->PlayerData().CurrentLevel();
   // 4. Its description (one step back when missing; the last one past that).
@@ -79,8 +81,12 @@ void GameController::Start() {
   state = GameState::None;
   // 7. Only the post-processing switch of the main camera is used.
   cameraData = engine::Camera::main();
-  // 8. Without a loader, the settings' default (medium).
-  ChangeGraphicQuality(loader != nullptr ? loader->GameSetting().graphic() : 1);
+  // 8. Without a loader, the settings' default (medium); a level given for the run wins.
+  if (startQualityOverride_ >= 0) {
+    ChangeGraphicQuality(startQualityOverride_);
+  } else {
+    ChangeGraphicQuality(loader != nullptr ? loader->GameSetting().graphic() : 1);
+  }
   // 9. Full environment: sky, cloud, terrain, decoration.
   if (EnviromentManager* enviroment = EnviromentManager::Instance()) {
     enviroment->GenerateEnviroment(levelConfig->enviroment, levelConfig->dercoObjects);

@@ -87,6 +87,10 @@ class GameController : public Singleton<GameController> {
   void ChangeCube(std::shared_ptr<engine::Material> mat, engine::Color skidMarkColor);
   // 2 high, 0 low, any other value medium.
   void ChangeGraphicQuality(int quality);
+  // A graphics level that start-up applies in place of the stored setting, for
+  // this run only (the command line's --quality); the stored setting stays as
+  // it is. -1 (the default) applies the stored setting.
+  static void SetStartQualityOverride(int quality) { startQualityOverride_ = quality; }
   void ChangeMouseIntensity(int intensityLevel);
 
  private:
@@ -106,4 +110,5 @@ class GameController : public Singleton<GameController> {
   bool isWin = false;
   int lastRoadTextureIdx = -1;
   bool contentMissing = false;
+  static inline int startQualityOverride_ = -1;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_queries.h"
 #include "game/level/game_controller.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/ui_overlay_manager.h"
 
 namespace halvick {
 namespace {
@@ -13,8 +14,18 @@ namespace {
 // The main menu itself: nothing more opens over it.
 void OpenMenu() {}
 
+void OpenSettings() {
+  if (UIOverlayManager* overlays = UIOverlayManager::Instance()) overlays->ShowSettingDialog();
+}
+
+void OpenGift() {
+  if (UIOverlayManager* overlays = UIOverlayManager::Instance()) overlays->ShowGiftPanel();
+}
+
 constexpr std::array kScreens = {
     ShowScreen{"menu", "the main menu as start-up leaves it", &OpenMenu},
+    ShowScreen{"settings", "the settings dialog", &OpenSettings},
+    ShowScreen{"gift", "the gift box panel, as after a won level 6", &OpenGift},
 };
 
 }  // namespace

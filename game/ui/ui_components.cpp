@@ -9,9 +9,55 @@
 #include "game/ui/ui_level_panel.h"
 #include "game/ui/ui_overlay_manager.h"
 #include "game/ui/ui_setting.h"
+#include "game/ui/sprite_animation.h"
+#include "game/ui/ui_gift_item.h"
+#include "game/ui/widgets/button_group.h"
+#include "game/ui/widgets/widget_components.h"
+#include "game/ui/widgets/toggle_switch.h"
 
 using engine::ComponentRegistry;
 using engine::FieldReader;
+
+namespace {
+
+// The gift panel's and the settings dialog's parts.
+void RegisterPanelComponents() {
+  ComponentRegistry::Register<UIGiftPanel>("UIGiftPanel", [](FieldReader& r, UIGiftPanel& c) {
+    r.Field("giftClampedPrefab", c.giftClampedPrefab)
+        .Field("coinText", c.coinText)
+        .Field("gridContent", c.gridContent)
+        .Field("clampedContent", c.clampedContent)
+        .Field("againButton", c.againButton)
+        .Field("closeButton", c.closeButton);
+  });
+  ComponentRegistry::Register<UIGiftItem>("UIGiftItem", [](FieldReader& r, UIGiftItem& c) {
+    r.Field("anim", c.anim).Field("button", c.button);
+  });
+  ComponentRegistry::Register<SpriteAnimation>("SpriteAnimation", [](FieldReader& r, SpriteAnimation& c) {
+    r.Field("frameRate", c.frameRate).Field("isLoop", c.isLoop);
+  });
+  ComponentRegistry::Register<UISetting>("UISetting", [](FieldReader& r, UISetting& c) {
+    r.Field("sfxSwitch", c.sfxSwitch)
+        .Field("virbaSwitch", c.virbaSwitch)
+        .Field("intensitySlider", c.intensitySlider)
+        .Field("qualitySetting", c.qualitySetting)
+        .Field("contentPanel", c.contentPanel)
+        .Field("isOpen", c.isOpen)
+        .Field("privacyButton", c.privacyButton)
+        .Field("closeButton", c.closeButton);
+  });
+  ComponentRegistry::Register<ToggleSwitch>("ToggleSwitch", [](FieldReader& r, ToggleSwitch& c) {
+    r.Field("buttonOn", c.buttonOn).Field("buttonOff", c.buttonOff);
+  });
+  ComponentRegistry::Register<ButtonGroup>("ButtonGroup", [](FieldReader& r, ButtonGroup& c) {
+    r.Field("activeSprite", c.activeSprite)
+        .Field("normalSprite", c.normalSprite)
+        .Field("targetGraphic", c.targetGraphic)
+        .Field("value", c.value);
+  });
+}
+
+}  // namespace
 
 void RegisterUiComponents() {
   ComponentRegistry::Register<UILevelPanel>("UILevelPanel", [](FieldReader& r, UILevelPanel& c) {
@@ -44,7 +90,7 @@ void RegisterUiComponents() {
     r.Field("giftPanelPrefab", c.giftPanelPrefab);
     r.Field("settingDialogPrefab", c.settingDialogPrefab);
   });
-  ComponentRegistry::Register<UIGiftPanel>("UIGiftPanel");
-  ComponentRegistry::Register<UISetting>("UISetting");
   ComponentRegistry::Register<ShopCloseButton>("ShopCloseButton");
+  RegisterWidgetComponents();
+  RegisterPanelComponents();
 }

@@ -14,7 +14,7 @@ halvick::app::ParsedCommandLine Parse(std::vector<std::string_view> args) { retu
 TEST(CommandLine, EveryOptionInBothSpellings) {
   auto p = Parse({"--headless", "--seed", "42", "--level=7", "--frames", "120", "--size", "720x1280", "--fps",
                   "--data-dir", "/tmp/h", "--quality=2", "--bench-scene", "--no-ad-fill", "--showcase",
-                  "--autoplay-blind", "--show", "menu"});
+                  "--autoplay-blind", "--show", "menu", "--content=/tmp/levels"});
   ASSERT_TRUE(p.ok()) << p.error;
   const auto& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -33,6 +33,7 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
   EXPECT_TRUE(o.autoplayBlind);
   EXPECT_TRUE(o.levelGiven);
   EXPECT_EQ(o.show, "menu");
+  EXPECT_EQ(o.contentDir, "/tmp/levels");
 
   auto d = Parse({});
   ASSERT_TRUE(d.ok());
@@ -71,6 +72,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineNamingTheOption) {
       {{"--headless", "--screenshot", "a.png"}, "cannot be used with --headless"},
       {{"--fps=yes"}, "--fps takes no value"},
       {{"--data-dir="}, "--data-dir needs"},
+      {{"--content"}, "--content needs a folder"},
       {{"--show"}, "--show needs a screen name: menu"},
       {{"--show", "nowhere"}, "--show needs a screen name: menu"},
   };
@@ -85,7 +87,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineNamingTheOption) {
 TEST(CommandLine, HelpNamesEveryOption) {
   std::string help = halvick::app::HelpText();
   for (const char* option : {"--headless", "--seed", "--level", "--frames", "--screenshot", "--size", "--fps",
-                             "--data-dir", "--help", "--quality", "--bench-scene", "--no-ad-fill",
+                             "--data-dir", "--content", "--help", "--quality", "--bench-scene", "--no-ad-fill",
                              "--showcase", "--autoplay", "--autoplay-blind", "--show", "menu"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }

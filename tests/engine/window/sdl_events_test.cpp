@@ -118,6 +118,23 @@ TEST_F(SdlEventTranslation, ApplicationEventsAndTheBackKey) {
   EXPECT_EQ(resize.size, glm::ivec2(600, 800));
 }
 
+TEST_F(SdlEventTranslation, WhilePausedPressesAreIgnoredAndTheFingersDownCountAsLifted) {
+  EXPECT_EQ(t.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10)).kind, Kind::Touch);
+  EXPECT_EQ(t.Translate(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f)).kind, Kind::Touch);
+  ASSERT_EQ(t.Translate(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)).kind, Kind::Pause);
+  EXPECT_EQ(t.Translate(Mouse(SDL_MOUSEBUTTONUP, 10, 10)).kind, Kind::None);
+  EXPECT_EQ(t.Translate(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f)).kind, Kind::None);
+  EXPECT_EQ(t.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20)).kind, Kind::None);
+  EXPECT_EQ(t.Translate(Mouse(SDL_MOUSEMOTION, 30, 20)).kind, Kind::None);
+  EXPECT_EQ(t.Translate(Key(SDLK_ESCAPE)).kind, Kind::None);
+  ASSERT_EQ(t.Translate(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)).kind, Kind::Resume);
+  // The click that brings the window back is a press like any other.
+  DeviceEvent press = t.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
+  EXPECT_EQ(press.kind, Kind::Touch);
+  EXPECT_EQ(press.touch.kind, RawTouchKind::Down);
+  EXPECT_EQ(t.Translate(Finger(SDL_FINGERDOWN, 8, 0.5f, 0.5f)).touch.fingerId, 0);  // slots freed
+}
+
 TEST(FramePacing, SleepsToTheTargetOnlyWithoutVsync) {
   EXPECT_DOUBLE_EQ(engine::PacingDelay(1, 60, 0.001), 0.0);
   EXPECT_DOUBLE_EQ(engine::PacingDelay(0, -1, 0.001), 0.0);

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <set>
 
+#include "engine/audio/sdl_mixer_device.h"
+#include "engine/audio/voice_mixer.h"
 #include "engine/core/random.h"
 #include "game/art/art_library.h"
 
@@ -43,6 +48,44 @@ TEST(Sounds, LengthsMatchTheirUseAndRepeatExactly) {
   EXPECT_NEAR(SoundDuration(SoundId::Fail), 1.2f, 1e-6f);
   EXPECT_LT(SoundDuration(SoundId::ButtonTap), 0.1f);
   EXPECT_EQ(MakeSound(SoundId::WaterSplash).samples, MakeSound(SoundId::WaterSplash).samples);
+}
+
+// The worst a level does at once: a wall hit while coins, a cube pile, the
+// magnet, a boost and a splash all land in the same instant, and the victory
+// jingle on top, each at the volume the player's effects play it.
+TEST(Sounds, TheLoudestOverlapMixesBelowFullScale) {
+  struct Hit {
+    SoundId id;
+    float volume;
+    int count;
+  };
+  const Hit hits[] = {{SoundId::Coin, 1.0f, 4}, {SoundId::CubePickup, 0.5f, 3}, {SoundId::Impact, 0.7f, 1},
+                      {SoundId::Magnet, 1.0f, 1}, {SoundId::SpeedUp, 1.0f, 1}, {SoundId::WaterSplash, 1.0f, 1},
+                      {SoundId::Win, 1.0f, 1},    {SoundId::ButtonTap, 1.0f, 1}};
+  constexpr int kRate = kSoundSampleRate;
+  constexpr size_t kFrames = kRate;  // one second covers every overlap
+  engine::VoiceMixer mixer(kRate, 2);
+  std::vector<float> plainSum(kFrames, 0.0f);
+  uint32_t voice = 1;
+  for (const Hit& h : hits) {
+    const engine::PcmBuffer pcm = MakeSound(h.id);
+    auto samples = std::make_shared<const std::vector<int16_t>>(engine::ConvertForDevice(pcm, kRate, 2));
+    for (int k = 0; k < h.count; ++k) {
+      ASSERT_TRUE(mixer.Play(voice++, samples, h.volume, false));
+      for (size_t i = 0; i < std::min(kFrames, pcm.samples.size()); ++i) plainSum[i] += pcm.samples[i] * h.volume;
+    }
+  }
+  std::vector<int16_t> out(kFrames * 2);
+  for (size_t at = 0; at < kFrames; at += 1024) mixer.Mix(out.data() + at * 2, std::min<size_t>(1024, kFrames - at));
+
+  // Summed as they are, the sounds go far past full scale...
+  const auto clipped = std::count_if(plainSum.begin(), plainSum.end(), [](float s) { return std::fabs(s) >= 1.0f; });
+  EXPECT_GT(clipped, 1000);
+  // ... and the mix keeps every sample below it.
+  int peak = 0;
+  for (int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  EXPECT_LT(peak, 32767);
+  EXPECT_LE(peak, static_cast<int>(std::lround(engine::VoiceMixer::kCeiling * 32767.0f)));
 }
 
 TEST(ArtLibrary, MakingAllArtLeavesTheSharedRandomSequenceAlone) {

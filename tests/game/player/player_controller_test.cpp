@@ -9,6 +9,7 @@
 
 #include "engine/core/time.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_objects.h"
 #include "tests/game/player/player_fixture.h"
@@ -151,13 +152,19 @@ TEST_F(PlayerControllerTest, DragSteersByTheSensitivityUpToTwoUnits) {
   EXPECT_FLOAT_EQ(rig.player->transform()->localPosition().z, 0.0f);
 }
 
+// A widget that catches touches over the HUD's bottom-left 400 x 400 canvas units.
+engine::RectTransform* WidgetAtTheCorner(engine::Canvas& canvas) {
+  engine::RectTransform* widget = engine::CreateUiObject("Button", canvas.GetComponent<engine::RectTransform>());
+  widget->SetAnchors({0, 0}, {0, 0});
+  widget->SetPivot({0, 0});
+  widget->SetAnchoredPosition({0, 0});
+  widget->SetSizeDelta({400, 400});
+  widget->gameObject()->AddComponent<engine::UiImage>();
+  return widget;
+}
+
 TEST_F(PlayerControllerTest, TouchesOverWidgetsNeitherStartNorSteer) {
-  engine::RectTransform* button = engine::CreateUiObject("Button", hud.canvas->GetComponent<engine::RectTransform>());
-  button->SetAnchors({0, 0}, {0, 0});
-  button->SetPivot({0, 0});
-  button->SetAnchoredPosition({0, 0});
-  button->SetSizeDelta({400, 400});
-  button->gameObject()->AddComponent<engine::UiImage>();
+  WidgetAtTheCorner(*hud.canvas);
   const glm::vec2 over = hud.canvas->CanvasToScreen({200, 200});
   const glm::vec2 clear{400.0f, 300.0f};
   Step();
@@ -186,6 +193,30 @@ TEST_F(PlayerControllerTest, TouchesOverWidgetsNeitherStartNorSteer) {
   fingers.MoveTo(0, clear);
   Step();
   EXPECT_NEAR(rig.player->transform()->localPosition().x, 2.0f, 1e-4f);
+}
+
+// A quick tap goes down and up between two frames: a button under it takes
+// it as a click, and on clear ground it starts the level.
+TEST_F(PlayerControllerTest, ATapWithinOneFrameClicksAButtonOrStartsTheLevel) {
+  int clicks = 0;
+  WidgetAtTheCorner(*hud.canvas)->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+  const glm::vec2 over = hud.canvas->CanvasToScreen({200, 200});
+  const glm::vec2 clear{400.0f, 300.0f};
+  Step();
+
+  fingers.Press(0, over);
+  fingers.Release(0, over);
+  Step();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(game->state, GameState::None);
+
+  fingers.Press(0, clear);
+  fingers.Release(0, clear);
+  Step();
+  EXPECT_EQ(game->state, GameState::Playing);
+  EXPECT_TRUE(rig.follower->isMoving);
+  EXPECT_FALSE(hud.guidePanel->gameObject()->activeSelf());
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PlayerControllerTest, OnlyTheFirstTouchSteersAndASecondStartsNothing) {

@@ -1,0 +1,20 @@
+#include "game/ui/widgets/animation_button.h"
+
+#include "engine/scene/transform.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/graphic.h"
+
+void AnimationButton::OnPointerClick(const engine::PointerEvent& event) {
+  if (!interactable()) return;
+  // The target graphic's own object squashes; without one the button's.
+  engine::Graphic* graphic = targetGraphic();
+  engine::Transform* squashed = graphic != nullptr ? graphic->transform() : transform();
+  engine::Ref<AnimationButton> self(this);
+  engine::Tweens::NewSequence()
+      .Append(engine::Tweens::Scale(squashed, kSquashScale, kSquashTime))
+      .Append(engine::Tweens::Scale(squashed, 1.0f, kSquashTime))
+      .SetTarget(this)
+      .OnComplete([self, event] {
+        if (AnimationButton* button = self.get()) button->Button::OnPointerClick(event);
+      });
+}
