@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/log.h"
 #include "engine/resource/component_registry.h"
+#include "engine/resource/resources.h"
+#include "engine/resource/template.h"
 #include "engine/resource/template_ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -51,6 +54,19 @@ inline void RegisterComponents() {
   engine::ComponentRegistry::Register<Link>("Link", [](engine::FieldReader& r, Link& l) {
     r.Field("value", l.value).Field("object", l.object).Field("pivot", l.pivot).Field("piece", l.piece);
   });
+}
+
+// Once per object-tree target: quiet log, the component types, and a
+// template "Pieces/Coin" (a root and one child) that inputs may instance.
+inline void SetUpObjectTrees(const char* target) {
+  engine::Log::SetConsoleEnabled(false);
+  RegisterComponents();
+  std::string error;
+  auto coin = engine::Template::Parse(
+      R"({"name": "Coin", "components": [{"type": "Value", "number": 1}], "children": [{"name": "Shine"}]})", "Coin",
+      error);
+  Require(coin != nullptr, target, "the seed template reads");
+  engine::Resources::Provide("Pieces/Coin", coin);
 }
 
 // Objects of a tree, the root included.

@@ -21,20 +21,10 @@ namespace {
 
 void Require(bool condition, const char* what) { fuzz::Require(condition, "scene_fuzz", what); }
 
-void SetUpOnce() {
-  engine::Log::SetConsoleEnabled(false);
-  fuzz::RegisterComponents();
-  std::string error;
-  auto coin = engine::Template::Parse(R"({"name": "Coin", "components": [{"type": "Value", "number": 1}]})", "Coin",
-                                      error);
-  Require(coin != nullptr, "the seed template reads");
-  engine::Resources::Provide("Pieces/Coin", coin);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool ready = (SetUpOnce(), true);
+  static bool ready = (fuzz::SetUpObjectTrees("scene_fuzz"), true);
   (void)ready;
   std::string_view text(reinterpret_cast<const char*>(data), size);
 

@@ -26,21 +26,10 @@ using fuzz::CountObjects;
 
 void Require(bool condition, const char* what) { fuzz::Require(condition, "template_fuzz", what); }
 
-void SetUpOnce() {
-  engine::Log::SetConsoleEnabled(false);
-  fuzz::RegisterComponents();
-  std::string error;
-  auto coin = engine::Template::Parse(
-      R"({"name": "Coin", "components": [{"type": "Value", "number": 1}], "children": [{"name": "Shine"}]})", "Coin",
-      error);
-  Require(coin != nullptr, "the seed template reads");
-  engine::Resources::Provide("Pieces/Coin", coin);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool ready = (SetUpOnce(), true);
+  static bool ready = (fuzz::SetUpObjectTrees("template_fuzz"), true);
   (void)ready;
   std::string_view text(reinterpret_cast<const char*>(data), size);
 
