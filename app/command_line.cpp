@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/net/http_request.h"
 #include "game/ui/show_screen.h"
 
 namespace halvick::app {
@@ -51,6 +52,8 @@ std::string HelpText() {
          "  --autoplay         the autopilot plays: next after a win, retry after a loss\n"
          "  --autoplay-blind   the autopilot plays without steering (levels get lost)\n"
          "  --data-dir DIR     folder for the preferences and the save file\n"
+         "  --remote-config A  read the published version and banner flag from A,\n"
+         "                     an http:// or https:// address or a file\n"
          "  --content DIR      play the levels and data of DIR (default: beside the program,\n"
          "                     ../share/halvick/content or content/, else the source tree)\n"
          "  --bench-scene      draw the measuring scene and print frame figures\n"
@@ -136,6 +139,13 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
         return fail(needs("a screen name: " + halvick::ShowScreenNames()));
       }
       o.show = std::string(*v);
+    } else if (name == "--remote-config") {
+      auto v = value();
+      if (!v || v->empty()) return fail(needs("an http:// or https:// address or a file"));
+      if (v->find("://") != std::string_view::npos && !engine::IsHttpAddress(*v)) {
+        return fail("--remote-config reads only http://, https:// or a file, not '" + std::string(*v) + "'");
+      }
+      o.remoteConfig = std::string(*v);
     } else if (name == "--data-dir" || name == "--content") {
       auto v = value();
       if (!v || v->empty()) return fail(needs("a folder"));

@@ -21,6 +21,7 @@ struct CommandLine {
   int height = 960;
   bool fps = false;             // frame-time and draw-call overlay
   std::string dataDir;          // preferences and save file; empty: the user's folders
+  std::string remoteConfig;     // remote configuration address or file; empty: the build's setting
   std::string contentDir;       // the authored data to play; empty: beside the program (game/content_folder.h)
   int quality = -1;             // graphics quality 0 to 2 for this run, over the stored setting; -1: the stored one
   bool benchScene = false;      // the measuring scene instead of the game

@@ -17,6 +17,7 @@
 #include "game/level/game_controller.h"
 #include "game/autopilot/autoplay_session.h"
 #include "game/game_bootstrap.h"
+#include "game/services/fps_display.h"
 #include "game/ui/show_screen.h"
 #include "app/showcase_scene.h"
 #include "engine/ads/ad_network.h"
@@ -35,6 +36,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/text/glyph_atlas.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene_queries.h"
 #include "engine/window/frame_pacing.h"
 #include "engine/window/sdl_events.h"
 #include "engine/window/window.h"
@@ -91,6 +93,7 @@ bool StartPlayScene(const CommandLine& o, const std::filesystem::path& content) 
   if (o.noAdFill) engine::AdNetwork::SetNoFill(true);
   halvick::GameStartOptions start;
   start.scene = "Loading";
+  start.remoteConfig = o.remoteConfig.empty() ? build::kRemoteConfigUrl : o.remoteConfig;
   start.contentDirectory = content;
   engine::Log::Info("Content: " + content.string());
   if (!halvick::StartGame(start)) {
@@ -180,7 +183,12 @@ int RunGame(const CommandLine& o) {
     return 1;
   }
   FrameFigures figures;
-  if (o.fps) engine::GameObject::Create("FpsOverlay")->AddComponent<FpsOverlay>()->figures = &figures;
+  if (o.fps) {
+    engine::GameObject* overlay = engine::GameObject::Create("FpsOverlay");
+    engine::DontDestroyOnLoad(overlay);
+    overlay->AddComponent<FPSDisplay>();
+    overlay->AddComponent<FpsOverlay>()->figures = &figures;
+  }
 
   // Measuring runs as fast as it can.
   if (o.benchScene) {

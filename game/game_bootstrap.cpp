@@ -15,6 +15,7 @@
 #include "game/level/scene_flow_components.h"
 #include "game/player/character_components.h"
 #include "game/player/player_components.h"
+#include "game/services/remote_config_loader.h"
 #include "game/services/services_components.h"
 #include "game/ui/finish_components.h"
 #include "game/ui/ui_components.h"
@@ -69,6 +70,7 @@ bool StartGame(const GameStartOptions& options) {
                        content.string() + "') did not load");
     return false;
   }
+  RemoteConfigLoader::Begin(options.remoteConfig, options.remoteConfigTimeoutMs);
   return true;
 }
 

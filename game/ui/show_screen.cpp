@@ -5,6 +5,9 @@
 
 #include "engine/scene/scene_queries.h"
 #include "game/level/game_controller.h"
+#include "game/services/dialog_manager.h"
+#include "game/services/remove_ads.h"
+#include "game/services/ultility.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_overlay_manager.h"
 
@@ -22,10 +25,21 @@ void OpenGift() {
   if (UIOverlayManager* overlays = UIOverlayManager::Instance()) overlays->ShowGiftPanel();
 }
 
+void OpenRate() {
+  if (auto* dialogs = Tobrenn::RateApp::DialogManager::Instance()) dialogs->ShowStarPopup();
+}
+void OpenUpdate() { Ultility::ShowUpdatePopup(); }
+void OpenExit() { GameController::ShowExitPopup(); }
+void OpenRemoveAds() { RemoveAds::ShowPurchasePopup(); }
+
 constexpr std::array kScreens = {
     ShowScreen{"menu", "the main menu as start-up leaves it", &OpenMenu},
     ShowScreen{"settings", "the settings dialog", &OpenSettings},
     ShowScreen{"gift", "the gift box panel, as after a won level 6", &OpenGift},
+    ShowScreen{"rate", "the star rating (unless this player rated already)", &OpenRate},
+    ShowScreen{"update", "the update popup", &OpenUpdate},
+    ShowScreen{"exit", "the exit question of the back key", &OpenExit},
+    ShowScreen{"remove_ads", "the sample purchase of the remove-ads button", &OpenRemoveAds},
 };
 
 }  // namespace

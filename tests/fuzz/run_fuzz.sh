@@ -64,7 +64,7 @@ for s in "${sources[@]}"; do
   [ "$obj" -nt "$binary" ] && relink=1
 done
 if [ $relink -eq 1 ]; then
-  "$cxx" -fsanitize=fuzzer,address,undefined "${objects[@]}" -lcrypto -o "$binary"
+  "$cxx" -fsanitize=fuzzer,address,undefined "${objects[@]}" -lcrypto -lcurl -o "$binary"
 fi
 
 # New inputs land in the work corpus; the committed seeds are only read.

@@ -73,6 +73,33 @@ TEST_F(CanvasLayout, AnchoredWidgetsOnPortraitAndWideScreens) {
   }
 }
 
+// On a wide screen the bars beside the canvas show no widget slid out of
+// view, while an overlay over the whole canvas dims the whole screen.
+TEST_F(CanvasLayout, BarsBesideTheCanvasShowOnlyWholeCanvasOverlays) {
+  engine::Screen::SetSize(1280, 960);  // bars of 370 px left and right
+  RectTransform* slid = Box("slid off", {-400, 800}, {300, 200});
+  slid->gameObject()->AddComponent<engine::UiImage>();
+  RectTransform* dim = engine::CreateUiObject("dim", root);
+  dim->SetAnchors({0, 0}, {1, 1});
+  dim->SetSizeDelta({0, 0});
+  dim->gameObject()->AddComponent<engine::UiImage>()->SetColor({0, 0, 0, 0.5f});
+  RectTransform* inset = engine::CreateUiObject("inset panel", root);
+  inset->SetAnchors({0, 0}, {1, 1});
+  inset->SetSizeDelta({-16, -16});
+  inset->gameObject()->AddComponent<engine::UiImage>();
+  Step();
+
+  const auto& draws = engine::UiSystem::Current().DrawList();
+  ASSERT_EQ(draws.size(), 3u);
+  const UiRect clipped = draws[0].rect.Intersect(draws[0].clip);
+  EXPECT_LE(clipped.width(), 0.0f) << "a widget wholly left of the canvas shows nothing";
+  ExpectRect(draws[0].clip, {{370, 0}, {910, 960}}, "clip of a widget on the canvas");
+  ExpectRect(draws[1].rect.Intersect(draws[1].clip), {{0, 0}, {1280, 960}}, "the overlay");
+  ExpectRect(draws[2].rect.Intersect(draws[2].clip), {{374, 4}, {906, 956}}, "an inset panel");
+  // A finger on the bar is over the overlay, as it would be on a phone.
+  EXPECT_EQ(engine::UiSystem::Current().Raycast({40, 500}), dim->GetComponent<engine::UiImage>());
+}
+
 TEST_F(CanvasLayout, LocalScaleGrowsAWidgetAndItsChildrenAboutThePivot) {
   RectTransform* parent = engine::CreateUiObject("parent", root);
   parent->SetSizeDelta({200, 200});  // centred: (440, 860) - (640, 1060)

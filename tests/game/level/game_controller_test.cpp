@@ -30,6 +30,7 @@
 #include "game/services/dialog_manager.h"
 #include "tests/game/level/level_content_fixture.h"
 #include "tests/game/player/player_controller_probe.h"
+#include "tests/game/services/bare_popups.h"
 #include "tests/game/services/recording_ads_adapter.h"
 #include "tests/game/ui/hud_builder.h"
 #include "tests/support/catalogue.h"
@@ -171,7 +172,8 @@ TEST_F(GameControllerTest, StartUpLoadsTheSavedLevelAndBuildsIt) {
   EXPECT_GE(controller_->LastRoadTextureIdx(), 0);
   EXPECT_LT(controller_->LastRoadTextureIdx(), 3);
   EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);  // music on by default
-  EXPECT_EQ(CallsSince(0), "Ultility.CheckUpdate");
+  // The update check ran: the default published version "0.1" offers nothing to 1.0.
+  EXPECT_EQ(DialogManager::Instance()->InfoPopup(), nullptr);
   EXPECT_EQ(hud_.levelTexts[0]->text(), "7");  // the main menu shows the level's page
   EXPECT_EQ(hud_.levelIcons[0]->sprite(), hud_.currentSprite);
   EXPECT_EQ(player_->waypointMove->waypoints.size(), 3u);  // the built path reached the follower
@@ -357,28 +359,33 @@ TEST_F(GameControllerTest, PlayAgainRebuildsTheSameDescription) {
 // [SECTION] Back key
 
 TEST_F(GameControllerTest, BackKeyAsksToQuitOnlyOutsidePlay) {
-  const std::string popup = "DialogManager.ShowConfirmPopup(h_exit,m_exit,k_yes,k_no)";
   PlaceController(2);
+  DialogManager* dialogs = DialogManager::Instance();
+  dialogs->SetRateSetting(halvick::test::BarePopupSetting());
+  auto asked = [&] {
+    UIConfirmPopup* popup = dialogs->ConfirmPopup();
+    return popup != nullptr && popup->gameObject()->activeInHierarchy();
+  };
   input_.PressBack();
   Step();
-  EXPECT_EQ(PlaceholderCalls::Count(popup), 1);  // main menu
+  EXPECT_TRUE(asked());  // main menu
 
-  DialogManager::Instance()->NegativeButtonClick();  // "k_no": nothing happens
+  dialogs->ConfirmPopup()->NegativeButtonClick();  // "k_no": nothing happens, the question goes
+  Step();
   EXPECT_FALSE(engine::Application::IsQuitRequested());
+  EXPECT_FALSE(asked());
 
   controller_->StartGame();
   input_.PressBack();
   Step();
-  EXPECT_EQ(PlaceholderCalls::Count(popup), 1);  // during play: nothing
+  EXPECT_FALSE(asked());  // during play: nothing
 
   controller_->FinishGame(false);
   input_.PressBack();
   Step();
-  EXPECT_EQ(PlaceholderCalls::Count(popup), 2);  // finish screen
-  Step();
-  EXPECT_EQ(PlaceholderCalls::Count(popup), 2);  // only the frame the key went down
+  EXPECT_TRUE(asked());  // finish screen
 
-  DialogManager::Instance()->PositiveButtonClick();  // "k_yes"
+  dialogs->ConfirmPopup()->PositiveButtonClick();  // "k_yes"
   EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
 
