@@ -17,6 +17,7 @@
 #include "game/player/player_components.h"
 #include "game/services/remote_config_loader.h"
 #include "game/services/services_components.h"
+#include "game/shop/shop_components.h"
 #include "game/ui/finish_components.h"
 #include "game/ui/ui_components.h"
 
@@ -44,6 +45,7 @@ void RegisterGameComponents() {
   RegisterCharacterComponents();
   RegisterFinishComponents();  // after the HUD's, which names the panel without its fields
   RegisterServicesComponents();
+  RegisterShopComponents();
   RegisterIfMissing<Tobrenn::Halvick::EnviromentManager>("EnviromentManager");
 }
 

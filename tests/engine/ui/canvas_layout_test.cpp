@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "tests/support/allocation_counter.h"
@@ -165,6 +166,27 @@ TEST_F(CanvasLayout, UnchangedAndRecolouredFramesAllocateNothing) {
   images[8]->transform()->SetLocalScale({1.1f, 1.1f, 1});
   Step();
   EXPECT_EQ(probe.Count(), 0u);
+}
+
+TEST_F(CanvasLayout, AGridLaysOutActiveChildrenInCentredRows) {
+  RectTransform* page = Box("page", {100, 100}, {400, 400});
+  auto* grid = page->gameObject()->AddComponent<engine::GridLayout>();
+  grid->columns = 3;
+  grid->cellSize = {100, 50};
+  grid->spacing = {10, 10};
+  std::vector<RectTransform*> cells;
+  for (int k = 0; k < 8; ++k) cells.push_back(Box("cell " + std::to_string(k), {0, 0}, {1, 1}, page));
+  cells[7]->gameObject()->SetActive(false);  // takes no place
+  Step();
+  // 7 cells: rows of 3, 3 and 1, 320 x 170 in all, centred on (300, 300).
+  for (int k = 0; k < 7; ++k) {
+    const glm::vec2 min{140.0f + 110.0f * static_cast<float>(k % 3), 335.0f - 60.0f * static_cast<float>(k / 3)};
+    ExpectRect(cells[static_cast<size_t>(k)]->canvasRect(), {min, min + glm::vec2(100, 50)}, "cell " + std::to_string(k));
+  }
+  Box("late cell", {0, 0}, {1, 1}, page);  // placed again when the count changes
+  Step();
+  ExpectRect(page->transform()->GetChild(8)->GetComponent<RectTransform>()->canvasRect(), {{250, 215}, {350, 265}},
+             "late cell");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/store/sample_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/level/game_controller.h"
 #include "game/services/ads_manager.h"
 #include "game/services/dialog_manager.h"
 #include "game/services/remove_ads.h"
@@ -159,6 +160,7 @@ TEST_F(RateAppFlow, BackKeyOnTheMenuAsksNoStaysYesSavesAndQuits) {
   Tap(popup->noClick.get());
   EXPECT_EQ(engine::FindObjectOfType<UIConfirmPopup>(), nullptr);
   EXPECT_FALSE(engine::Application::IsQuitRequested());
+  EXPECT_EQ(GameController::Instance()->state, GameState::None);  // the tap did not reach the level
 
   const std::filesystem::path save = data_.Path() / "data.dat";
   std::filesystem::remove(save);

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/data/database_loader.h"
 #include "game/services/dialog_manager.h"
+#include "game/services/remote_config_loader.h"
 #include "game/services/ui_info_popup.h"
 #include "halvick/build_settings.h"
 #include "tests/game/services/shipped_services_fixture.h"
@@ -25,6 +26,13 @@ using halvick::test::LocalHttpServer;
 using Tobrenn::RateApp::UIInfoPopup;
 
 using RemoteConfigFlow = halvick::test::ShippedServicesTest;
+
+TEST_F(RemoteConfigFlow, ADefaultBuildFetchesNothing) {
+  EXPECT_STREQ(halvick::build::kRemoteConfigUrl, "");
+  StartShipped();
+  EXPECT_EQ(engine::FindObjectOfType<RemoteConfigLoader>(true), nullptr);
+  EXPECT_EQ(DatabaseLoader::Instance()->RemoteConfig().Version(), "0.1");
+}
 
 TEST_F(RemoteConfigFlow, ANewerPublishedVersionOffersTheUpdate) {
   LocalHttpServer server({200, R"({"ver_android": "1.1", "ad_banner_show": false})"});
