@@ -17,6 +17,7 @@ struct CommandLine {
   bool levelGiven = false;      // --level was given: it replaces the saved level
   int frames = 0;               // stop after this many frames; 0 runs until closed
   std::string screenshot;       // PNG of the last frame (needs a window)
+  int sheetEvery = 0;           // with --screenshot: a contact sheet of every Nth frame instead
   int width = 540;              // window size
   int height = 960;
   bool fps = false;             // frame-time and draw-call overlay

@@ -9,6 +9,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "app/contact_sheet.h"
 #include "app/fps_overlay.h"
 #include "app/showcase_assets.h"
 #include "engine/input/scripted_input.h"
@@ -200,6 +201,7 @@ int RunGame(const CommandLine& o) {
   const halvick::ShowScreen* showScreen = o.show.empty() ? nullptr : halvick::FindShowScreen(o.show);
 
   int exitCode = 0;
+  ContactSheet sheet;  // --sheet-every
   double benchSeconds = 0.0;
   int benchFrames = 0;
   auto previous = Clock::now();
@@ -239,11 +241,17 @@ int RunGame(const CommandLine& o) {
       engine.Frame(delta);
     }
 
+    if (windowed && o.sheetEvery > 0 && frame % o.sheetEvery == 0) {
+      engine::Image picture;
+      if (devices.renderer->ReadPixels(engine::Screen::width(), engine::Screen::height(), picture)) sheet.Add(picture);
+    }
     if (windowed && frame == frames && !o.screenshot.empty()) {
       engine::Image picture;
       std::string error;
-      if (!devices.renderer->ReadPixels(engine::Screen::width(), engine::Screen::height(), picture) ||
-          !engine::WritePng(picture, o.screenshot, &error)) {
+      const bool read = o.sheetEvery > 0
+                            ? !sheet.empty() && (picture = sheet.Compose(), true)
+                            : devices.renderer->ReadPixels(engine::Screen::width(), engine::Screen::height(), picture);
+      if (!read || !engine::WritePng(picture, o.screenshot, &error)) {
         std::fprintf(stderr, "halvick: cannot write the screenshot: %s\n", error.empty() ? "no picture" : error.c_str());
         exitCode = 1;
       } else {

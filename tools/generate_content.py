@@ -207,18 +207,19 @@ def zone_templates():
     # the middle column is lifted by the slope there and comes down gently.
     write("Zone/Hill", obj("Hill", tag="Hill", components=[
         trigger((0, 3.5, HILL_LENGTH / 2), (ROAD_WIDTH + WALL_COLLIDER_MARGIN, 7, HILL_LENGTH))], children=[
-        obj("Block", position=(0, 0, HILL_LENGTH / 2), scale=(ROAD_WIDTH, 4, HILL_LENGTH),
-            components=[renderer("Mesh/Block", "Material/Hill", True)]),
-        obj("Ramp", position=(0, 0, HILL_LENGTH + 3), rotation=(0, 180, 0), scale=(ROAD_WIDTH, 4, 3),
-            components=[renderer("Mesh/Wedge", "Material/HillSide")]),
+        # Meshes made at these sizes (5 x 4 x 10, ramp 5 x 4 x 3), textured in world units.
+        obj("Block", position=(0, 0, HILL_LENGTH / 2),
+            components=[renderer("Mesh/Hill/Block", "Material/Hill", True)]),
+        obj("Ramp", position=(0, 0, HILL_LENGTH + 3), rotation=(0, 180, 0),
+            components=[renderer("Mesh/Hill/Ramp", "Material/HillSide")]),
         obj("Slope", tag="Slope", position=(0, 0, HILL_LENGTH + 0.5),
             components=[trigger((0, 1, 1.5), (0.1, 2, 3))])]))
     # A bump in the middle of the road: lifts a centred rider by 1.5 while on it.
     write("Zone/Slope", obj("Slope", tag="Slope", components=[trigger((0, 1, 2), (0.1, 2, 4))], children=[
-        obj("Up", scale=(1, 1.5, 1), components=[renderer("Mesh/Wedge", "Material/HillSide")]),
-        obj("Top", position=(0, 0, 2), scale=(1, 1.5, 2), components=[renderer("Mesh/Block", "Material/Hill")]),
-        obj("Down", position=(0, 0, 4), rotation=(0, 180, 0), scale=(1, 1.5, 1),
-            components=[renderer("Mesh/Wedge", "Material/HillSide")])]))
+        obj("Up", components=[renderer("Mesh/Slope/Ramp", "Material/HillSide")]),
+        obj("Top", position=(0, 0, 2), components=[renderer("Mesh/Slope/Block", "Material/Hill")]),
+        obj("Down", position=(0, 0, 4), rotation=(0, 180, 0),
+            components=[renderer("Mesh/Slope/Ramp", "Material/HillSide")])]))
 
 
 # [SECTION] World around the road

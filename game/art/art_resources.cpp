@@ -1,3 +1,4 @@
+#include "game/art/title_art.h"
 #include "game/art/art_resources.h"
 
 #include <array>
@@ -151,8 +152,17 @@ ProvidedArt MakeProvidedArt() {
   AddMaterial(art, "Material/Plain", ShaderKind::Lit, Color::White());
   AddMaterial(art, "Material/Flame", ShaderKind::Unlit, Color::White());
   AddMaterial(art, "Material/SkidMark", ShaderKind::Unlit, Color::White());
-  AddMaterial(art, "Material/Hill", ShaderKind::Lit, ToColor(Hex(0xE8B872)));
-  AddMaterial(art, "Material/HillSide", ShaderKind::Lit, ToColor(Hex(0xC98F4A)));
+  // Raised ground: grass on top, layered earth on the sides, the texture in
+  // world units. The sizes are those of the hill and slope templates.
+  auto raised = AddTexture(art, "Texture/RaisedGround", MakeRaisedGroundTexture());
+  AddMaterial(art, "Material/Hill", ShaderKind::Lit, Color::White(), raised);
+  AddMaterial(art, "Material/HillSide", ShaderKind::Lit, ToColor(Hex(0xE6E0D6)), raised);
+  const glm::vec4 grass = Hex(0x8BD36A);
+  const glm::vec4 earth = Hex(0xE8B872);
+  AddMesh(art, "Mesh/Hill/Block", MakeRaisedGroundMesh(MakeBlockMesh(), {5.0f, 4.0f, 10.0f}, grass, earth));
+  AddMesh(art, "Mesh/Hill/Ramp", MakeRaisedGroundMesh(MakeWedgeMesh(), {5.0f, 4.0f, 3.0f}, grass, earth));
+  AddMesh(art, "Mesh/Slope/Block", MakeRaisedGroundMesh(MakeBlockMesh(), {1.0f, 1.5f, 2.0f}, grass, earth, 1.0f));
+  AddMesh(art, "Mesh/Slope/Ramp", MakeRaisedGroundMesh(MakeWedgeMesh(), {1.0f, 1.5f, 1.0f}, grass, earth, 1.0f));
   AddMaterial(art, "Material/Hole", ShaderKind::Lit, ToColor(palette::kInk));
   AddMaterial(art, "Material/Circler", ShaderKind::Lit, ToColor(palette::kRed));
   for (int i = 0; i < 12; ++i) {
@@ -204,6 +214,7 @@ ProvidedArt MakeProvidedArt() {
   for (int i = 0; i < 3; ++i) AddSprite(art, kLevelIconPaths[i], std::move(ui.levelIcons[static_cast<size_t>(i)]));
   AddSprite(art, "Sprite/PointingHand", std::move(ui.pointingHand));
   AddSprite(art, "Sprite/Sunburst", std::move(ui.sunburst));
+  AddSprite(art, "Sprite/Title/Stack", MakeTitleStack());
   AddSprite(art, "Sprite/Coin", std::move(ui.coinIcon));
   AddSprite(art, "Sprite/Lock", std::move(ui.lockIcon));
   AddSprite(art, "Sprite/Close", std::move(ui.closeIcon));

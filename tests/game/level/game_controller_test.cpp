@@ -179,6 +179,37 @@ TEST_F(GameControllerTest, StartUpLoadsTheSavedLevelAndBuildsIt) {
   EXPECT_EQ(player_->waypointMove->waypoints.size(), 3u);  // the built path reached the follower
 }
 
+TEST_F(GameControllerTest, StartUpVolumeFollowsTheSoundSwitchNotTheMusicFlag) {
+  // The sound switch of the settings is the only control of the volume; the
+  // music flag has none, so a player who turned the sound off stays unheard.
+  struct Case {
+    bool sfxOn;
+    bool musicOn;
+    float volume;
+  };
+  for (const Case& c : {Case{false, true, 0.0f}, Case{true, false, 1.0f}, Case{true, true, 1.0f}}) {
+    loader_ = nullptr;
+    PlaceLoader();
+    loader_->GameSetting().SetSfxOn(c.sfxOn);
+    loader_->GameSetting().SetMusicOn(c.musicOn);
+    engine::AudioListener::SetVolume(0.5f);
+    PlaceController(1);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), c.volume) << "sfx " << c.sfxOn << ", music " << c.musicOn;
+    engine::Destroy(controller_->gameObject());
+    engine::Destroy(loader_->gameObject());
+    Step();
+  }
+}
+
+TEST_F(GameControllerTest, StartQualityOverrideWinsForTheRunAndLeavesTheSettingAlone) {
+  PlaceLoader()->GameSetting().SetGraphic(0);
+  GameController::SetStartQualityOverride(2);
+  PlaceController(1);
+  GameController::SetStartQualityOverride(-1);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 2);
+  EXPECT_EQ(loader_->GameSetting().graphic(), 0);
+}
+
 TEST_F(GameControllerTest, StartUpPastTheLastLevelPlaysTheLastOne) {
   PlaceController(15);  // 13 descriptions
   EXPECT_EQ(controller_->CurrentLevel(), 13);

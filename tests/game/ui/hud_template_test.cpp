@@ -37,11 +37,7 @@ class HudTemplateTest : public testing_support::ShippedGameTest {
  protected:
   void SetUp() override {
     ShippedGameTest::SetUp();
-    halvick::GameStartOptions options;
-    options.contentDirectory = HALVICK_CONTENT_DIR;
-    options.language = "en";
-    ASSERT_TRUE(halvick::StartGame(options));
-    Step();
+    ASSERT_TRUE(StartShippedPlayScene());
     ui = UIController::Instance();
     overlays = UIOverlayManager::Instance();
   }
