@@ -11,21 +11,19 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 fail() { echo "FAIL: $*"; exit 1; }
 cp -r "$content" "$scratch/c"
 c="$scratch/c"
-python3 - "$c" <<'PY'
-import sys
-c = sys.argv[1]
-open(c + "/Coin/Deep.json", "w").write('{"name":"A"' + ',"children":[{"name":"A"' * 30000 + '}]' * 30000 + '}')
-for i in range(30):
-    n = "Coin/Fan%d" % (i + 1)
-    open(c + "/Coin/Fan%d.json" % i, "w").write('{"children": [{"template": "%s"}, {"template": "%s"}]}' % (n, n))
-open(c + "/Coin/Fan30.json", "w").write('{"name": "Leaf"}')
-s = open(c + "/Scenes/Shop.json").read()
-open(c + "/Scenes/Shop.json", "w").write(s.replace('"type"', '"typo"', 1))
-s = open(c + "/Localization/de.json").read()
-open(c + "/Localization/de.json", "w").write(s[:len(s) // 2])
-s = open(c + "/Shop/ShopConfig.json").read()
-open(c + "/Shop/ShopConfig.json", "w").write(s.replace("Characters/Character_03", "Characters/Nope", 1))
-PY
+{
+  printf '{"name":"A"'
+  for _ in $(seq 30000); do printf ',"children":[{"name":"A"'; done
+  for _ in $(seq 30000); do printf '}]'; done
+  printf '}'
+} > "$c/Coin/Deep.json"
+for i in $(seq 0 29); do
+  printf '{"children": [{"template": "Coin/Fan%d"}, {"template": "Coin/Fan%d"}]}' $((i + 1)) $((i + 1)) > "$c/Coin/Fan$i.json"
+done
+echo '{"name": "Leaf"}' > "$c/Coin/Fan30.json"
+sed -i '0,/"type"/s//"typo"/' "$c/Scenes/Shop.json"
+head -c $(( $(wc -c < "$content/Localization/de.json") / 2 )) "$content/Localization/de.json" > "$c/Localization/de.json"
+sed -i '0,/Characters\/Character_03/s//Characters\/Nope/' "$c/Shop/ShopConfig.json"
 n=$(ls "$c/Level" | grep -c '^Level_[0-9]*\.json$')
 mkfifo "$c/Level/Level_$((n + 1)).json"
 err=$(timeout 120 "$checker" --content "$c" 2>&1 >/dev/null); rc=$?
