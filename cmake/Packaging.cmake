@@ -25,6 +25,8 @@ set(HALVICK_DEB_DEPENDS
   "libegl1"
   "libssl3"
   "libcurl4"
+  "libpng16-16"
+  "zlib1g"
   "libgl1-mesa-dri"
   "libegl-mesa0"
   "fonts-dejavu-core")
