@@ -84,7 +84,7 @@ void Lifecycle::Reparent(GameObject* object, GameObject* parent, bool worldPosit
 
   Scene* scene = object->scene();
   std::unique_ptr<GameObject> owned;
-  auto take = [&](std::vector<std::unique_ptr<GameObject>>& from) {
+  auto take = [&](OwnedList<GameObject>& from) {
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == object; });
     assert(it != from.end());
     owned = std::move(*it);
@@ -423,7 +423,7 @@ namespace {
 
 // Ids of a scene's components that pass `keep`, so callbacks may change the tree.
 template <class Keep>
-std::vector<ObjectId> CollectComponents(const std::vector<std::unique_ptr<GameObject>>& roots, Keep keep) {
+std::vector<ObjectId> CollectComponents(const OwnedList<GameObject>& roots, Keep keep) {
   std::vector<ObjectId> ids;
   std::vector<const GameObject*> stack;
   for (const auto& root : roots) stack.push_back(root.get());

@@ -60,7 +60,7 @@ struct TweenSystem::Record {
 
   // Sequence: steps sorted by start time, equal starts in the order added;
   // groupStart is where Join puts the next step.
-  std::vector<Step> steps;
+  std::vector<Step, PoolAllocator<Step>> steps;  // storage from free lists: sequences come and go
   double groupStart = 0.0;
 };
 

@@ -124,7 +124,7 @@ uint32_t TweenSystem::Allocate(bool sequence) {
     records_.push_back(std::make_unique<Record>());
   }
   Record& r = *records_[index];
-  std::vector<Step> steps = std::move(r.steps);  // keeps the slot's step capacity
+  auto steps = std::move(r.steps);  // keeps the slot's step capacity
   steps.clear();
   const uint32_t generation = r.generation + 1;
   r = Record{};
