@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/net/http_request.h"
 #include "game/ui/show_screen.h"
 
 namespace halvick::app {
@@ -43,6 +44,7 @@ std::string HelpText() {
          "  --level N          level to open, from 1 (default 1)\n"
          "  --frames N         stop after N frames (headless: 600, screenshot: 60)\n"
          "  --screenshot FILE  write the last frame to FILE (.png)\n"
+         "  --sheet-every N    with --screenshot: write a contact sheet of every Nth frame\n"
          "  --size WxH         window size in pixels (default 540x960)\n"
          "  --quality N        graphics quality: 0 low, 1 medium, 2 high; wins over the\n"
          "                     stored setting for this run, which it leaves unchanged\n"
@@ -51,6 +53,8 @@ std::string HelpText() {
          "  --autoplay         the autopilot plays: next after a win, retry after a loss\n"
          "  --autoplay-blind   the autopilot plays without steering (levels get lost)\n"
          "  --data-dir DIR     folder for the preferences and the save file\n"
+         "  --remote-config A  read the published version and banner flag from A,\n"
+         "                     an http:// or https:// address or a file\n"
          "  --content DIR      play the levels and data of DIR (default: beside the program,\n"
          "                     ../share/halvick/content or content/, else the source tree)\n"
          "  --bench-scene      draw the measuring scene and print frame figures\n"
@@ -102,6 +106,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
       uint64_t n = 0;
       if (!ParseNumber(value(), n)) return fail(needs("a whole number from 0, as in --seed 7"));
       o.seed = n;
+    } else if (name == "--sheet-every") {
+      int n = 0;
+      if (!ParseNumber(value(), n) || n < 1) return fail(needs("a whole number from 1, as in --sheet-every 60"));
+      o.sheetEvery = n;
     } else if (name == "--level" || name == "--frames" || name == "--quality") {
       int n = 0;
       bool good = ParseNumber(value(), n);
@@ -136,6 +144,13 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
         return fail(needs("a screen name: " + halvick::ShowScreenNames()));
       }
       o.show = std::string(*v);
+    } else if (name == "--remote-config") {
+      auto v = value();
+      if (!v || v->empty()) return fail(needs("an http:// or https:// address or a file"));
+      if (v->find("://") != std::string_view::npos && !engine::IsHttpAddress(*v)) {
+        return fail("--remote-config reads only http://, https:// or a file, not '" + std::string(*v) + "'");
+      }
+      o.remoteConfig = std::string(*v);
     } else if (name == "--data-dir" || name == "--content") {
       auto v = value();
       if (!v || v->empty()) return fail(needs("a folder"));
@@ -144,6 +159,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
       return fail("unknown option '" + std::string(arg) + "' (see --help)");
     }
   }
+  if (o.sheetEvery > 0 && o.screenshot.empty()) return fail("--sheet-every needs --screenshot FILE.png to write to");
   if (o.headless && !o.screenshot.empty()) {
     return fail("--screenshot needs a window and cannot be used with --headless");
   }

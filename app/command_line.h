@@ -17,10 +17,12 @@ struct CommandLine {
   bool levelGiven = false;      // --level was given: it replaces the saved level
   int frames = 0;               // stop after this many frames; 0 runs until closed
   std::string screenshot;       // PNG of the last frame (needs a window)
+  int sheetEvery = 0;           // with --screenshot: a contact sheet of every Nth frame instead
   int width = 540;              // window size
   int height = 960;
   bool fps = false;             // frame-time and draw-call overlay
   std::string dataDir;          // preferences and save file; empty: the user's folders
+  std::string remoteConfig;     // remote configuration address or file; empty: the build's setting
   std::string contentDir;       // the authored data to play; empty: beside the program (game/content_folder.h)
   int quality = -1;             // graphics quality 0 to 2 for this run, over the stored setting; -1: the stored one
   bool benchScene = false;      // the measuring scene instead of the game

@@ -1,14 +1,17 @@
 #include "app/fps_overlay.h"
 
+#include "engine/input/screen.h"
 #include "engine/ui/immediate_gui.h"
 
 namespace halvick::app {
 
 void FpsOverlay::OnGUI() {
   if (figures == nullptr) return;
-  double fps = figures->frameMs > 0.0 ? 1000.0 / figures->frameMs : 0.0;
-  std::snprintf(text_, sizeof(text_), "%.1f ms  %.0f fps  %d draws", figures->frameMs, fps, figures->drawCalls);
-  engine::ImmediateGui::Label({12.0f, 10.0f, 600.0f, 40.0f}, text_, 24, {1.0f, 1.0f, 0.4f, 1.0f});
+  // Under the FPSDisplay line: the wall-clock figures only the window loop knows.
+  const int fontSize = 24;
+  const float top = static_cast<float>(engine::Screen::height() * 3 / 100) + 8.0f;
+  std::snprintf(text_, sizeof(text_), "wall %.1f ms  %d draws", figures->frameMs, figures->drawCalls);
+  engine::ImmediateGui::Label({0.0f, top, 600.0f, 40.0f}, text_, fontSize, {1.0f, 1.0f, 0.4f, 1.0f});
 }
 
 }  // namespace halvick::app

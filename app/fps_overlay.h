@@ -1,5 +1,6 @@
-// The --fps overlay: frame time, frames per second and draw calls of the
-// last frame, as an immediate-mode label in the top-left corner.
+// The --fps overlay: the game's FPSDisplay (frame time and rate) with, under
+// it, the smoothed wall-clock time of a whole frame and the draw calls, which
+// only the window loop knows.
 #pragma once
 
 #include <cstdio>

@@ -9,6 +9,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "app/contact_sheet.h"
 #include "app/fps_overlay.h"
 #include "app/showcase_assets.h"
 #include "engine/input/scripted_input.h"
@@ -17,6 +18,7 @@
 #include "game/level/game_controller.h"
 #include "game/autopilot/autoplay_session.h"
 #include "game/game_bootstrap.h"
+#include "game/services/fps_display.h"
 #include "game/ui/show_screen.h"
 #include "app/showcase_scene.h"
 #include "engine/ads/ad_network.h"
@@ -35,6 +37,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/text/glyph_atlas.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene_queries.h"
 #include "engine/window/frame_pacing.h"
 #include "engine/window/sdl_events.h"
 #include "engine/window/window.h"
@@ -91,6 +94,7 @@ bool StartPlayScene(const CommandLine& o, const std::filesystem::path& content) 
   if (o.noAdFill) engine::AdNetwork::SetNoFill(true);
   halvick::GameStartOptions start;
   start.scene = "Loading";
+  start.remoteConfig = o.remoteConfig.empty() ? build::kRemoteConfigUrl : o.remoteConfig;
   start.contentDirectory = content;
   engine::Log::Info("Content: " + content.string());
   if (!halvick::StartGame(start)) {
@@ -180,7 +184,12 @@ int RunGame(const CommandLine& o) {
     return 1;
   }
   FrameFigures figures;
-  if (o.fps) engine::GameObject::Create("FpsOverlay")->AddComponent<FpsOverlay>()->figures = &figures;
+  if (o.fps) {
+    engine::GameObject* overlay = engine::GameObject::Create("FpsOverlay");
+    engine::DontDestroyOnLoad(overlay);
+    overlay->AddComponent<FPSDisplay>();
+    overlay->AddComponent<FpsOverlay>()->figures = &figures;
+  }
 
   // Measuring runs as fast as it can.
   if (o.benchScene) {
@@ -192,6 +201,7 @@ int RunGame(const CommandLine& o) {
   const halvick::ShowScreen* showScreen = o.show.empty() ? nullptr : halvick::FindShowScreen(o.show);
 
   int exitCode = 0;
+  ContactSheet sheet;  // --sheet-every
   double benchSeconds = 0.0;
   int benchFrames = 0;
   auto previous = Clock::now();
@@ -231,11 +241,17 @@ int RunGame(const CommandLine& o) {
       engine.Frame(delta);
     }
 
+    if (windowed && o.sheetEvery > 0 && frame % o.sheetEvery == 0) {
+      engine::Image picture;
+      if (devices.renderer->ReadPixels(engine::Screen::width(), engine::Screen::height(), picture)) sheet.Add(picture);
+    }
     if (windowed && frame == frames && !o.screenshot.empty()) {
       engine::Image picture;
       std::string error;
-      if (!devices.renderer->ReadPixels(engine::Screen::width(), engine::Screen::height(), picture) ||
-          !engine::WritePng(picture, o.screenshot, &error)) {
+      const bool read = o.sheetEvery > 0
+                            ? !sheet.empty() && (picture = sheet.Compose(), true)
+                            : devices.renderer->ReadPixels(engine::Screen::width(), engine::Screen::height(), picture);
+      if (!read || !engine::WritePng(picture, o.screenshot, &error)) {
         std::fprintf(stderr, "halvick: cannot write the screenshot: %s\n", error.empty() ? "no picture" : error.c_str());
         exitCode = 1;
       } else {

@@ -9,6 +9,8 @@ pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 find_package(Threads REQUIRED)
+# The remote configuration's fetch (engine/net).
+find_package(CURL REQUIRED)
 if(HALVICK_TESTS)
   find_package(GTest REQUIRED)
 endif()

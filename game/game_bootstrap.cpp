@@ -15,7 +15,9 @@
 #include "game/level/scene_flow_components.h"
 #include "game/player/character_components.h"
 #include "game/player/player_components.h"
+#include "game/services/remote_config_loader.h"
 #include "game/services/services_components.h"
+#include "game/shop/shop_components.h"
 #include "game/ui/finish_components.h"
 #include "game/ui/ui_components.h"
 
@@ -43,6 +45,7 @@ void RegisterGameComponents() {
   RegisterCharacterComponents();
   RegisterFinishComponents();  // after the HUD's, which names the panel without its fields
   RegisterServicesComponents();
+  RegisterShopComponents();
   RegisterIfMissing<Tobrenn::Halvick::EnviromentManager>("EnviromentManager");
 }
 
@@ -69,6 +72,7 @@ bool StartGame(const GameStartOptions& options) {
                        content.string() + "') did not load");
     return false;
   }
+  RemoteConfigLoader::Begin(options.remoteConfig, options.remoteConfigTimeoutMs);
   return true;
 }
 

@@ -16,6 +16,10 @@ struct GameStartOptions {
   std::string language;
   // The scene to open.
   std::string scene = "Play";
+  // Where the remote configuration is read from (an http/https address or a
+  // file), fetched while the scene loads; empty: nothing is fetched.
+  std::string remoteConfig;
+  int remoteConfigTimeoutMs = 3000;
 };
 
 // Registers the component types and loaders of the engine and of the game.

@@ -2,7 +2,10 @@
 // autopilot's scripted finger, and prints each level's outcome, coins,
 // multiplier and time. Exits with 1 when a level was not won.
 //
-//   halvick_autopilot [--level N | --levels A-B] [--runs N] [--seed S] [--content DIR] [--verbose]
+//   halvick_autopilot [--level N | --levels A-B] [--runs N] [--seed S] [--content DIR] [--check-framing]
+//                     [--verbose]
+// With --check-framing every play frame also has the rider's head and feet
+// inside the picture and below the HUD (a run where they leave it fails).
 // With --runs N it plays N levels in a row through the finish panel, as a
 // player would: Next after a win, Retry after a loss (tapped with the finger).
 //
@@ -30,6 +33,7 @@
 #include "game/game_bootstrap.h"
 #include "game/level/game_controller.h"
 #include "game/autopilot/autoplay_session.h"
+#include "tools/rider_framing.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +51,7 @@ struct Options {
   bool verbose = false;
   int runs = 0;  // 0: each level of first..last once; else this many levels through the finish panel
   bool blind = false;  // never steer (levels get lost: tries the retry path)
+  bool checkFraming = false;  // the rider in the picture in every play frame
 };
 
 // The finish panel's buttons have grown in by then (retry: 0.75 s + 2.0 s + 0.75 s).
@@ -87,7 +92,7 @@ bool TapFinishButton(engine::Engine& engine, engine::ScriptedInput& finger, bool
 int Usage(const char* error) {
   if (error != nullptr) std::fprintf(stderr, "halvick_autopilot: %s\n", error);
   std::fputs("usage: halvick_autopilot [--level N | --levels A-B] [--runs N] [--blind] [--seed S] [--content DIR]"
-             " [--verbose]\n",
+             " [--check-framing] [--verbose]\n",
              stderr);
   return 2;
 }
@@ -152,6 +157,8 @@ int main(int argc, char** argv) {
       o.last = static_cast<int>(b);
     } else if (arg == "--blind") {
       o.blind = true;
+    } else if (arg == "--check-framing") {
+      o.checkFraming = true;
     } else if (arg == "--runs") {
       const char* v = value("--runs");
       if (v == nullptr || !ParseInt(v, n) || n < 1) return Usage("--runs takes a number of levels from 1");
@@ -230,6 +237,7 @@ int main(int argc, char** argv) {
   const auto runStart = std::chrono::steady_clock::now();
   const int runs = o.runs > 0 ? o.runs : o.last - o.first + 1;
   int stuck = 0;
+  tools::FramingCheck framing;
   for (int run = 0; run < runs; ++run) {
     const int level = game->CurrentLevel();
     bool ended = false;
@@ -240,6 +248,7 @@ int main(int argc, char** argv) {
       const auto before = std::chrono::steady_clock::now();
       engine.Step();
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+      if (o.checkFraming) framing.Look(level);
       ++frames;
       levelBusiest = std::max(levelBusiest, ms);
       if (ms > busiest) {
@@ -293,6 +302,11 @@ int main(int argc, char** argv) {
               frames, seconds, static_cast<double>(frames) / seconds, gameSeconds / seconds, busiest, busiestLevel);
   if (runs > 1) std::printf("slowest level rebuild %.2f ms\n", slowestBuild);
   std::printf("%d of %d levels won\n", runs - lost, runs);
+  if (o.checkFraming) {
+    std::printf("rider in the picture in %d of %d play frames%s%s\n", framing.frames - framing.outside, framing.frames,
+                framing.outside > 0 ? "; first outside: " : "", framing.first.c_str());
+    if (framing.outside > 0 || framing.frames == 0) lost = std::max(lost, 1);
+  }
   engine::Input::System().SetSource(nullptr);
   engine::Preferences::Close();
   // Through the finish panel a lost level is retried: only a stuck one fails the run.

@@ -24,6 +24,7 @@ STEP_COUNT = 15
 STEP_START = 15.0
 STEP_LENGTH = 6.0
 STEP_END = 135.0  # the last step runs on past the end of the path (127.5)
+CIRCLING_RADIUS = 2.0  # a circling coin's circle stays on the road (half its width, 2.5)
 
 
 def write(path, document):
@@ -117,10 +118,11 @@ def pickup_templates():
     write("Coin/CoinLine", obj("CoinLine", children=[
         {"template": "Coin/Coin", "name": f"Coin {i}", "transform": {"position": [0, 0.7, i * 1.5]}}
         for i in range(5)]))
-    # Circles the world origin (its centre is fixed), wherever it is placed.
-    write("Coin/CirclingCoin", obj("CirclingCoin", tag="Coin", components=coin_components[:1] + [
-        {"type": "CircleMove", "radius": 12.0, "turnSpeed": 0.8, "moveDirection": 1}], children=[
-        obj("Model", components=[renderer("Mesh/Coin", "Material/Plain")])]))
+    # Circles the point where it is placed, at coin height, inside the road's width.
+    write("Coin/CirclingCoin", obj("CirclingCoin", children=[obj(
+        "Coin", tag="Coin", position=(0, 0.7, 0), components=coin_components[:1] + [
+            {"type": "CircleMove", "radius": CIRCLING_RADIUS, "turnSpeed": 1.6, "moveDirection": 1}], children=[
+            obj("Model", components=[renderer("Mesh/Coin", "Material/Plain")])])]))
 
     write("Item/Magnet", obj("Magnet", tag="Item", components=[trigger((0, 0.5, 0), (1, 1, 1))], children=[
         obj("Model", position=(0, 0.6, 0), components=[
@@ -205,18 +207,19 @@ def zone_templates():
     # the middle column is lifted by the slope there and comes down gently.
     write("Zone/Hill", obj("Hill", tag="Hill", components=[
         trigger((0, 3.5, HILL_LENGTH / 2), (ROAD_WIDTH + WALL_COLLIDER_MARGIN, 7, HILL_LENGTH))], children=[
-        obj("Block", position=(0, 0, HILL_LENGTH / 2), scale=(ROAD_WIDTH, 4, HILL_LENGTH),
-            components=[renderer("Mesh/Block", "Material/Hill", True)]),
-        obj("Ramp", position=(0, 0, HILL_LENGTH + 3), rotation=(0, 180, 0), scale=(ROAD_WIDTH, 4, 3),
-            components=[renderer("Mesh/Wedge", "Material/HillSide")]),
+        # Meshes made at these sizes (5 x 4 x 10, ramp 5 x 4 x 3), textured in world units.
+        obj("Block", position=(0, 0, HILL_LENGTH / 2),
+            components=[renderer("Mesh/Hill/Block", "Material/Hill", True)]),
+        obj("Ramp", position=(0, 0, HILL_LENGTH + 3), rotation=(0, 180, 0),
+            components=[renderer("Mesh/Hill/Ramp", "Material/HillSide")]),
         obj("Slope", tag="Slope", position=(0, 0, HILL_LENGTH + 0.5),
             components=[trigger((0, 1, 1.5), (0.1, 2, 3))])]))
     # A bump in the middle of the road: lifts a centred rider by 1.5 while on it.
     write("Zone/Slope", obj("Slope", tag="Slope", components=[trigger((0, 1, 2), (0.1, 2, 4))], children=[
-        obj("Up", scale=(1, 1.5, 1), components=[renderer("Mesh/Wedge", "Material/HillSide")]),
-        obj("Top", position=(0, 0, 2), scale=(1, 1.5, 2), components=[renderer("Mesh/Block", "Material/Hill")]),
-        obj("Down", position=(0, 0, 4), rotation=(0, 180, 0), scale=(1, 1.5, 1),
-            components=[renderer("Mesh/Wedge", "Material/HillSide")])]))
+        obj("Up", components=[renderer("Mesh/Slope/Ramp", "Material/HillSide")]),
+        obj("Top", position=(0, 0, 2), components=[renderer("Mesh/Slope/Block", "Material/Hill")]),
+        obj("Down", position=(0, 0, 4), rotation=(0, 180, 0),
+            components=[renderer("Mesh/Slope/Ramp", "Material/HillSide")])]))
 
 
 # [SECTION] World around the road
@@ -237,8 +240,10 @@ ROCK_SPOTS = [(0, 0, 0, 1.6), (2.5, 1.5, 60, 1.0), (-2, 2, 140, 1.2)]
 
 def world_templates():
     for name, variant in TERRAINS.items():
-        write(f"Terrain/{name}", obj(name, position=(0, TERRAIN_DEPTH, 200),
-                                    components=[renderer(f"Mesh/Terrain_{variant}", f"Material/Terrain_{variant}")]))
+        # Fitted to each level's road when it is built: flat under it, hills beyond.
+        write(f"Terrain/{name}", obj(name, position=(0, TERRAIN_DEPTH, 200), components=[
+            renderer(f"Mesh/Terrain_{variant}", f"Material/Terrain_{variant}"),
+            {"type": "TerrainGround", "variant": variant, "flatWidth": 60.0, "riseWidth": 25.0, "reach": 150.0}]))
     write("Derco/PineGrove", grove("PineGrove", "Mesh/Tree_0", "Material/Plain", GROVE_SPOTS))
     write("Derco/RoundGrove", grove("RoundGrove", "Mesh/Tree_1", "Material/Plain", GROVE_SPOTS))
     write("Derco/BlossomGrove", grove("BlossomGrove", "Mesh/Tree_2", "Material/Plain", GROVE_SPOTS))
@@ -446,7 +451,7 @@ def level_3():
     lv.straight(30, lane=0, pieces=[(12, 0, "slope"), (20, 1, "magnet"), (22, 0, "fan")])
     lv.straight(10, lane=0, pieces=[(4, 0, "pile", 5)])
     lv.decorate([(-14, 20, 0, 1), (14, 45, 35, 1.1), (-30, 75, 80, 1), (-45, 90, 15, 1.2), (-20, 120, 60, 1),
-                 (10, 150, 5, 0.9)])
+                 (-35, 150, 5, 0.9)])
     return lv.finish()
 
 

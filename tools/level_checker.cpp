@@ -15,10 +15,12 @@
 //   - walls: one mask and one count per column, the column count cut from the
 //     width of the placed wall's collider; walls facing along the road;
 //   - pieces (walls, blocks, cubes, coins, power-ups) at most 2.5 from the
-//     road's centre line;
+//     road's centre line, and the whole circle of a circling coin too;
 //   - every template file under the folder loads;
 //   - the play scene loads, and every level is built in it headless (the
-//     game's own start-up and next-level rebuild) without an error.
+//     game's own start-up and next-level rebuild) without an error, with
+//     every piece (road, walls, zones, cubes, coins, power-ups, decoration)
+//     standing on the terrain: not off its edge, not sunk under its ground.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -32,6 +34,7 @@
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
@@ -48,11 +51,16 @@
 #include "engine/scene/transform.h"
 #include "game/art/art_resources.h"
 #include "game/game_bootstrap.h"
+#include "engine/render/frame/frustum.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
+#include "game/level/enviroment_manager.h"
 #include "game/level/game_controller.h"
 #include "game/foundation/tag.h"
 #include "game/level/level_components.h"
 #include "game/level/level_config_reader.h"
 #include "game/level/level_content.h"
+#include "game/services/rate_app_setting.h"
 #include "game/ui/ui_components.h"
 #include "game/content_folder.h"
 
@@ -67,6 +75,8 @@ constexpr float kDestinationLength = 130.0f;  // the path ends 127.5 into the de
 constexpr float kJoinTolerance = 0.01f;
 // Folders of data that are not templates.
 const char* const kDataFolders[] = {"Level", "Enviroment", "Scenes", "Shop", "Localization", "Animation", "Ads"};
+// Data assets at the top of the content folder, each checked as its own type.
+const char* const kRateAppSetting = "RateAppSetting";
 
 struct Report {
   int errors = 0;
@@ -105,6 +115,29 @@ const nlohmann::json* RootComponent(const engine::Template& t, const std::string
 const std::string& RootTag(const engine::Template& t) {
   static const std::string none;
   return t.tree().roots.empty() ? none : t.tree().roots.front().tag;
+}
+
+// A circle that a circling piece of a template runs round: its centre in the
+// template's space (the piece's place before its first frame) and its radius.
+struct Circle {
+  glm::vec3 centre{0.0f};
+  float radius = 0.0f;
+};
+
+std::optional<Circle> FindCircle(const engine::detail::ObjectDescription& o, glm::vec3 origin, glm::quat rotation,
+                                 bool root) {
+  // A root takes its placement from the level entry; a child keeps its own.
+  const glm::vec3 at = root ? origin : origin + rotation * o.position;
+  const glm::quat turned = root ? rotation : rotation * o.rotation;
+  for (const auto& c : o.components) {
+    if (c.type != nullptr && c.type->name == "CircleMove" && c.entry != nullptr) {
+      return Circle{at, c.entry->value("radius", 5.0f)};
+    }
+  }
+  for (const auto& child : o.children) {
+    if (auto found = FindCircle(child, at, turned, false)) return found;
+  }
+  return std::nullopt;
 }
 
 std::optional<glm::vec3> Vec3(const nlohmann::json& entry, const char* key, glm::vec3 fallback) {
@@ -270,12 +303,38 @@ class LevelCheck {
     }
   }
 
+  // A circling coin runs round where it is placed: all of its circle over the road.
+  void CheckCircle(const std::string& place, const Tobrenn::Halvick::ObstacleInfo& o, const engine::Template& t) {
+    if (t.tree().roots.empty()) return;
+    const auto circle = FindCircle(t.tree().roots.front(), o.position, engine::EulerToQuat(o.rotation), true);
+    if (!circle) return;
+    constexpr int kSamples = 32;
+    float worst = 0.0f;
+    glm::vec3 worstPoint = circle->centre;
+    for (int k = 0; k < kSamples; ++k) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(k) / kSamples;
+      const glm::vec3 p = circle->centre + circle->radius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+      if (const float d = OffRoad(p); d > worst) {
+        worst = d;
+        worstPoint = p;
+      }
+    }
+    if (worst > kMaxOffRoad + 1e-3f) {
+      Error(place + ": '" + o.prefab + "' circles " + Format(circle->centre) + " at a radius of " +
+            Number(circle->radius) + " and leaves the road: " + Format(worstPoint) + " is " + Number(worst) +
+            " from the road's centre line (at most 2.5)");
+    }
+  }
+
   void CheckPieces() {
     for (size_t i = 0; i < level_.obstacles.size(); ++i) {
       const auto& o = level_.obstacles[i];
       const std::string place = "obstacles[" + std::to_string(i) + "]";
       CheckOnRoad(place, o.position);
-      if (auto t = engine::Resources::LoadTemplate(o.prefab)) CheckWall(place, o, *t);
+      if (auto t = engine::Resources::LoadTemplate(o.prefab)) {
+        CheckWall(place, o, *t);
+        CheckCircle(place, o, *t);
+      }
     }
     for (size_t i = 0; i < level_.cubes.size(); ++i) {
       CheckOnRoad("cubes[" + std::to_string(i) + "]", level_.cubes[i].position);
@@ -362,9 +421,86 @@ void CheckTemplates(const fs::path& root, Report& report, int& checked) {
     path.resize(path.size() - 5);
     std::string why;
     ++checked;
+    if (path == kRateAppSetting) {
+      if (engine::Resources::LoadErased(path, typeid(Tobrenn::RateApp::RateAppSetting), &why) == nullptr) {
+        report.Error(path + ".json", "does not load as the rate-the-app setting: " + why);
+      }
+      continue;
+    }
     if (engine::Resources::LoadErased(path, typeid(engine::Template), &why) == nullptr) {
       report.Error(path + ".json", "does not load as a template: " + why);
     }
+  }
+}
+
+// [SECTION] Ground under the built level
+
+constexpr float kGroundTolerance = 0.05f;
+
+// What a placed piece shows: the bounds of its active meshes.
+std::optional<engine::WorldBox> ShownBounds(engine::GameObject* piece) {
+  std::vector<engine::MeshRenderer*> renderers;
+  piece->GetComponentsInChildren(renderers);
+  std::optional<engine::WorldBox> all;
+  for (const engine::MeshRenderer* r : renderers) {
+    if (!r->mesh || r->mesh->data.Empty()) continue;
+    const engine::WorldBox box =
+        engine::TransformBox(r->mesh->boundsMin, r->mesh->boundsMax, r->transform()->localToWorldMatrix());
+    all = all ? engine::WorldBox{glm::min(all->min, box.min), glm::max(all->max, box.max)} : box;
+  }
+  return all;
+}
+
+// Every piece of the built level stands on the terrain: the ground reaches
+// under its corners and lies no higher than its bottom there.
+void CheckGround(const std::string& file, const LevelConfig& level, Report& report) {
+  auto* enviroment = Tobrenn::Halvick::EnviromentManager::Instance();
+  const TerrainGround* ground = enviroment != nullptr ? enviroment->Terrain() : nullptr;
+  if (ground == nullptr || !ground->fitted()) {
+    report.Error(file, "build: no terrain fitted to the road stands under the level");
+    return;
+  }
+  auto check = [&](const std::string& place, engine::GameObject* piece) {
+    if (piece == nullptr || !piece->activeInHierarchy()) return;
+    const auto box = ShownBounds(piece);
+    if (!box) return;
+    const glm::vec2 c = (glm::vec2(box->min.x, box->min.z) + glm::vec2(box->max.x, box->max.z)) * 0.5f;
+    for (glm::vec2 p : {glm::vec2(box->min.x, box->min.z), glm::vec2(box->max.x, box->min.z),
+                        glm::vec2(box->min.x, box->max.z), glm::vec2(box->max.x, box->max.z), c}) {
+      const glm::vec3 at(p.x, box->min.y, p.y);
+      if (!ground->Covers(p)) {
+        report.Error(file, place + ": stands off the terrain at " + Format(at));
+        return;
+      }
+      const float rise = ground->GroundHeight(p) - box->min.y;
+      if (rise > kGroundTolerance) {
+        report.Error(file, place + ": stands under the terrain: the ground at " + Format(at) + " is " + Number(rise) +
+                               " above its bottom");
+        return;
+      }
+    }
+  };
+  GameController* game = GameController::Instance();
+  auto walk = [&](const engine::Ref<engine::Transform>& group, const char* entries, size_t count) {
+    engine::Transform* parent = group.get();
+    if (parent == nullptr) return;
+    const auto& children = parent->gameObject()->children();
+    for (size_t i = 0; i < children.size(); ++i) {
+      const std::string place = i < count ? std::string(entries) + "[" + std::to_string(i) + "]"
+                                          : std::string("the destination segment");
+      check(place, children[i].get());
+    }
+  };
+  walk(game->roadGroup, "roads", level.roads.size() - 1);
+  walk(game->obstacleGroup, "obstacles", level.obstacles.size());
+  walk(game->cubeGroup, "cubes", level.cubes.size());
+  walk(game->coinGroup, "coins", level.coins.size());
+  walk(game->itemGroup, "items", level.items.size());
+  for (size_t i = 0; i < enviroment->_mDercoCached.size(); ++i) {
+    engine::Transform* piece = enviroment->_mDercoCached[i].get();
+    const std::string place = level.dercoObjects.empty() ? "the default decoration " + std::to_string(i)
+                                                         : "dercoObjects[" + std::to_string(i) + "]";
+    if (piece != nullptr) check(place, piece->gameObject());
   }
 }
 
@@ -402,6 +538,8 @@ void BuildLevels(const fs::path& root, int count, Report& report) {
         if (controller->CurrentLevel() != level) {
           report.Error(file, "build: the game played level " + std::to_string(controller->CurrentLevel()) +
                                  " in its place");
+        } else if (const LevelConfig* built = controller->LoadedLevelConfig().get()) {
+          CheckGround(file, *built, report);
         }
         if (level < count) {
           controller->PlayNextLevel();

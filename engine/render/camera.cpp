@@ -20,10 +20,11 @@ std::vector<Camera*>& Cameras() {
 }  // namespace
 
 Camera* Camera::main() {
+  Camera* best = nullptr;
   for (Camera* c : Cameras()) {
-    if (c->CompareTag("MainCamera")) return c;
+    if (c->CompareTag("MainCamera") && (best == nullptr || c->depth > best->depth)) best = c;
   }
-  return nullptr;
+  return best;
 }
 
 void Camera::OnEnable() { Cameras().push_back(this); }

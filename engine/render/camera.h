@@ -1,6 +1,7 @@
 // A perspective camera. It looks along its object's forward (+Z) axis with +X to
-// the right of the picture and +Y up. The main camera is the first enabled
-// camera whose object is tagged "MainCamera".
+// the right of the picture and +Y up. The main camera, the one that draws the
+// picture, is the enabled camera tagged "MainCamera" with the highest depth;
+// of several with the same depth, the first enabled.
 #pragma once
 
 #include <glm/mat4x4.hpp>
@@ -19,6 +20,9 @@ class Camera : public Component {
   Color backgroundColor{0.55f, 0.8f, 1.0f, 1.0f};
   // The render pipeline's post-processing switch (vignette, colour grading).
   bool renderPostProcessing = false;
+  // A camera of a scene loaded over another (a shop's preview stage) takes
+  // over the picture with a higher depth while it is enabled.
+  float depth = 0.0f;
 
   static Camera* main();
 

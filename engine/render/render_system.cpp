@@ -6,6 +6,7 @@
 #include "engine/input/screen.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/directional_light.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/render_settings.h"
@@ -24,9 +25,10 @@ FrameLook GatherFrameLook(const Camera* camera) {
     look.skyBottom = sky->secondaryColor.ToVec4();
   }
   if (camera != nullptr) look.clearColor = camera->backgroundColor.ToVec4();
-  Color ambient = RenderSettings::ambientLight();
+  const DirectionalLight* light = DirectionalLight::current();
+  Color ambient = light != nullptr ? light->ambient : RenderSettings::ambientLight();
   look.ambient = {ambient.r, ambient.g, ambient.b};
-  look.sunDirection = RenderSettings::sunDirection();
+  look.sunDirection = light != nullptr ? light->direction() : RenderSettings::sunDirection();
   look.fogColor = RenderSettings::fogColor().ToVec4();
   look.fogStart = RenderSettings::fogStart();
   look.fogEnd = RenderSettings::fogEnd();

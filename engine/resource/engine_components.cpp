@@ -13,6 +13,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/directional_light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skid_marks.h"
 #include "engine/resource/component_registry.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/paged_scroll_view.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -99,7 +101,11 @@ void RegisterWorldComponents() {
         .Field("nearClipPlane", c.nearClipPlane)
         .Field("farClipPlane", c.farClipPlane)
         .Field("backgroundColor", c.backgroundColor)
-        .Field("renderPostProcessing", c.renderPostProcessing);
+        .Field("renderPostProcessing", c.renderPostProcessing)
+        .Field("depth", c.depth);
+  });
+  ComponentRegistry::Register<DirectionalLight>("DirectionalLight", [](FieldReader& r, DirectionalLight& l) {
+    r.Field("ambient", l.ambient);
   });
   ComponentRegistry::Register<AudioSource>("AudioSource", [](FieldReader& r, AudioSource& a) {
     r.Field("clip", a.clip).Field("volume", a.volume).Field("loop", a.loop).Field("playOnAwake", a.playOnAwake);
@@ -179,6 +185,10 @@ void RegisterUiComponents() {
     Property(r, "blocksRaycasts", g.blocksRaycasts(), [&](bool v) { g.SetBlocksRaycasts(v); });
   });
   ComponentRegistry::Register<RectMask>("RectMask");
+  ComponentRegistry::Register<GridLayout>("GridLayout", [](FieldReader& r, GridLayout& g) {
+    r.Field("columns", g.columns).Field("cellSize", g.cellSize).Field("spacing", g.spacing);
+    if (!r.failed() && g.columns < 1) r.FailAt("columns", "must be at least 1");
+  });
   ComponentRegistry::Register<PagedScrollView>("PagedScrollView", [](FieldReader& r, PagedScrollView& v) {
     Property(r, "content", v.content(), [&](RectTransform* t) { v.SetContent(t); });
     Property(r, "pagination", v.pagination(), [&](RectTransform* t) { v.SetPagination(t); });

@@ -2,7 +2,9 @@
 // units of a portrait reference resolution (1080 x 1920) and shown on the
 // screen scaled uniformly to fit, centred, with bars on the long side
 // (letterbox). Screen pixels and canvas units both have their origin at the
-// bottom left.
+// bottom left. Nothing shows on the bars: widgets are clipped to the canvas,
+// except that one covering the whole canvas (a dimming overlay, a backdrop)
+// covers the whole screen, and takes the touches on the bars too.
 //
 // Every object under the canvas's object is part of it; objects that carry a
 // RectTransform are placed by it, others take their parent's rectangle.

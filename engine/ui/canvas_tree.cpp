@@ -165,9 +165,25 @@ void CanvasTree::LayOutNode(Node& node) {
 
 // [SECTION] Groups, masks and drawing
 
+namespace {
+
+// A widget that covers the whole canvas unclipped (a dimming overlay, a
+// backdrop) covers the letterbox bars too, as it would the whole phone.
+bool CoversCanvas(const UiRect& rect, const UiRect& clip, glm::vec2 reference) {
+  constexpr float kSlack = 0.5f;  // canvas units
+  auto covers = [&](const UiRect& r) {
+    return r.min.x <= kSlack && r.min.y <= kSlack && r.max.x >= reference.x - kSlack &&
+           r.max.y >= reference.y - kSlack;
+  };
+  return covers(rect) && covers(clip);
+}
+
+}  // namespace
+
 void CanvasTree::ApplyGroups() {
-  // Clips start far outside the canvas: letterbox bars may show widgets too.
-  constexpr float kFar = 1e9f;
+  // Nothing shows outside the canvas: on a screen of another shape the bars
+  // beside it stay clear of widgets slid out of view.
+  const UiRect whole{{0.0f, 0.0f}, canvas_.referenceResolution()};
   for (Node& node : nodes_) {
     if (node.parent >= 0) {
       const Node& parent = nodes_[static_cast<size_t>(node.parent)];
@@ -177,7 +193,7 @@ void CanvasTree::ApplyGroups() {
     } else {
       node.alpha = 1.0f;
       node.blocksRaycasts = true;
-      node.clip = {{-kFar, -kFar}, {kFar, kFar}};
+      node.clip = whole;
     }
     if (node.group != nullptr) {
       node.alpha *= node.group->alpha();
@@ -191,11 +207,17 @@ void CanvasTree::AppendDrawItems(std::vector<UiDrawItem>& out) {
   float scale = canvas_.scaleFactor();
   glm::vec2 offset = canvas_.screenOffset();
   auto toScreen = [&](const UiRect& r) { return UiRect{offset + r.min * scale, offset + r.max * scale}; };
+  const glm::vec2 reference = canvas_.referenceResolution();
+  const UiRect screen{{0.0f, 0.0f}, reference * scale + offset * 2.0f};
   for (Node& node : nodes_) {
     if (node.graphic == nullptr) continue;
     UiDrawItem& item = out.emplace_back();
     item.rect = toScreen(node.canvasRect);
     item.clip = toScreen(node.clip);
+    if (CoversCanvas(node.canvasRect, node.clip, reference)) {
+      item.rect = {glm::min(item.rect.min, screen.min), glm::max(item.rect.max, screen.max)};
+      item.clip = screen;
+    }
     Color c = node.graphic->color();
     Color t = node.graphic->tint();
     item.color = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * node.alpha};
@@ -208,6 +230,8 @@ Graphic* CanvasTree::Raycast(glm::vec2 canvasPoint) const {
     const Node& node = nodes_[i];
     if (node.graphic == nullptr || !node.graphic->raycastTarget() || !node.blocksRaycasts) continue;
     if (node.canvasRect.Contains(canvasPoint) && node.clip.Contains(canvasPoint)) return node.graphic;
+    // An overlay over the whole canvas also catches touches on the bars beside it.
+    if (CoversCanvas(node.canvasRect, node.clip, canvas_.referenceResolution())) return node.graphic;
   }
   return nullptr;
 }

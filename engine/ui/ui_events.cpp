@@ -108,7 +108,7 @@ void UiEvents::RouteTouch(UiSystem& ui, const Touch& touch) {
   bool fresh = false;
   Finger& finger = FingerOf(touch.fingerId, fresh);
   bool ending = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-  // A quick tap can go down and up within one frame: its touch arrives ended.
+  // A finger first seen already down (the UI came up while it was held) begins here.
   bool begins = touch.phase == TouchPhase::Began || fresh;
 
   if (begins) {

@@ -1,5 +1,7 @@
+#include "game/art/title_art.h"
 #include "game/art/art_resources.h"
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -20,6 +22,7 @@
 #include "engine/resource/template.h"
 #include "game/art/art_library.h"
 #include "game/art/gift_box_frames.h"
+#include "game/art/icon_renderer.h"
 #include "game/art/level_piece_meshes.h"
 #include "game/art/palette.h"
 #include "game/art/road_meshes.h"
@@ -39,6 +42,7 @@ using engine::Texture;
 // The terrain is made wider and flatter than the library's default so that
 // roads winding up to 45 units off the axis stay on flat ground.
 constexpr glm::vec2 kTerrainSize{260.0f, 560.0f};
+constexpr int kShopIconSize = 128;
 constexpr float kTerrainFlatHalfWidth = 50.0f;
 
 constexpr const char* kSoundPaths[kSoundCount] = {"Audio/Coin",   "Audio/CubePickup", "Audio/Impact",
@@ -89,18 +93,25 @@ void AddSprite(ProvidedArt& art, std::string path, engine::Image image, const Sl
 
 Color ToColor(glm::vec4 v) { return Color::FromVec4(v); }
 
-// A shop icon of a character: the figure's head and shirt on a soft disc.
-engine::Image MakeCharacterIcon(int index) {
-  const CharacterStyle& style = GetCharacterStyle(index);
-  engine::Image image(128, 128);
-  engine::ImagePainter paint(image);
-  paint.FillCircle({64.0f, 64.0f}, 60.0f, Shade(style.shirt, 0.7f));
-  paint.FillRoundedRect({30.0f, 70.0f, 68.0f, 50.0f}, 14.0f, style.shirt);
-  paint.FillRoundedRect({38.0f, 22.0f, 52.0f, 50.0f}, 12.0f, style.skin);
-  paint.FillRoundedRect({36.0f, 14.0f, 56.0f, 16.0f}, 6.0f, style.accent);
-  paint.FillCircle({54.0f, 46.0f}, 4.0f, palette::kInk);
-  paint.FillCircle({74.0f, 46.0f}, 4.0f, palette::kInk);
-  return image;
+// [SECTION] Shop icons, drawn from the same meshes and textures as the game
+
+// The cube turned to show three faces of its skin.
+engine::Image MakeCubeIcon(const engine::MeshData& cube, const engine::Image& face) {
+  const IconPart part{&cube, glm::mat4(1.0f), &face};
+  return RenderIcon({&part, 1}, IconView{45.0f, 28.0f, 0.1f}, kShopIconSize);
+}
+
+// The figure standing at rest, facing the viewer, a little turned.
+engine::Image MakeCharacterIcon(const CharacterModel& model) {
+  std::array<glm::mat4, kCharacterPartCount> placed{};
+  std::array<IconPart, kCharacterPartCount> parts{};
+  for (size_t p = 0; p < model.parts.size(); ++p) {
+    const CharacterPartMesh& part = model.parts[p];
+    const glm::mat4 parent = part.parent >= 0 ? placed[static_cast<size_t>(part.parent)] : glm::mat4(1.0f);
+    placed[p] = glm::translate(parent, part.restOffset);
+    parts[p] = IconPart{&part.mesh, placed[p], nullptr};
+  }
+  return RenderIcon(parts, IconView{155.0f, 10.0f, 0.08f}, kShopIconSize);
 }
 
 // [SECTION] Making everything once
@@ -117,7 +128,7 @@ ProvidedArt MakeProvidedArt() {
     }
     AddMesh(art, Numbered("Mesh/Pile", n), std::move(pile));
   }
-  AddMesh(art, "Mesh/Cube", std::move(library.cubeMesh));
+  const auto cubeMesh = AddMesh(art, "Mesh/Cube", std::move(library.cubeMesh));
   AddMesh(art, "Mesh/Coin", std::move(library.coinMesh));
   AddMesh(art, "Mesh/Magnet", std::move(library.magnetMesh));
   AddMesh(art, "Mesh/SpeedUp", std::move(library.speedUpMesh));
@@ -134,15 +145,24 @@ ProvidedArt MakeProvidedArt() {
   for (int i = 0; i < kCubeSkinCount; ++i) {
     auto texture = AddTexture(art, Numbered("Texture/Cube_", i), std::move(library.cubeTextures[i]));
     AddMaterial(art, CubeMaterialPath(i), ShaderKind::Lit, Color::White(), texture);
-    AddSprite(art, Numbered("Sprite/Shop/Cube_", i), texture->image);
+    AddSprite(art, Numbered("Sprite/Shop/Cube_", i), MakeCubeIcon(cubeMesh->data, texture->image));
   }
   auto obstacle = AddTexture(art, "Texture/ObstacleCube", std::move(library.obstacleCubeTexture));
   AddMaterial(art, "Material/ObstacleCube", ShaderKind::Lit, Color::White(), obstacle);
   AddMaterial(art, "Material/Plain", ShaderKind::Lit, Color::White());
   AddMaterial(art, "Material/Flame", ShaderKind::Unlit, Color::White());
   AddMaterial(art, "Material/SkidMark", ShaderKind::Unlit, Color::White());
-  AddMaterial(art, "Material/Hill", ShaderKind::Lit, ToColor(Hex(0xE8B872)));
-  AddMaterial(art, "Material/HillSide", ShaderKind::Lit, ToColor(Hex(0xC98F4A)));
+  // Raised ground: grass on top, layered earth on the sides, the texture in
+  // world units. The sizes are those of the hill and slope templates.
+  auto raised = AddTexture(art, "Texture/RaisedGround", MakeRaisedGroundTexture());
+  AddMaterial(art, "Material/Hill", ShaderKind::Lit, Color::White(), raised);
+  AddMaterial(art, "Material/HillSide", ShaderKind::Lit, ToColor(Hex(0xE6E0D6)), raised);
+  const glm::vec4 grass = Hex(0x8BD36A);
+  const glm::vec4 earth = Hex(0xE8B872);
+  AddMesh(art, "Mesh/Hill/Block", MakeRaisedGroundMesh(MakeBlockMesh(), {5.0f, 4.0f, 10.0f}, grass, earth));
+  AddMesh(art, "Mesh/Hill/Ramp", MakeRaisedGroundMesh(MakeWedgeMesh(), {5.0f, 4.0f, 3.0f}, grass, earth));
+  AddMesh(art, "Mesh/Slope/Block", MakeRaisedGroundMesh(MakeBlockMesh(), {1.0f, 1.5f, 2.0f}, grass, earth, 1.0f));
+  AddMesh(art, "Mesh/Slope/Ramp", MakeRaisedGroundMesh(MakeWedgeMesh(), {1.0f, 1.5f, 1.0f}, grass, earth, 1.0f));
   AddMaterial(art, "Material/Hole", ShaderKind::Lit, ToColor(palette::kInk));
   AddMaterial(art, "Material/Circler", ShaderKind::Lit, ToColor(palette::kRed));
   for (int i = 0; i < 12; ++i) {
@@ -194,6 +214,7 @@ ProvidedArt MakeProvidedArt() {
   for (int i = 0; i < 3; ++i) AddSprite(art, kLevelIconPaths[i], std::move(ui.levelIcons[static_cast<size_t>(i)]));
   AddSprite(art, "Sprite/PointingHand", std::move(ui.pointingHand));
   AddSprite(art, "Sprite/Sunburst", std::move(ui.sunburst));
+  AddSprite(art, "Sprite/Title/Stack", MakeTitleStack());
   AddSprite(art, "Sprite/Coin", std::move(ui.coinIcon));
   AddSprite(art, "Sprite/Lock", std::move(ui.lockIcon));
   AddSprite(art, "Sprite/Close", std::move(ui.closeIcon));
@@ -219,8 +240,26 @@ ProvidedArt MakeProvidedArt() {
     const std::string templatePath = CharacterTemplatePath(i);
     const std::string meshPrefix = "Mesh/" + templatePath.substr(templatePath.find('/') + 1) + "/";
     for (CharacterPartMesh& part : model.parts) AddMesh(art, meshPrefix + std::string(part.name), part.mesh);
-    AddSprite(art, Numbered("Sprite/Shop/Character_", i), MakeCharacterIcon(i));
+    AddSprite(art, Numbered("Sprite/Shop/Character_", i), MakeCharacterIcon(model));
   }
+
+  // The shop: item grid cells, the locked picture and the preview stage.
+  const UiSprite cell = MakeShopCellSprite(false);
+  const UiSprite cellSelected = MakeShopCellSprite(true);
+  AddSprite(art, "Sprite/Shop/Cell", cell.image, cell.border);
+  AddSprite(art, "Sprite/Shop/CellSelected", cellSelected.image, cellSelected.border);
+  AddSprite(art, "Sprite/Shop/Locked", MakeLockedItemPicture(kShopIconSize));
+  engine::MeshData pedestal = engine::MakeCylinder(1.1f, 0.3f, 40);
+  engine::PaintGradientY(pedestal, Hex(0xB9C3DA), Hex(0xF2F5FB));
+  AddMesh(art, "Mesh/Shop/Pedestal", std::move(pedestal));
+  AddMesh(art, "Mesh/Shop/Floor", engine::MakePlane({40.0f, 40.0f}));
+  engine::MeshData backdrop = engine::Transformed(engine::MakePlane({70.0f, 10.0f}),
+                                                 glm::rotate(glm::mat4(1.0f), glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+  engine::PaintGradientY(backdrop, Hex(0xC9D5F2), Hex(0x4A5FA8));  // faces -Z, towards the stage camera
+  AddMesh(art, "Mesh/Shop/Backdrop", std::move(backdrop));
+  AddMaterial(art, "Material/Shop/Backdrop", ShaderKind::Unlit, Color::White());
+  AddMaterial(art, "Material/Shop/Pedestal", ShaderKind::Lit, Color::White());
+  AddMaterial(art, "Material/Shop/Floor", ShaderKind::Lit, ToColor(Hex(0x8E9BC4)));
 
   // Sounds.
   for (int i = 0; i < kSoundCount; ++i) {

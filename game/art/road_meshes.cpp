@@ -109,6 +109,22 @@ engine::MeshData MakeBlockMesh() {
                              glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.5f, 0.0f)));
 }
 
+engine::MeshData MakeRaisedGroundMesh(const engine::MeshData& unit, glm::vec3 size, glm::vec4 top, glm::vec4 side,
+                                      float tile) {
+  engine::MeshData mesh = engine::Transformed(unit, glm::scale(glm::mat4(1.0f), size));
+  mesh.uvs.resize(mesh.VertexCount());
+  mesh.colors.resize(mesh.VertexCount());
+  for (size_t i = 0; i < mesh.VertexCount(); ++i) {
+    const glm::vec3 p = mesh.positions[i];
+    const glm::vec3 n = glm::abs(mesh.normals[i]);
+    // Each face takes the plane it faces most: its texture keeps its proportions.
+    glm::vec2 uv = n.y >= n.x && n.y >= n.z ? glm::vec2(p.x, p.z) : n.x >= n.z ? glm::vec2(p.z, -p.y) : glm::vec2(p.x, -p.y);
+    mesh.uvs[i] = uv / tile;
+    mesh.colors[i] = mesh.normals[i].y > 0.5f ? top : side;
+  }
+  return mesh;
+}
+
 engine::MeshData MakeQuadMesh() { return engine::MakePlane(glm::vec2(1.0f)); }
 
 }  // namespace halvick::art

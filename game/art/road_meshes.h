@@ -5,6 +5,9 @@
 // (0 at its left kerb), v along it, one road texture every 10 units.
 #pragma once
 
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
 #include "engine/render/mesh_data.h"
 
 namespace halvick::art {
@@ -26,6 +29,12 @@ engine::MeshData MakeWedgeMesh();
 // A box 1 x 1 x 1 standing on y = 0 (x and z centred), for blocks scaled to
 // any size.
 engine::MeshData MakeBlockMesh();
+// `unit` (a block or a wedge of 1 x 1 x 1) made `size` large with its texture
+// laid in world units (one repeat every `tile` units on each face, so nothing
+// stretches) and painted `top` where it faces up and `side` elsewhere: the
+// raised ground of hills and slopes.
+engine::MeshData MakeRaisedGroundMesh(const engine::MeshData& unit, glm::vec3 size, glm::vec4 top, glm::vec4 side,
+                                      float tile = 2.0f);
 // A flat 1 x 1 square on y = 0 facing up, centred, for water, holes and lines.
 engine::MeshData MakeQuadMesh();
 

@@ -59,9 +59,6 @@ float TerrainHeight(float x, float z, float flatHalfWidth) {
 }  // namespace
 
 MeshData MakeTerrainMesh(int variant, glm::vec2 size, float flatHalfWidth) {
-  static constexpr glm::vec4 kLow[kTerrainVariantCount] = {Hex(0x5CC94F), Hex(0xE0A040), Hex(0xF2D49B)};
-  static constexpr glm::vec4 kHigh[kTerrainVariantCount] = {Hex(0x3FA845), Hex(0xC9682E), Hex(0xE0AE6A)};
-  const int v = Wrap(variant, kTerrainVariantCount);
   const int cellsX = std::clamp(static_cast<int>(size.x / 4.0f), 1, 60);
   const int cellsZ = std::clamp(static_cast<int>(size.y / 4.0f), 1, 120);
   MeshData ground = engine::MakePlane(size, cellsX, cellsZ);
@@ -70,9 +67,16 @@ MeshData MakeTerrainMesh(int variant, glm::vec2 size, float flatHalfWidth) {
     p.y = TerrainHeight(p.x, p.z, flatHalfWidth);
     ground.uvs[i] = glm::vec2(p.x, -p.z) / 8.0f;
   }
+  return PaintTerrain(variant, std::move(ground));
+}
+
+MeshData PaintTerrain(int variant, MeshData ground, glm::vec2 origin) {
+  static constexpr glm::vec4 kLow[kTerrainVariantCount] = {Hex(0x5CC94F), Hex(0xE0A040), Hex(0xF2D49B)};
+  static constexpr glm::vec4 kHigh[kTerrainVariantCount] = {Hex(0x3FA845), Hex(0xC9682E), Hex(0xE0AE6A)};
+  const int v = Wrap(variant, kTerrainVariantCount);
   ground = engine::Flattened(ground);
   for (size_t i = 0; i < ground.VertexCount(); ++i) {
-    const glm::vec3 p = ground.positions[i];
+    const glm::vec3 p = ground.positions[i] + glm::vec3(origin.x, 0.0f, origin.y);
     const float shade =
         Hash01(static_cast<int>(std::floor(p.x / 4.0f)), static_cast<int>(std::floor(p.z / 4.0f)), 41u) * 0.08f;
     ground.colors[i] = Shade(glm::mix(kLow[v], kHigh[v], std::clamp(p.y / 4.0f, 0.0f, 1.0f)), shade);

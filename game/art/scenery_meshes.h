@@ -19,6 +19,9 @@ inline constexpr int kCloudVariantCount = 3;  // puffs of 3, 4 and 5
 // beyond; `size` is the extent along X and Z. Texture coordinates repeat every
 // 8 units so that the terrain texture can be tiled on it.
 engine::MeshData MakeTerrainMesh(int variant, glm::vec2 size = {160.0f, 400.0f}, float flatHalfWidth = 12.0f);
+// Faceted and painted like the terrain `variant`: colours by height, a little
+// shade per 4-unit square of the world (`origin`: where the mesh's (0, 0) stands).
+engine::MeshData PaintTerrain(int variant, engine::MeshData ground, glm::vec2 origin = glm::vec2(0.0f));
 // Tree about 3 units tall, trunk base at the origin.
 engine::MeshData MakeTreeMesh(int variant);
 // Rock about 1 to 1.5 units across, resting on y = 0.

@@ -182,6 +182,34 @@ engine::Image MakeLockIcon(int size) {
   return std::move(c.image);
 }
 
+UiSprite MakeShopCellSprite(bool selected) {
+  UiSprite sprite{engine::Image(128, 128), {36, 36, 36, 36}};
+  ImagePainter p(sprite.image);
+  p.FillRoundedRect({2, 6, 124, 120}, 28, WithAlpha(kInk, 0.3f));  // soft drop shadow
+  if (selected) {
+    p.FillRoundedRect({2, 2, 124, 120}, 28, Brush::Vertical(2, Shade(kYellow, 0.25f), 122, kGoldDark));
+    p.FillRoundedRect({12, 12, 104, 100}, 20, Brush::Vertical(12, Hex(0xFFF6DA), 112, Hex(0xFFE39A)));
+  } else {
+    p.FillRoundedRect({2, 2, 124, 120}, 28, Hex(0xC9D2E6));
+    p.FillRoundedRect({6, 6, 116, 112}, 24, Brush::Vertical(6, Hex(0xF4F7FD), 118, Hex(0xDCE3F2)));
+  }
+  return sprite;
+}
+
+engine::Image MakeLockedItemPicture(int size) {
+  Canvas c(size);
+  ImagePainter& p = c.painter;
+  p.FillCircle({32, 32}, 28, WithAlpha(Hex(0x5A6480), 0.35f));
+  p.StrokeCircle({32, 24}, 12, 7, Hex(0x8E99B0));
+  p.FillCapsule({20, 24}, {20, 34}, 3.5f, Hex(0x8E99B0));
+  p.FillCapsule({44, 24}, {44, 34}, 3.5f, Hex(0x8E99B0));
+  p.FillRoundedRect({12, 30, 40, 28}, 7, Hex(0x4E5870));
+  p.FillRoundedRect({12, 28, 40, 28}, 7, Brush::Vertical(28, Hex(0x9AA5BD), 56, Hex(0x6C7790)));
+  p.FillCircle({32, 39}, 4.5f, kInk);
+  p.FillCapsule({32, 40}, {32, 48}, 2.0f, kInk);
+  return std::move(c.image);
+}
+
 engine::Image MakeCloseIcon(int size) {
   Canvas c(size);
   ImagePainter& p = c.painter;

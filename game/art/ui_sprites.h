@@ -53,4 +53,11 @@ engine::Image MakeCloseIcon(int size = 64);
 engine::Image MakeGearIcon(int size = 64);
 engine::Image MakeShopIcon(int size = 64);
 
+// A cell of the shop's item grid, 128 x 128 sliced so that any size keeps its
+// corners: a light card, or with `selected` a golden frame around it.
+UiSprite MakeShopCellSprite(bool selected);
+// What a locked shop item shows in place of its icon: a padlock on a dim
+// disc, `size` square.
+engine::Image MakeLockedItemPicture(int size = 128);
+
 }  // namespace halvick::art

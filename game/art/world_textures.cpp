@@ -136,6 +136,30 @@ engine::Image MakeTerrainTexture(int variant) {
   return image;
 }
 
+engine::Image MakeRaisedGroundTexture() {
+  constexpr int kSize = 64;
+  engine::Image image(kSize, kSize);
+  PaintPixels(image, [&](int x, int y) {
+    const float fx = static_cast<float>(x) / 8.0f;
+    const float fy = static_cast<float>(y) / 8.0f;
+    const float grain = TileNoise(fx * 2.0f, fy * 2.0f, kSize / 4, 45u);
+    // Layers across the face, a little wavy.
+    const float layer = 0.5f + 0.5f * std::sin((static_cast<float>(y) + 3.0f * std::sin(static_cast<float>(x) * kTwoPi / kSize)) *
+                                                kTwoPi / 16.0f);
+    const float light = 0.86f + 0.1f * grain - 0.1f * layer * layer;
+    return glm::vec4(light, light, light, 1.0f);
+  });
+  ImagePainter p(image);
+  ArtRandom random(47u);
+  for (int i = 0; i < 18; ++i) {
+    const glm::vec2 c(random.Range(3.0f, kSize - 3.0f), random.Range(3.0f, kSize - 3.0f));
+    const float r = random.Range(1.0f, 2.2f);
+    p.FillCapsule(c, c + glm::vec2(r, 0.3f), r, glm::vec4(0.7f, 0.7f, 0.72f, 0.9f));
+    p.FillCapsule(c - glm::vec2(0.4f, 0.4f), c + glm::vec2(r * 0.5f, -0.4f), r * 0.45f, glm::vec4(1.0f, 1.0f, 1.0f, 0.5f));
+  }
+  return image;
+}
+
 std::span<const SkyColors> SkyColorSets() {
   static constexpr std::array<SkyColors, 5> kSkies = {{
       {Hex(0x3EA8F5), Hex(0xBFEFFF)},  // clear day

@@ -23,6 +23,10 @@ engine::Image MakeWaterTexture();
 // Ground of a terrain variant (meadow, autumn, sand), 128 x 128, seamless.
 engine::Image MakeTerrainTexture(int variant);
 
+// Raised ground (hills, slopes), 64 x 64, seamless, light so that vertex
+// colours tint it: layered earth with pebbles.
+engine::Image MakeRaisedGroundTexture();
+
 // Colours of one sky: the zenith and the horizon.
 struct SkyColors {
   glm::vec4 top;

@@ -1,6 +1,6 @@
-// The newest published version of the game and the banner flag. Nothing
-// fetches these yet: the record keeps its defaults unless a component hands a
-// new one to DatabaseLoader::SetRemoteConfig.
+// The newest published version of the game and the banner flag. The record
+// keeps its defaults unless the remote configuration (remote_config_reader.h,
+// fetched by RemoteConfigLoader) hands a new one to DatabaseLoader::SetRemoteConfig.
 #pragma once
 
 #include <optional>

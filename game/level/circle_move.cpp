@@ -7,6 +7,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/transform.h"
 
+void CircleMove::Start() { _mPivot = transform()->position(); }
+
 void CircleMove::Update() {
   _mAngle += turnSpeed * static_cast<float>(moveDirection) * engine::Time::DeltaTime();
   moveVector = {std::cos(_mAngle) * radius + _mPivot.x, _mPivot.y, std::sin(_mAngle) * radius + _mPivot.z};

@@ -1,5 +1,6 @@
 // An object that circles a fixed centre in the horizontal plane, facing along
-// its path, whatever the game state.
+// its path, whatever the game state. The centre is where the object stands
+// before its first frame, so a circling piece circles where it is placed.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +16,13 @@ class CircleMove : public engine::Component {
   glm::vec3 moveVector{0.0f};      // the position computed this frame
   int32_t moveDirection = 1;       // 1 or -1
 
+  // Takes the centre: the world position before the first frame.
+  void Start() override;
   void Update() override;
+
+  glm::vec3 Pivot() const { return _mPivot; }
 
  private:
   float _mAngle = 0.0f;            // radians
-  glm::vec3 _mPivot{0.0f};         // the centre; nothing changes it
+  glm::vec3 _mPivot{0.0f};         // the centre, taken once at start-up
 };

@@ -72,6 +72,9 @@ void EnviromentManager::GenerateEnviroment(const std::shared_ptr<const Enviromen
     if (terrainObject != nullptr) engine::Destroy(terrainObject->gameObject());
     terrainObject = MakePiece(set->terrainPrefab);
     lastEnviroment = set->name;
+    if (TerrainGround* ground = Terrain(); ground != nullptr && !_roadFootprints.empty()) {
+      ground->FitToRoad(_roadFootprints);
+    }
   }
 
   if (dercoObjects.empty()) {
@@ -99,6 +102,16 @@ void EnviromentManager::GenerateEnviroment(const std::shared_ptr<const Enviromen
     Place(piece, placement);
     _mDercoCached.emplace_back(piece);
   }
+}
+
+void EnviromentManager::FitTerrain(std::vector<TerrainGround::Footprint> footprints) {
+  _roadFootprints = std::move(footprints);
+  if (TerrainGround* ground = Terrain()) ground->FitToRoad(_roadFootprints);
+}
+
+TerrainGround* EnviromentManager::Terrain() const {
+  engine::Transform* terrain = terrainObject.get();
+  return terrain != nullptr ? terrain->gameObject()->GetComponent<TerrainGround>() : nullptr;
 }
 
 void EnviromentManager::UpdateDercoPosition(const std::shared_ptr<const EnviromentSetting>& enviroment,

@@ -24,6 +24,7 @@
 #include "engine/scene/transform.h"
 #include "game/foundation/singleton.h"
 #include "game/level/level_config.h"
+#include "game/level/terrain_ground.h"
 
 namespace Tobrenn::Halvick {
 
@@ -53,6 +54,11 @@ class EnviromentManager : public Singleton<EnviromentManager> {
   // `enviroment` none: the default set; `dercoObjects` empty: the default layout.
   void GenerateEnviroment(const std::shared_ptr<const EnviromentSetting>& enviroment,
                           const std::vector<TransformInfo>& dercoObjects);
+  // The ground the level's road covers: the standing terrain, and any terrain
+  // made later, are fitted to it (flat under the road, hills beyond).
+  void FitTerrain(std::vector<TerrainGround::Footprint> footprints);
+  // The standing terrain's ground, or none.
+  TerrainGround* Terrain() const;
   // Moves the standing decoration to the level's placements, hiding spare
   // pieces and making missing ones; empty placements change nothing.
   void UpdateDercoPosition(const std::shared_ptr<const EnviromentSetting>& enviroment,
@@ -63,6 +69,8 @@ class EnviromentManager : public Singleton<EnviromentManager> {
   void Clear();
   // A new piece of the template at `path` under the manager, at its template height.
   engine::Transform* MakePiece(const TemplatePath& path);
+
+  std::vector<TerrainGround::Footprint> _roadFootprints;  // of the last level built
 };
 
 }  // namespace Tobrenn::Halvick

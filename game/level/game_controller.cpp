@@ -95,6 +95,11 @@ void GameController::Start() {
 
 void GameController::Update() {
   if (!engine::Input::GetBackKeyDown() || state == GameState::Playing) return;
+  ShowExitPopup();
+}
+
+void GameController::ShowExitPopup() {
+  // Yes ends the run; the loop then sends the quit, whose save keeps the progress.
   if (DialogManager* dialogs = DialogManager::Instance()) {
     dialogs->ShowConfirmPopup("h_exit", "m_exit", "k_yes", [] { engine::Application::Quit(); }, "k_no", nullptr);
   }

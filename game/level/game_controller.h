@@ -81,6 +81,8 @@ class GameController : public Singleton<GameController> {
   void PlayNextLevel();
   // Retry button: the same description again.
   void PlayAgain();
+  // The exit question of the back key: yes quits after the quit save.
+  static void ShowExitPopup();
   // The shop's selections.
   void ChangeCharacter(engine::GameObject* go);
   void ChangeCube(std::shared_ptr<engine::Material> mat, engine::Color skidMarkColor);

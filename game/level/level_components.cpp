@@ -20,6 +20,7 @@
 #include "game/level/object_pooler.h"
 #include "game/level/obstacle.h"
 #include "game/level/rotator.h"
+#include "game/level/terrain_ground.h"
 #include "game/level/waypoint_move.h"
 
 namespace Tobrenn::Halvick {
@@ -52,6 +53,10 @@ void RegisterLevelComponents() {
   ComponentRegistry::Register<EnviromentManager>("EnviromentManager", [](FieldReader& r, EnviromentManager& e) {
     r.Field("skyboxList", e.skyboxList).Field("cloudPrefabs", e.cloudPrefabs);
     r.Field("defaultEnviroment", e.defaultEnviroment);
+  });
+  ComponentRegistry::Register<TerrainGround>("TerrainGround", [](FieldReader& r, TerrainGround& t) {
+    r.Field("variant", t.variant).Field("flatWidth", t.flatWidth).Field("riseWidth", t.riseWidth);
+    r.Field("reach", t.reach);
   });
   ComponentRegistry::Register<ObjectPooler>("ObjectPooler", [](FieldReader& r, ObjectPooler& p) {
     r.Field("isCache", p.isCache).Field("shopConfig", p.shopConfig);

@@ -5,13 +5,16 @@
 // entry 0 is a quarter turn); for every quarter turn its waypoint, carrying the
 // turn centre "Pivot", then the next entry's waypoint 10 units along that
 // entry's forward axis; then "Destination" and "Bonus" ahead of the destination
-// segment. Straight entries between turns add no waypoint.
+// segment. Straight entries between turns add no waypoint. The terrain is
+// fitted to the ground the road pieces cover.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/frame/frustum.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resource/instantiate.h"
 #include "engine/resource/resources.h"
@@ -19,6 +22,7 @@
 #include "engine/scene/scene_queries.h"
 #include "game/foundation/config.h"
 #include "game/foundation/tag.h"
+#include "game/level/enviroment_manager.h"
 #include "game/level/game_controller.h"
 #include "game/level/object_pooler.h"
 #include "game/services/dialog_manager.h"
@@ -65,6 +69,24 @@ engine::Transform* MakeWaypoint(std::string name, glm::vec3 position, engine::Tr
   return waypoint->transform();
 }
 
+// The ground a road piece covers: the bounds of every mesh it shows.
+void AddFootprint(engine::GameObject* piece, std::vector<TerrainGround::Footprint>& out) {
+  std::vector<engine::MeshRenderer*> renderers;
+  piece->GetComponentsInChildren(renderers, true);
+  bool any = false;
+  TerrainGround::Footprint f;
+  for (const engine::MeshRenderer* r : renderers) {
+    if (!r->mesh || r->mesh->data.Empty()) continue;
+    const engine::WorldBox box = engine::TransformBox(r->mesh->boundsMin, r->mesh->boundsMax,
+                                                      r->transform()->localToWorldMatrix());
+    const glm::vec2 lo{box.min.x, box.min.z};
+    const glm::vec2 hi{box.max.x, box.max.z};
+    f = any ? TerrainGround::Footprint{glm::min(f.min, lo), glm::max(f.max, hi)} : TerrainGround::Footprint{lo, hi};
+    any = true;
+  }
+  if (any) out.push_back(f);
+}
+
 }  // namespace
 
 void GameController::ClearScene() {
@@ -94,6 +116,7 @@ void GameController::SetupScene() {
           : nullptr;
   engine::Transform* waypoints = waypointGroup.get();
   std::vector<engine::Ref<engine::Transform>> path;
+  std::vector<TerrainGround::Footprint> ground;
   bool afterTurn = false;
 
   // [SECTION] Road and waypoints
@@ -107,6 +130,7 @@ void GameController::SetupScene() {
     if (piece != nullptr) {
       piece->transform()->SetLocalScale({scaleX, 1.0f, 1.0f});
       SetRoadTexture(piece, roadTexture);
+      AddFootprint(piece, ground);
     }
     const bool isTurn = piece != nullptr && piece->CompareTag(Tag::TAG_CORNER);
     if (i != 1 && !isTurn && !afterTurn) continue;
@@ -131,6 +155,7 @@ void GameController::SetupScene() {
   if (engine::GameObject* segment = pooler != nullptr ? pooler->GetDestinationSegment() : nullptr) {
     Place(segment, roadGroup.get(), destinationPosition, destinationRotation);
     SetRoadTexture(segment, roadTexture);
+    AddFootprint(segment, ground);
     destinationForward = segment->transform()->forward();
   }
   path.emplace_back(MakeWaypoint(std::string(NAME_WAYPOINT_DESTINATION),
@@ -172,6 +197,8 @@ void GameController::SetupScene() {
   }
 
   // [SECTION] Hand-over
+  // Flat ground under the whole road, however far it runs.
+  if (auto* enviroment = Tobrenn::Halvick::EnviromentManager::Instance()) enviroment->FitTerrain(std::move(ground));
   if (PlayerController* p = player.get()) p->SetPath(std::move(path));
   if (UIController* ui = UIController::Instance()) ui->ShowMainMenu();
 }

@@ -2,6 +2,7 @@
 
 #include "game/data/database_loader.h"
 #include "game/foundation/scene_name.h"
+#include "game/services/remote_config_loader.h"
 
 void LoadingController::Start() {
   SetFill(0.0f);
@@ -16,7 +17,8 @@ engine::Routine LoadingController::LoadingWithProgess(std::string scene) {
     SetFill(ao->progress());
     if (ao->progress() >= LOADED_PROGRESS) {
       DatabaseLoader* loader = DatabaseLoader::Instance();
-      if (loader != nullptr && loader->IsReady()) {
+      // The remote configuration settles within its timeout; the update check waits for it.
+      if (loader != nullptr && loader->IsReady() && !RemoteConfigLoader::AnyPending()) {
         SetFill(1.0f);
         ao->allowSceneActivation = true;
       }

@@ -1,7 +1,7 @@
 // The loading scene's component: loads the play scene in the background, shows
 // the progress on a fill bar, and lets the play scene replace the loading scene
-// once loading has reached its last stage (0.9, activation held) and the save
-// data is ready.
+// once loading has reached its last stage (0.9, activation held), the save
+// data is ready and the remote configuration, when one is fetched, has settled.
 #pragma once
 
 #include <memory>

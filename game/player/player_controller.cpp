@@ -344,11 +344,10 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
 
 void PlayerController::OnTriggerExit(engine::Collider& other) {
   const std::string& tag = other.gameObject()->tag();
-  if (tag == Tag::TAG_DESTROY) {
+  if (tag == Tag::TAG_DESTROY || tag == Tag::TAG_DESTROY_HOLE) {
+    // Both kinds start the water particles, so leaving either stops them.
     isDestroyZone = false;
     if (PlayerEffectManager* effect = _mEffect.get()) effect->StopWaterEffect();
-  } else if (tag == Tag::TAG_DESTROY_HOLE) {
-    isDestroyZone = false;
   } else if (tag == Tag::TAG_HILL) {
     LeaveHill();
   } else if (tag == Tag::TAG_SLOPE) {
@@ -590,6 +589,10 @@ void PlayerController::HandleDestinationCollision(engine::Collider& other) {
     LiftCollider(colliderHeight + kCubeHeight);
     _mSkidmarkOffset.y += kCubeHeight;
     RaiseCamera();
+    if (engine::Camera* camera = _mCamera.get()) {
+      // The steps lift the camera themselves: the column's framing holds.
+      if (auto* follow = camera->GetComponent<CameraController>()) follow->HoldFraming();
+    }
     return;
   }
   // The last cube: the rider stops just before the step and the level is won.

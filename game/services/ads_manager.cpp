@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "engine/scene/scene_queries.h"
+#include "game/data/database_loader.h"
 #include "game/services/mediation_ads.h"
+#include "game/services/remove_ads.h"
 #include "halvick/build_settings.h"
 
 void AdsManager::Awake() { adAdapter = std::make_unique<MediationAds>(); }
@@ -12,7 +15,18 @@ void AdsManager::OnEnable() {
 }
 
 void AdsManager::Start() {
-  if (adAdapter) adAdapter->Init(halvick::build::kAdsAppKey);
+  if (!adAdapter) return;
+  adAdapter->Init(halvick::build::kAdsAppKey);
+  // The adapter puts the banner up itself; it goes again in the same frame
+  // when the remote configuration turns it off or the ads were bought away.
+  if (!BannerWanted()) adAdapter->DestroyBanner();
+}
+
+bool AdsManager::BannerWanted() {
+  if (RemoveAds::Purchased()) return false;
+  // Found, not made: a loader made here would have no catalogue.
+  const DatabaseLoader* loader = engine::FindObjectOfType<DatabaseLoader>();
+  return loader == nullptr || loader->RemoteConfig().AdBannerShow();
 }
 
 void AdsManager::OnApplicationPause(bool paused) {
@@ -20,7 +34,7 @@ void AdsManager::OnApplicationPause(bool paused) {
 }
 
 void AdsManager::ShowInterstitial() {
-  if (adAdapter) adAdapter->ShowInterstitial();
+  if (adAdapter && !RemoveAds::Purchased()) adAdapter->ShowInterstitial();
 }
 
 void AdsManager::ShowSkipRewardAds(RewardCallback onReward) {

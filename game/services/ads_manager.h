@@ -5,7 +5,9 @@
 //   Awake               makes the adapter (a MediationAds)
 //   OnEnable            adapter.RegisterEvent() (each time; never undone)
 //   Start               adapter.Init(build's ad key): SDK up, bottom banner
-//                       requested, first interstitial loading
+//                       requested, first interstitial loading; the banner is
+//                       taken down again when the remote configuration's
+//                       "ad_banner_show" is false or the ads were bought away
 //   application pause   adapter.Pause(flag)
 //
 // Requests for an ad that is not ready do nothing; reward callbacks run only
@@ -35,7 +37,8 @@ class AdsManager : public Singleton<AdsManager> {
   void Start() override;
   void OnApplicationPause(bool paused) override;
 
-  // After won levels whose number is a multiple of 3.
+  // After won levels whose number is a multiple of 3; skipped once the ads
+  // were bought away.
   void ShowInterstitial();
   // The skip button of the finish panel and the "again" button of the gift panel.
   void ShowSkipRewardAds(RewardCallback onReward);
@@ -49,4 +52,6 @@ class AdsManager : public Singleton<AdsManager> {
  private:
   // The adapter shows the banner itself when initialised.
   void ShowBanner();
+  // Neither turned off remotely nor bought away.
+  static bool BannerWanted();
 };

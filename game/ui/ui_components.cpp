@@ -2,7 +2,6 @@
 
 #include "engine/resource/component_registry.h"
 #include "engine/resource/field_traits.h"
-#include "game/ui/shop_close_button.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_finish.h"
 #include "game/ui/ui_gift_panel.h"
@@ -90,7 +89,6 @@ void RegisterUiComponents() {
     r.Field("giftPanelPrefab", c.giftPanelPrefab);
     r.Field("settingDialogPrefab", c.settingDialogPrefab);
   });
-  ComponentRegistry::Register<ShopCloseButton>("ShopCloseButton");
   RegisterWidgetComponents();
   RegisterPanelComponents();
 }

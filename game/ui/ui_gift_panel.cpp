@@ -231,6 +231,8 @@ void UIGiftPanel::AgainButtonClick() {
     UIGiftPanel* panel = self.get();
     if (panel == nullptr) return;
     panel->mSequenceBtn.Kill();
+    // The first filling's close timer would show the button early in the new one.
+    panel->CancelInvoke("ShowCloseButton");
     panel->openAgain = true;
     panel->Init();
   });

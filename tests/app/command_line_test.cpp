@@ -45,6 +45,7 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
   EXPECT_EQ(d.options.height, 960);
   EXPECT_EQ(d.options.frames, 0);
   EXPECT_TRUE(Parse({"--screenshot", "shot.PNG"}).ok());
+  EXPECT_EQ(Parse({"--screenshot", "sheet.png", "--sheet-every", "30"}).options.sheetEvery, 30);
   EXPECT_TRUE(Parse({"--help"}).options.help);
   EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).options.seed, 18446744073709551615u);
 }
@@ -70,6 +71,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineNamingTheOption) {
       {{"--screenshot", "shot.jpg"}, "must end in .png"},
       {{"--screenshot"}, "--screenshot needs"},
       {{"--headless", "--screenshot", "a.png"}, "cannot be used with --headless"},
+      {{"--sheet-every", "60"}, "--sheet-every needs --screenshot"},
+      {{"--screenshot", "a.png", "--sheet-every", "0"}, "--sheet-every needs a whole number from 1"},
       {{"--fps=yes"}, "--fps takes no value"},
       {{"--data-dir="}, "--data-dir needs"},
       {{"--content"}, "--content needs a folder"},

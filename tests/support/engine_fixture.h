@@ -21,6 +21,11 @@ class EngineTest : public ::testing::Test {
   void TearDown() override { engine_.reset(); }
   engine::Engine& engine() { return *engine_; }
   void Step(int frames = 1) { engine_->StepFrames(frames); }
+  // A new engine in place of the running one, as a new run of the program.
+  void RestartEngine() {
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{});
+  }
 
  private:
   std::unique_ptr<engine::Engine> engine_;

@@ -15,6 +15,7 @@
 #include "engine/prefs/preferences.h"
 #include "engine/resource/resources.h"
 #include "engine/text/localization.h"
+#include "game/game_bootstrap.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -38,6 +39,16 @@ class ShippedGameTest : public EngineTest {
     engine::Localization::Clear();
     engine::Resources::SetContentDirectory(previousContent_);
     EngineTest::TearDown();
+  }
+
+  // Starts the shipped game's play scene in English and runs its first frame.
+  bool StartShippedPlayScene() {
+    halvick::GameStartOptions options;
+    options.contentDirectory = HALVICK_CONTENT_DIR;
+    options.language = "en";
+    if (!halvick::StartGame(options)) return false;
+    Step();
+    return true;
   }
 
   halvick::test::TempDir data_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
@@ -31,7 +32,8 @@ uint32_t DrawOrder(ShaderKind kind) {
 }
 
 bool SameGroup(const auto& a, const auto& b) {
-  return a.mesh == b.mesh && a.texture == b.texture && a.order == b.order && a.scale == b.scale;
+  return a.mesh == b.mesh && a.texture == b.texture && a.order == b.order && a.scale == b.scale &&
+         a.mirrored == b.mirrored;
 }
 
 constexpr float kShadowAlpha = 0.32f;
@@ -98,7 +100,8 @@ void FrameBuilder::CollectVisible(const Sources& sources, const FrameView& view,
     }
     const Material& m = MaterialOf(*r);
     glm::vec3 centre = (box.min + box.max) * 0.5f;
-    entries_.push_back({r->mesh.get(), m.mainTexture.get(), DrawOrder(m.shader), m.textureScale,
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+    entries_.push_back({r->mesh.get(), m.mainTexture.get(), DrawOrder(m.shader), m.textureScale, mirrored,
                         static_cast<uint32_t>(visible_.size()), glm::length(centre - view.position)});
     visible_.push_back(r);
   }
@@ -111,6 +114,7 @@ void FrameBuilder::GroupBatches() {
     if (a.texture != b.texture) return std::less<const void*>{}(a.texture, b.texture);
     if (a.scale.x != b.scale.x) return a.scale.x < b.scale.x;
     if (a.scale.y != b.scale.y) return a.scale.y < b.scale.y;
+    if (a.mirrored != b.mirrored) return b.mirrored;
     return a.renderer < b.renderer;  // stable picture from frame to frame
   });
   for (size_t i = 0; i < entries_.size(); ++i) {
@@ -123,6 +127,7 @@ void FrameBuilder::GroupBatches() {
       batch.mesh = r->mesh.get();
       batch.material = &m;
       batch.shader = m.shader;
+      batch.mirrored = e.mirrored;
       batch.firstInstance = static_cast<uint32_t>(instances_.size());
       batches_.push_back(batch);
       if (m.shader != ShaderKind::Transparent) opaqueCount_ = batches_.size();

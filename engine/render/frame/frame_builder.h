@@ -6,10 +6,13 @@
 // context.
 //
 // Batching: renderers that show the same mesh with the same shader kind, main
-// texture and texture scale form one batch whatever their material objects
+// texture, texture scale and handedness form one batch whatever their material objects
 // are (an object's own material copy still batches with its siblings); the
 // material colour goes with each instance. Opaque batches come first, sorted
-// by shader, mesh and texture; transparent ones after them, far to near.
+// by shader, mesh and texture; transparent ones after them, far to near. A
+// mirrored instance (a model matrix of negative determinant, such as a negative
+// scale) turns its triangles' winding round, so mirrored instances batch apart
+// and the backend draws them with the opposite front face.
 //
 // The builder owns its buffers and reuses them frame to frame: once they have
 // grown to a scene's size, building allocates nothing.
@@ -62,6 +65,7 @@ struct MeshBatch {
   Mesh* mesh = nullptr;
   Material* material = nullptr;  // the first instance's: its texture and shader stand for all
   ShaderKind shader = ShaderKind::Lit;
+  bool mirrored = false;  // the instances' transforms turn the winding round
   uint32_t firstInstance = 0;  // into FrameBuilder::instances()
   uint32_t instanceCount = 0;
   float depth = 0.0f;  // the farthest instance's distance from the camera
@@ -111,6 +115,7 @@ class FrameBuilder {
     const void* texture;
     uint32_t order;     // shader kind, transparent last
     glm::vec2 scale;
+    bool mirrored;
     uint32_t renderer;  // index into visible_
     float depth;
   };

@@ -315,6 +315,7 @@ void GlRenderer::DrawBatches(const FrameBuilder& frame, size_t begin, size_t end
   }
   glm::vec3 toLight = -look.sunDirection;
   const Program* current = nullptr;
+  bool mirrored = false;
   for (size_t i = begin; i < end; ++i) {
     const MeshBatch& batch = frame.batches()[i];
     ProgramKind kind = batch.shader == ShaderKind::Unlit   ? ProgramKind::MeshUnlit
@@ -335,6 +336,11 @@ void GlRenderer::DrawBatches(const FrameBuilder& frame, size_t begin, size_t end
       glUniform1i(p.texture, 0);
       glActiveTexture(GL_TEXTURE0);
     }
+    if (batch.mirrored != mirrored) {
+      // A mirroring transform turns clockwise corners anticlockwise on screen.
+      mirrored = batch.mirrored;
+      glFrontFace(mirrored ? GL_CCW : GL_CW);
+    }
     GpuMesh* mesh = MeshFor(*batch.renderer);
     glBindTexture(GL_TEXTURE_2D, TextureFor(batch.material->mainTexture));
     glUniform2f(p.textureScale, batch.material->textureScale.x, batch.material->textureScale.y);
@@ -351,6 +357,7 @@ void GlRenderer::DrawBatches(const FrameBuilder& frame, size_t begin, size_t end
                             static_cast<GLsizei>(batch.instanceCount));
     ++drawCalls_;
   }
+  if (mirrored) glFrontFace(GL_CW);
 }
 
 void GlRenderer::EnsureQuadIndices(size_t quads) {

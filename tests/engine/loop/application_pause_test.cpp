@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/routine/routine.h"
@@ -43,6 +46,15 @@ class Walker : public engine::Component {
   }
 };
 
+// A sound device that only says whether it was told to be silent.
+struct PauseWatchingDevice : engine::AudioDevice {
+  bool paused = false;
+  void Start(uint32_t, const engine::AudioClip&, float, bool) override {}
+  void Stop(uint32_t) override {}
+  void SetMasterVolume(float) override {}
+  void SetPaused(bool p) override { paused = p; }
+};
+
 std::string Joined(const std::vector<std::string>& events) {
   std::string out;
   for (const auto& e : events) out += (out.empty() ? "" : ",") + e;
@@ -63,6 +75,11 @@ TEST_F(ApplicationPauseTest, NothingMovesWhilePausedAndPlayGoesOnFromWhereItWas)
   walker->StartCoroutine(walker->GameSecond());
   walker->StartCoroutine(walker->RealSecond());
   walker->Invoke("Ping", 1.0f);
+  PauseWatchingDevice device;
+  engine::AudioSystem::Current().SetDevice(&device);
+  auto* speaker = walker->gameObject()->AddComponent<engine::AudioSource>();
+  speaker->clip = engine::AudioClip::Create("one second", engine::PcmBuffer{100, 1, std::vector<float>(100, 0.1f)});
+  speaker->Play();
 
   Step(30);  // half a second
   const glm::vec3 walked = walker->transform()->position();
@@ -87,17 +104,24 @@ TEST_F(ApplicationPauseTest, NothingMovesWhilePausedAndPlayGoesOnFromWhereItWas)
   EXPECT_EQ(Time::DeltaTime(), 0.0f);
   EXPECT_EQ(walker->updates, updates);
   EXPECT_EQ(Joined(walker->events), "paused");
+  EXPECT_TRUE(device.paused);
+  EXPECT_TRUE(speaker->isPlaying());  // half of its second is left
 
   engine().SendApplicationPause(false);
+  EXPECT_FALSE(device.paused);
   Step();
   EXPECT_EQ(Joined(walker->events), "paused,resumed,enter");
   EXPECT_NEAR(walker->transform()->position().z, 0.5f + 1.0f / 60.0f, 1e-4f);
   Step(28);  // 59 frames of play: every timer still short of its second
   EXPECT_EQ(Joined(walker->events), "paused,resumed,enter");
+  EXPECT_TRUE(speaker->isPlaying());
   Step();
   EXPECT_EQ(Joined(walker->events), "paused,resumed,enter,game second,real second,ping");
   EXPECT_NEAR(lift->localPosition().y, 1.0f, 1e-4f);
   EXPECT_NEAR(Time::GameTime(), 1.0, 1e-6);
+  Step();
+  EXPECT_FALSE(speaker->isPlaying());
+  engine::AudioSystem::Current().SetDevice(nullptr);
 }
 
 }  // namespace

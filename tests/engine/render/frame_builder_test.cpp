@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/matrix.hpp>
+
 #include "engine/render/camera.h"
 #include "engine/render/frame/frame_builder.h"
 #include "engine/render/mesh_builder.h"
@@ -84,6 +86,28 @@ TEST_F(FrameBuilderTest, SharedMeshesAndTexturesBatchWhateverTheMaterialObject) 
   EXPECT_TRUE(sawTint);
   EXPECT_EQ(total, 101);
   EXPECT_EQ(builder.stats().instances, 101);
+}
+
+TEST_F(FrameBuilderTest, MirroredInstancesBatchApartAndSayTheyAreMirrored) {
+  auto road = Material::Create("road", ShaderKind::Lit, Color::White());
+  Add(cube, road, {-2.0f, 0.0f, 20.0f});
+  // Mirrored by one negative axis, by a parent's, or by three (a mirror too); two cancel out.
+  Add(cube, road, {-1.0f, 0.0f, 20.0f})->transform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
+  GameObject* parent = GameObject::Create("mirror");
+  parent->transform()->SetLocalScale({1.0f, 1.0f, -1.0f});
+  Add(cube, road, {0.0f, 0.0f, -20.0f})->transform()->SetParent(parent->transform(), false);
+  Add(cube, road, {1.0f, 0.0f, 20.0f})->transform()->SetLocalScale({-1.0f, -1.0f, -1.0f});
+  Add(cube, road, {2.0f, 0.0f, 20.0f})->transform()->SetLocalScale({-1.0f, -1.0f, 1.0f});
+  Build();
+
+  ASSERT_EQ(builder.batches().size(), 2u);
+  for (const engine::MeshBatch& b : builder.batches()) {
+    for (uint32_t k = 0; k < b.instanceCount; ++k) {
+      const glm::mat4& model = builder.instances()[b.firstInstance + k].model;
+      EXPECT_EQ(b.mirrored, glm::determinant(glm::mat3(model)) < 0.0f);
+    }
+    EXPECT_EQ(b.instanceCount, b.mirrored ? 3u : 2u);
+  }
 }
 
 TEST_F(FrameBuilderTest, ObjectsOutsideTheViewAreCulled) {

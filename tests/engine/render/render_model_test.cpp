@@ -4,6 +4,9 @@
 
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/directional_light.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/render_settings.h"
@@ -55,6 +58,35 @@ TEST_F(RenderModel, WorldToScreenMapsAKnownPoint) {
   go->transform()->SetPosition({-10, 0, 0});
   go->transform()->SetEulerAngles({0, 90, 0});
   EXPECT_LT(cam->WorldToScreenPoint({0, 0, 1}).x, 270.0f);
+}
+
+TEST_F(RenderModel, TheMainCameraIsTheDeepestAndTheLastLightLights) {
+  auto camera = [](const char* name, float depth) {
+    GameObject* go = GameObject::Create(name);
+    go->SetTag("MainCamera");
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->depth = depth;
+    return cam;
+  };
+  engine::Camera* play = camera("play", 0.0f);
+  engine::Camera* stage = camera("stage", 10.0f);
+  camera("same depth, later", 0.0f);
+  EXPECT_EQ(engine::Camera::main(), stage);
+  stage->gameObject()->SetActive(false);
+  EXPECT_EQ(engine::Camera::main(), play);
+
+  const engine::FrameLook before = engine::GatherFrameLook(play);
+  EXPECT_EQ(before.sunDirection, engine::RenderSettings::sunDirection());
+  GameObject* lamp = GameObject::Create("lamp");
+  lamp->transform()->SetEulerAngles({60, 30, 0});
+  auto* light = lamp->AddComponent<engine::DirectionalLight>();
+  light->ambient = {0.2f, 0.3f, 0.4f, 1.0f};
+  const engine::FrameLook lit = engine::GatherFrameLook(play);
+  EXPECT_EQ(lit.sunDirection, lamp->transform()->forward());
+  EXPECT_NE(lit.sunDirection, before.sunDirection);
+  EXPECT_FLOAT_EQ(lit.ambient.y, 0.3f);
+  lamp->SetActive(false);
+  EXPECT_EQ(engine::GatherFrameLook(play).sunDirection, before.sunDirection);
 }
 
 TEST_F(RenderModel, GlobalColoursAndQualityLevels) {

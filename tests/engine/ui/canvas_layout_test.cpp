@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "tests/support/allocation_counter.h"
@@ -73,6 +74,33 @@ TEST_F(CanvasLayout, AnchoredWidgetsOnPortraitAndWideScreens) {
   }
 }
 
+// On a wide screen the bars beside the canvas show no widget slid out of
+// view, while an overlay over the whole canvas dims the whole screen.
+TEST_F(CanvasLayout, BarsBesideTheCanvasShowOnlyWholeCanvasOverlays) {
+  engine::Screen::SetSize(1280, 960);  // bars of 370 px left and right
+  RectTransform* slid = Box("slid off", {-400, 800}, {300, 200});
+  slid->gameObject()->AddComponent<engine::UiImage>();
+  RectTransform* dim = engine::CreateUiObject("dim", root);
+  dim->SetAnchors({0, 0}, {1, 1});
+  dim->SetSizeDelta({0, 0});
+  dim->gameObject()->AddComponent<engine::UiImage>()->SetColor({0, 0, 0, 0.5f});
+  RectTransform* inset = engine::CreateUiObject("inset panel", root);
+  inset->SetAnchors({0, 0}, {1, 1});
+  inset->SetSizeDelta({-16, -16});
+  inset->gameObject()->AddComponent<engine::UiImage>();
+  Step();
+
+  const auto& draws = engine::UiSystem::Current().DrawList();
+  ASSERT_EQ(draws.size(), 3u);
+  const UiRect clipped = draws[0].rect.Intersect(draws[0].clip);
+  EXPECT_LE(clipped.width(), 0.0f) << "a widget wholly left of the canvas shows nothing";
+  ExpectRect(draws[0].clip, {{370, 0}, {910, 960}}, "clip of a widget on the canvas");
+  ExpectRect(draws[1].rect.Intersect(draws[1].clip), {{0, 0}, {1280, 960}}, "the overlay");
+  ExpectRect(draws[2].rect.Intersect(draws[2].clip), {{374, 4}, {906, 956}}, "an inset panel");
+  // A finger on the bar is over the overlay, as it would be on a phone.
+  EXPECT_EQ(engine::UiSystem::Current().Raycast({40, 500}), dim->GetComponent<engine::UiImage>());
+}
+
 TEST_F(CanvasLayout, LocalScaleGrowsAWidgetAndItsChildrenAboutThePivot) {
   RectTransform* parent = engine::CreateUiObject("parent", root);
   parent->SetSizeDelta({200, 200});  // centred: (440, 860) - (640, 1060)
@@ -138,6 +166,27 @@ TEST_F(CanvasLayout, UnchangedAndRecolouredFramesAllocateNothing) {
   images[8]->transform()->SetLocalScale({1.1f, 1.1f, 1});
   Step();
   EXPECT_EQ(probe.Count(), 0u);
+}
+
+TEST_F(CanvasLayout, AGridLaysOutActiveChildrenInCentredRows) {
+  RectTransform* page = Box("page", {100, 100}, {400, 400});
+  auto* grid = page->gameObject()->AddComponent<engine::GridLayout>();
+  grid->columns = 3;
+  grid->cellSize = {100, 50};
+  grid->spacing = {10, 10};
+  std::vector<RectTransform*> cells;
+  for (int k = 0; k < 8; ++k) cells.push_back(Box("cell " + std::to_string(k), {0, 0}, {1, 1}, page));
+  cells[7]->gameObject()->SetActive(false);  // takes no place
+  Step();
+  // 7 cells: rows of 3, 3 and 1, 320 x 170 in all, centred on (300, 300).
+  for (int k = 0; k < 7; ++k) {
+    const glm::vec2 min{140.0f + 110.0f * static_cast<float>(k % 3), 335.0f - 60.0f * static_cast<float>(k / 3)};
+    ExpectRect(cells[static_cast<size_t>(k)]->canvasRect(), {min, min + glm::vec2(100, 50)}, "cell " + std::to_string(k));
+  }
+  Box("late cell", {0, 0}, {1, 1}, page);  // placed again when the count changes
+  Step();
+  ExpectRect(page->transform()->GetChild(8)->GetComponent<RectTransform>()->canvasRect(), {{250, 215}, {350, 265}},
+             "late cell");
 }
 
 }  // namespace

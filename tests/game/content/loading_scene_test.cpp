@@ -4,6 +4,10 @@
 // and the camera with its controller.
 #include <gtest/gtest.h>
 
+#include "engine/render/texture.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+
 #include <memory>
 #include <vector>
 
@@ -52,6 +56,12 @@ TEST_F(LoadingSceneTest, HandsOverToThePlaySceneWithThePlayerRig) {
   EXPECT_TRUE(loader->IsReady());
   EXPECT_EQ(loader->PlayerData().CharacterItems().size(), 12u);  // the scene's catalogue, not the fallback
   EXPECT_EQ(engine::FindObjectOfType<GameController>(), nullptr);
+  // The title art shows while loading: the name over the generated cube stack.
+  engine::Text* title = engine::FindGameObject("Title")->GetComponent<engine::Text>();
+  EXPECT_EQ(title->text(), "Halvick");
+  const engine::SpritePtr stack = engine::FindGameObject("Title Stack")->GetComponent<engine::UiImage>()->sprite();
+  ASSERT_NE(stack, nullptr);
+  EXPECT_GT(stack->texture->image.Width(), 0);
 
   engine().StepSeconds(1.1);  // the check at 1 s switches
   EXPECT_EQ(engine::FindObjectOfType<LoadingController>(), nullptr);

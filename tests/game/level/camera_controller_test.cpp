@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/input/screen.h"
 #include "engine/platform/application.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
@@ -105,6 +106,79 @@ TEST_F(CameraControllerTest, ResetPutsBackThePoseTakenBeforeTheFirstFrame) {
   Step(60);
   ExpectNear(Cam().localPosition(), {0.0f, 4.0f, -6.0f});
   ExpectNear(Cam().localEulerAngles(), {20.0f, 0.0f, 0.0f});
+}
+
+// The rider's head and feet as shares of the picture's height from its bottom edge.
+struct Framing {
+  float head;
+  float feet;
+};
+
+class CameraFramingTest : public CameraControllerTest {
+ protected:
+  void SetUp() override {
+    CameraControllerTest::SetUp();
+    // The shipped camera's pose and lens, and the rider's feet on the column.
+    Cam().SetLocalPosition({0.0f, 8.5f, -9.0f});
+    Cam().SetLocalEulerAngles({32.0f, 0.0f, 0.0f});
+    Cam().GetComponent<engine::Camera>()->fieldOfView = 55.0f;
+    camera_->Start();  // takes this pose as its own
+    feet_ = engine::GameObject::Create("CharacterHolder", camera_->followTarget->parent())->transform();
+    camera_->rider = feet_;
+    Column(1);
+  }
+  void Column(int cubes) { feet_->SetLocalPosition({0.0f, static_cast<float>(cubes), 0.0f}); }
+  Framing Now() const {
+    const auto* lens = camera_->GetComponent<engine::Camera>();
+    const float h = static_cast<float>(engine::Screen::height());
+    return {lens->WorldToScreenPoint(feet_->position() + glm::vec3(0, camera_->riderHeight, 0)).y / h,
+            lens->WorldToScreenPoint(feet_->position()).y / h};
+  }
+  engine::Transform* feet_ = nullptr;
+};
+
+// However tall the column grows, and on every frame while the camera eases
+// back, the head stays under the headroom and the feet in the picture.
+TEST_F(CameraFramingTest, EasesBackAsTheColumnGrowsUpToTheTallest) {
+  float lastPullBack = 0.0f;
+  for (int cubes : {1, 3, 6, 9, 14, 20, 26, 32}) {
+    Column(cubes);
+    for (int frame = 0; frame < 120; ++frame) {
+      Step();
+      const Framing f = Now();
+      ASSERT_LE(f.head, camera_->headroom + 1e-3f) << cubes << " cubes, frame " << frame;
+      ASSERT_GT(f.feet, 0.0f) << cubes << " cubes, frame " << frame;
+    }
+    EXPECT_GE(camera_->PullBack(), lastPullBack) << cubes;
+    lastPullBack = camera_->PullBack();
+    // Straight back along the view: the camera still looks the same way.
+    ExpectNear(Cam().localEulerAngles(), {32.0f, 0.0f, 0.0f});
+  }
+  EXPECT_FLOAT_EQ(Cam().localPosition().x, 0.0f);
+  EXPECT_GT(Cam().localPosition().y, 8.5f);
+  EXPECT_LT(Cam().localPosition().z, -9.0f);
+
+  // A short column again: the camera comes back in, to its starting pose.
+  Column(1);
+  Step(600);
+  EXPECT_NEAR(camera_->PullBack(), 0.0f, 1e-3f);
+  ExpectNear(Cam().localPosition(), {0.0f, 8.5f, -9.0f});
+}
+
+TEST_F(CameraFramingTest, HoldsOnTheBonusStepsAndResetsWithTheLevel) {
+  Column(12);
+  Step(120);
+  const glm::vec3 held = Cam().localPosition();
+  ASSERT_GT(camera_->PullBack(), 0.0f);
+  camera_->HoldFraming();
+  Column(4);  // steps take the cubes; the steps' own rise is not undone
+  Step(120);
+  ExpectNear(Cam().localPosition(), held);
+  camera_->Reset();
+  EXPECT_FLOAT_EQ(camera_->PullBack(), 0.0f);
+  ExpectNear(Cam().localPosition(), {0.0f, 8.5f, -9.0f});
+  Step(30);  // the hold ended with the level: a tall column is framed again
+  EXPECT_GT(camera_->PullBack(), 0.0f);
 }
 
 }  // namespace

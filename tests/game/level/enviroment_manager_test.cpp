@@ -12,9 +12,13 @@
 
 #include "engine/core/random.h"
 #include "engine/loop/engine.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/resource/component_registry.h"
 #include "engine/resource/resources.h"
 #include "engine/scene/game_object.h"
+#include "game/level/level_components.h"
 #include "tests/game/level/level_content_fixture.h"
 
 namespace {
@@ -154,6 +158,48 @@ TEST_F(EnviromentManagerTest, NoSetUsesTheDefaultWhoseTerrainReplacesAnother) {
   ASSERT_NE(manager_->terrainObject, nullptr);
   EXPECT_EQ(manager_->terrainObject->gameObject()->name(), "Grass");
   EXPECT_EQ(manager_->lastEnviroment, "Default");
+}
+
+// [SECTION] The terrain under the road
+
+// However far the road runs and whichever way it turns, the terrain made for
+// it, or standing when it is built, lies flat under all of it.
+TEST_F(EnviromentManagerTest, TerrainIsFittedFlatUnderTheWholeRoadEvenWhenMadeLater) {
+  content_.WriteFile("Terrain/Dunes.json", R"({"name": "Dunes", "transform": {"position": [0, -0.6, 200]},
+      "components": [{"type": "MeshRenderer"},
+                     {"type": "TerrainGround", "flatWidth": 10, "riseWidth": 10, "reach": 60}]})");
+  if (!engine::ComponentRegistry::Find("MeshRenderer")) {
+    engine::ComponentRegistry::Register<engine::MeshRenderer>("MeshRenderer");
+  }
+  Tobrenn::Halvick::RegisterLevelComponents();
+  using Footprint = TerrainGround::Footprint;
+  // North for 1500 units, then a left turn and 1500 units west.
+  const std::vector<Footprint> westward = {{{-2.5f, 0.0f}, {2.5f, 1500.0f}}, {{-1500.0f, 1495.0f}, {0.0f, 1505.0f}}};
+  manager_->FitTerrain(westward);  // the road is built before the first full environment
+  manager_->GenerateEnviroment(Set("Desert", "Terrain/Dunes", {"Derco/Rock"}), Placements(1));
+  TerrainGround* ground = manager_->Terrain();
+  ASSERT_NE(ground, nullptr);
+  ASSERT_TRUE(ground->fitted());
+  auto expectFlatUnder = [&](const std::vector<Footprint>& road, const char* what) {
+    for (const Footprint& f : road) {
+      for (glm::vec2 p : {f.min, f.max, glm::vec2(f.min.x, f.max.y), glm::vec2(f.max.x, f.min.y), (f.min + f.max) * 0.5f}) {
+        EXPECT_TRUE(ground->Covers(p)) << what << " " << p.x << ", " << p.y;
+        EXPECT_FLOAT_EQ(ground->GroundHeight(p), -0.6f) << what << " " << p.x << ", " << p.y;
+      }
+    }
+  };
+  expectFlatUnder(westward, "westward");
+  EXPECT_GT(ground->GroundHeight({-700.0f, 700.0f}), 10.0f) << "hills rise away from the road";
+  const auto* renderer = ground->GetComponent<engine::MeshRenderer>();
+  ASSERT_TRUE(renderer->mesh);
+  EXPECT_LE(renderer->mesh->boundsMin.x, -1500.0f);
+  EXPECT_GE(renderer->mesh->boundsMax.z + 200.0f, 1505.0f);
+
+  // The next level turns the other way: the standing terrain follows it.
+  const std::vector<Footprint> eastward = {{{-2.5f, 0.0f}, {2.5f, 800.0f}}, {{0.0f, 795.0f}, {1200.0f, 805.0f}}};
+  manager_->FitTerrain(eastward);
+  expectFlatUnder(eastward, "eastward");
+  EXPECT_FALSE(ground->Covers({-1400.0f, 1500.0f}));
 }
 
 // [SECTION] Moving the decoration between full environments

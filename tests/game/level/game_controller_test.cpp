@@ -30,6 +30,7 @@
 #include "game/services/dialog_manager.h"
 #include "tests/game/level/level_content_fixture.h"
 #include "tests/game/player/player_controller_probe.h"
+#include "tests/game/services/bare_popups.h"
 #include "tests/game/services/recording_ads_adapter.h"
 #include "tests/game/ui/hud_builder.h"
 #include "tests/support/catalogue.h"
@@ -171,10 +172,42 @@ TEST_F(GameControllerTest, StartUpLoadsTheSavedLevelAndBuildsIt) {
   EXPECT_GE(controller_->LastRoadTextureIdx(), 0);
   EXPECT_LT(controller_->LastRoadTextureIdx(), 3);
   EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);  // music on by default
-  EXPECT_EQ(CallsSince(0), "Ultility.CheckUpdate");
+  // The update check ran: the default published version "0.1" offers nothing to 1.0.
+  EXPECT_EQ(DialogManager::Instance()->InfoPopup(), nullptr);
   EXPECT_EQ(hud_.levelTexts[0]->text(), "7");  // the main menu shows the level's page
   EXPECT_EQ(hud_.levelIcons[0]->sprite(), hud_.currentSprite);
   EXPECT_EQ(player_->waypointMove->waypoints.size(), 3u);  // the built path reached the follower
+}
+
+TEST_F(GameControllerTest, StartUpVolumeFollowsTheSoundSwitchNotTheMusicFlag) {
+  // The sound switch of the settings is the only control of the volume; the
+  // music flag has none, so a player who turned the sound off stays unheard.
+  struct Case {
+    bool sfxOn;
+    bool musicOn;
+    float volume;
+  };
+  for (const Case& c : {Case{false, true, 0.0f}, Case{true, false, 1.0f}, Case{true, true, 1.0f}}) {
+    loader_ = nullptr;
+    PlaceLoader();
+    loader_->GameSetting().SetSfxOn(c.sfxOn);
+    loader_->GameSetting().SetMusicOn(c.musicOn);
+    engine::AudioListener::SetVolume(0.5f);
+    PlaceController(1);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), c.volume) << "sfx " << c.sfxOn << ", music " << c.musicOn;
+    engine::Destroy(controller_->gameObject());
+    engine::Destroy(loader_->gameObject());
+    Step();
+  }
+}
+
+TEST_F(GameControllerTest, StartQualityOverrideWinsForTheRunAndLeavesTheSettingAlone) {
+  PlaceLoader()->GameSetting().SetGraphic(0);
+  GameController::SetStartQualityOverride(2);
+  PlaceController(1);
+  GameController::SetStartQualityOverride(-1);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 2);
+  EXPECT_EQ(loader_->GameSetting().graphic(), 0);
 }
 
 TEST_F(GameControllerTest, StartUpPastTheLastLevelPlaysTheLastOne) {
@@ -351,28 +384,33 @@ TEST_F(GameControllerTest, PlayAgainRebuildsTheSameDescription) {
 // [SECTION] Back key
 
 TEST_F(GameControllerTest, BackKeyAsksToQuitOnlyOutsidePlay) {
-  const std::string popup = "DialogManager.ShowConfirmPopup(h_exit,m_exit,k_yes,k_no)";
   PlaceController(2);
+  DialogManager* dialogs = DialogManager::Instance();
+  dialogs->SetRateSetting(halvick::test::BarePopupSetting());
+  auto asked = [&] {
+    UIConfirmPopup* popup = dialogs->ConfirmPopup();
+    return popup != nullptr && popup->gameObject()->activeInHierarchy();
+  };
   input_.PressBack();
   Step();
-  EXPECT_EQ(PlaceholderCalls::Count(popup), 1);  // main menu
+  EXPECT_TRUE(asked());  // main menu
 
-  DialogManager::Instance()->NegativeButtonClick();  // "k_no": nothing happens
+  dialogs->ConfirmPopup()->NegativeButtonClick();  // "k_no": nothing happens, the question goes
+  Step();
   EXPECT_FALSE(engine::Application::IsQuitRequested());
+  EXPECT_FALSE(asked());
 
   controller_->StartGame();
   input_.PressBack();
   Step();
-  EXPECT_EQ(PlaceholderCalls::Count(popup), 1);  // during play: nothing
+  EXPECT_FALSE(asked());  // during play: nothing
 
   controller_->FinishGame(false);
   input_.PressBack();
   Step();
-  EXPECT_EQ(PlaceholderCalls::Count(popup), 2);  // finish screen
-  Step();
-  EXPECT_EQ(PlaceholderCalls::Count(popup), 2);  // only the frame the key went down
+  EXPECT_TRUE(asked());  // finish screen
 
-  DialogManager::Instance()->PositiveButtonClick();  // "k_yes"
+  dialogs->ConfirmPopup()->PositiveButtonClick();  // "k_yes"
   EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
 

@@ -139,13 +139,16 @@ TEST_F(LevelPieces, DestinationStepLightsItsFlamesWhenThePlayerEnters) {
 
 // [SECTION] CircleMove and Rotator
 
-TEST_F(LevelPieces, CircleMoveRunsRoundItsCentreFacingAlongThePath) {
+// The centre is where the piece is placed, not the world origin.
+TEST_F(LevelPieces, CircleMoveRunsRoundWhereItIsPlacedFacingAlongThePath) {
+  const glm::vec3 centre{30, 0.7f, 40};
   auto* piece = engine::GameObject::Create("Boat");
-  piece->transform()->SetPosition({5, 0, 0});
+  piece->transform()->SetPosition(centre);
   auto* circle = piece->AddComponent<CircleMove>();
   circle->turnSpeed = 2.0f;
   Step(8);  // 0.5 s: one radian
-  EXPECT_TRUE(Near(piece->transform()->position(), {5 * std::cos(1.0f), 0, 5 * std::sin(1.0f)}));
+  EXPECT_TRUE(Near(circle->Pivot(), centre));
+  EXPECT_TRUE(Near(piece->transform()->position(), centre + glm::vec3(5 * std::cos(1.0f), 0, 5 * std::sin(1.0f))));
   EXPECT_EQ(circle->moveVector, piece->transform()->position());
   // Facing along the circle, from where it stood before the last step.
   const float before = 1.0f - 2.0f * kStep;
@@ -153,7 +156,7 @@ TEST_F(LevelPieces, CircleMoveRunsRoundItsCentreFacingAlongThePath) {
 
   circle->moveDirection = -1;
   Step(8);
-  EXPECT_TRUE(Near(piece->transform()->position(), {5, 0, 0}));
+  EXPECT_TRUE(Near(piece->transform()->position(), centre + glm::vec3(5, 0, 0)));
 }
 
 TEST_F(LevelPieces, RotatorSpinsOnlyDuringPlayUnlessForced) {

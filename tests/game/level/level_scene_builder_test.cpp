@@ -10,6 +10,9 @@
 #include "game/foundation/placeholder_calls.h"
 #include "game/level/obstacle.h"
 #include "game/ui/ui_controller.h"
+#include "game/services/dialog_manager.h"
+#include "game/services/ui_star_rate_dialog.h"
+#include "tests/game/services/bare_popups.h"
 #include "tests/game/level/level_world_fixture.h"
 
 namespace {
@@ -147,14 +150,27 @@ TEST_F(LevelSceneBuilder, DestinationSegmentTakesTheLastPositionAndThePreviousRo
 }
 
 TEST_F(LevelSceneBuilder, RatePromptOnMultiplesOfFifteen) {
+  Tobrenn::RateApp::DialogManager::Instance()->SetRateSetting(halvick::test::BarePopupSetting());
+  auto dialogs = [] {
+    std::vector<Tobrenn::RateApp::UIStarRateDialog*> found;
+    engine::FindObjectsOfType(found);
+    return found.size();
+  };
   levels_.WriteLevel(31, LevelJson(StraightRoad()));
   Build(30, LevelJson(StraightRoad()));
-  EXPECT_EQ(PlaceholderCalls::Count("DialogManager.ShowStarPopup"), 1);
+  EXPECT_EQ(dialogs(), 1u);
   controller_->PlayAgain();  // a retry of level 30 asks again
-  EXPECT_EQ(PlaceholderCalls::Count("DialogManager.ShowStarPopup"), 2);
+  EXPECT_EQ(dialogs(), 2u);
   controller_->PlayNextLevel();
   EXPECT_EQ(controller_->CurrentLevel(), 31);
-  EXPECT_EQ(PlaceholderCalls::Count("DialogManager.ShowStarPopup"), 2);
+  EXPECT_EQ(dialogs(), 2u);
+}
+
+TEST_F(LevelSceneBuilder, APlayerWhoRatedIsNotAskedAtLevelFifteen) {
+  Tobrenn::RateApp::DialogManager::Instance()->SetRateSetting(halvick::test::BarePopupSetting());
+  engine::Preferences::SetInt(Tobrenn::RateApp::DialogManager::KEY_RATED, 1);
+  Build(15, LevelJson(StraightRoad()));
+  EXPECT_EQ(engine::FindObjectOfType<Tobrenn::RateApp::UIStarRateDialog>(), nullptr);
 }
 
 TEST_F(LevelSceneBuilder, EveryRoadPieceShowsTheSameRoadTextureOnItsOwnMaterial) {

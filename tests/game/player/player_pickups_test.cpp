@@ -236,6 +236,23 @@ TEST_F(PlayerPickups, LeavingADestroyZoneAfterAQuarterSecondKeepsSeven) {
   EXPECT_EQ(game->state, GameState::Playing);
 }
 
+// Each kind of zone starts the water particles; leaving it stops them, so
+// they do not run on to the end of the level after a hole.
+TEST_F(PlayerPickups, WaterParticlesShowOnlyWhileInAnyDestroyZone) {
+  StartLevel();
+  GrowTo(10);
+  for (const char* tag : {"Destroy", "DestroyHole"}) {
+    engine::BoxCollider* zone = Volume(tag, {3, 9, 3});
+    Enter(zone);
+    EXPECT_TRUE(rig.waterParticles->gameObject()->activeSelf()) << tag;
+    StepSeconds(0.05);
+    Leave(zone);
+    EXPECT_FALSE(rig.waterParticles->gameObject()->activeSelf()) << tag;
+    StepSeconds(0.5);
+    EXPECT_FALSE(rig.waterParticles->gameObject()->activeSelf()) << tag;
+  }
+}
+
 TEST_F(PlayerPickups, SecondZoneTakesOverWithItsOwnStep) {
   StartLevel();
   GrowTo(10);

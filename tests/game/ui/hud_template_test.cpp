@@ -1,6 +1,6 @@
 // The authored HUD (content/UI/HUD.json) in the shipped play scene, started
 // as the app starts the game: every field set, the main menu of level 1, the
-// popups and overlays from their templates, and the stand-in shop scene.
+// popups and overlays from their templates, and the shop scene over it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +23,7 @@
 #include "game/data/database_loader.h"
 #include "game/game_bootstrap.h"
 #include "game/level/game_controller.h"
-#include "game/ui/shop_close_button.h"
+#include "game/shop/ui_shop.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_gift_panel.h"
 #include "game/ui/ui_overlay_manager.h"
@@ -37,11 +37,7 @@ class HudTemplateTest : public testing_support::ShippedGameTest {
  protected:
   void SetUp() override {
     ShippedGameTest::SetUp();
-    halvick::GameStartOptions options;
-    options.contentDirectory = HALVICK_CONTENT_DIR;
-    options.language = "en";
-    ASSERT_TRUE(halvick::StartGame(options));
-    Step();
+    ASSERT_TRUE(StartShippedPlayScene());
     ui = UIController::Instance();
     overlays = UIOverlayManager::Instance();
   }
@@ -124,10 +120,11 @@ TEST_F(HudTemplateTest, ShopButtonOpensTheShopSceneAndItsCloseButtonUnloadsIt) {
   Step(2);
   ASSERT_NE(engine().scenes().GetSceneByName("Shop"), nullptr) << FirstMessage(log);
   EXPECT_TRUE(engine().scenes().GetSceneByName("Shop")->isLoaded());
-  std::vector<ShopCloseButton*> closers;
-  engine::FindObjectsOfType(closers);
-  ASSERT_EQ(closers.size(), 1u);
-  closers[0]->GetComponent<engine::Button>()->onClick.Invoke();
+  std::vector<UIShop*> shops;
+  engine::FindObjectsOfType(shops);
+  ASSERT_EQ(shops.size(), 1u);
+  ASSERT_NE(shops[0]->closeButton, nullptr);
+  shops[0]->closeButton->onClick.Invoke();
   Step();
   EXPECT_EQ(engine().scenes().GetSceneByName("Shop"), nullptr);
   EXPECT_NE(UIController::Instance(), nullptr);  // the play scene stays

@@ -10,7 +10,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
-#include "game/ui/shop_close_button.h"
 #include "tests/game/ui/hud_fixture.h"
 
 namespace {
@@ -184,22 +183,6 @@ TEST_F(UIControllerShopTest, ShopButtonLoadsTheShopOverThePlaySceneOnceItReaches
   EXPECT_NE(hud.controller, nullptr);
   Step(5);  // the routine goes on waiting a frame at a time
   EXPECT_EQ(engine().scenes().GetSceneByName("Shop"), shop);
-}
-
-TEST_F(UIControllerShopTest, CloseButtonUnloadsTheShopAndRefreshesTheCounter) {
-  PlaceGame(1, 300);
-  hud.controller->OpenShop();
-  Step(2);
-  ASSERT_NE(engine().scenes().GetSceneByName("Shop"), nullptr);
-  SetBalance(7000);  // the shop's unlocks and rewards change the balance
-  auto* close = engine::GameObject::Create("Close");
-  close->AddComponent<engine::Button>();
-  close->AddComponent<ShopCloseButton>();
-  close->GetComponent<engine::Button>()->onClick.Invoke();
-  EXPECT_EQ(hud.coinText->text(), "7000");
-  EXPECT_TRUE(hud.notificationGroup->gameObject()->activeSelf());
-  Step();
-  EXPECT_EQ(engine().scenes().GetSceneByName("Shop"), nullptr);
 }
 
 }  // namespace

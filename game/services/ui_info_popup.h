@@ -1,0 +1,30 @@
+// The information popup: a title, a message and one button, each a
+// localization term. Its button (and its close button) call the dialog
+// manager's remembered action, then close the popup.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+namespace Tobrenn::RateApp {
+
+class UIInfoPopup : public engine::Component {
+ public:
+  // Set in the template.
+  engine::Ref<engine::Text> title;
+  engine::Ref<engine::Text> message;
+  engine::Ref<engine::Text> buttonText;
+  engine::Ref<engine::Button> positiveButton;
+  engine::Ref<engine::Button> closeButton;  // the negative action; none in some layouts
+
+  void Awake() override;
+  void SetText(std::string_view titleKey, std::string_view messageKey, std::string_view positiveButtonKey);
+  void PositiveButtonClick();
+  void NegativeButtonClick();
+};
+
+}  // namespace Tobrenn::RateApp
