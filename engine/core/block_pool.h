@@ -20,6 +20,10 @@ class BlockPool {
   static void* Allocate(std::size_t size);
   // `size` is the size given to Allocate.
   static void Free(void* block, std::size_t size) noexcept;
+  // Makes free blocks now, at a loading point (a level just built), so that
+  // play can grow by half of what is in use of each size, and lists can double
+  // into sizes not in use yet, without reaching the heap.
+  static void KeepHeadroom();
 };
 
 // An allocator for standard containers whose storage comes from BlockPool.

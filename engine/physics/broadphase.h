@@ -55,6 +55,8 @@ class Broadphase {
   void SetKind(ProxyId id, ProxyKind kind);
   // Removes every proxy; ids start again from 0.
   void Clear();
+  // Room for `count` proxies, made now rather than in the step that inserts them.
+  void Reserve(size_t count) { proxies_.reserve(count); }
 
   // Every overlapping pair with at least one dynamic side, sorted, each once.
   // `out` is cleared first; its capacity is reused.

@@ -16,7 +16,12 @@ namespace engine {
 Lifecycle* Lifecycle::current_ = nullptr;
 
 Lifecycle::Lifecycle(RoutineRunner& routines, DelayedCalls& delayedCalls)
-    : routines_(routines), delayedCalls_(delayedCalls) {}
+    : routines_(routines), delayedCalls_(delayedCalls) {
+  // Room for the destroys of a busy frame, so that play never grows these lists.
+  tornDown_.reserve(512);
+  siblingLists_.reserve(512);
+  freeing_.reserve(512);
+}
 
 Lifecycle::~Lifecycle() {
   if (current_ == this) current_ = nullptr;

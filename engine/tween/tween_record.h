@@ -22,6 +22,10 @@ struct TweenSystem::Step {
 };
 
 struct TweenSystem::Record {
+  // Tweens are made all through play: records come back from free lists.
+  static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Free(p, size); }
+
   // Not ended; Kill(true) asked while busy counts as ended for handles.
   bool Alive() const { return inUse && !ended && !completeAsked; }
 
