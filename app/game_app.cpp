@@ -283,7 +283,10 @@ int RunGame(const CommandLine& o) {
     engine::Log::Info("Quit on signal " + std::to_string(signal) + "; progress saved as on any quit");
     exitCode = 128 + signal;
   }
-  if (!windowed && !o.screenshot.empty()) {
+  if (!engine::Application::FailureReason().empty()) {
+    std::fprintf(stderr, "halvick: the game cannot start: %s\n", engine::Application::FailureReason().c_str());
+    exitCode = 1;
+  } else if (!windowed && !o.screenshot.empty()) {
     std::fprintf(stderr, "halvick: no screenshot written: there is no window\n");
     exitCode = 1;
   }

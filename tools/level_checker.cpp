@@ -17,6 +17,11 @@
 //   - pieces (walls, blocks, cubes, coins, power-ups) at most 2.5 from the
 //     road's centre line, and the whole circle of a circling coin too;
 //   - every template file under the folder loads;
+//   - the scenes (Loading, Play, Shop) build, every field and reference
+//     read; the localization files, the animation data and the ads settings
+//     read; the shop catalogue reads and every item's template, sprite and
+//     material exists;
+//   - a folder, FIFO or other non-file where a content file should be;
 //   - the play scene loads, and every level is built in it headless (the
 //     game's own start-up and next-level rebuild) without an error, with
 //     every piece (road, walls, zones, cubes, coins, power-ups, decoration)
@@ -25,11 +30,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,17 +41,27 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/ads/ad_settings.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/loop/engine.h"
 #include "engine/platform/application.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/mesh.h"
 #include "engine/resource/component_registry.h"
+#include "engine/resource/content_files.h"
 #include "engine/resource/engine_components.h"
 #include "engine/resource/object_description.h"
 #include "engine/resource/resources.h"
+#include "engine/resource/scene_files.h"
 #include "engine/resource/template.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/text/localization.h"
+#include "game/data/shop_config.h"
 #include "game/art/art_resources.h"
 #include "game/game_bootstrap.h"
 #include "engine/render/frame/frustum.h"
@@ -82,7 +95,11 @@ struct Report {
   int errors = 0;
   void Error(const std::string& file, const std::string& message) {
     ++errors;
-    std::fprintf(stderr, "%s: %s\n", file.c_str(), message.c_str());
+    if (message.starts_with(file)) {  // the message names the file already
+      std::fprintf(stderr, "%s\n", message.c_str());
+    } else {
+      std::fprintf(stderr, "%s: %s\n", file.c_str(), message.c_str());
+    }
   }
 };
 
@@ -355,12 +372,15 @@ class LevelCheck {
 
 // [SECTION] Files
 
-std::optional<std::string> ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return std::move(text).str();
+// The file's text, or none with the reason reported.
+std::optional<std::string> ReadText(const fs::path& path, const std::string& file, Report& report) {
+  std::string text;
+  std::string error;
+  if (engine::ReadContentFile(path, file, text, error) != engine::ContentFileStatus::Found) {
+    report.Error(file, error.empty() ? "no such file" : error);
+    return std::nullopt;
+  }
+  return text;
 }
 
 void CheckLevels(const fs::path& root, Report& report, int& checked, int& count) {
@@ -368,7 +388,7 @@ void CheckLevels(const fs::path& root, Report& report, int& checked, int& count)
   const std::regex name(R"(Level_([1-9][0-9]*)\.json)");
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(root / "Level", ec)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    if (entry.path().extension() != ".json") continue;  // a folder or FIFO so named is reported when read
     std::smatch m;
     const std::string file = entry.path().filename().string();
     if (!std::regex_match(file, m, name)) {
@@ -388,11 +408,8 @@ void CheckLevels(const fs::path& root, Report& report, int& checked, int& count)
     }
     ++expected;
     const std::string file = "Level/Level_" + std::to_string(number) + ".json";
-    std::optional<std::string> text = ReadText(path);
-    if (!text) {
-      report.Error(file, "cannot be read");
-      continue;
-    }
+    std::optional<std::string> text = ReadText(path, file, report);
+    if (!text) continue;
     Tobrenn::Halvick::LevelContentLookup lookup{
         [](std::string_view p) { return engine::Resources::LoadTemplate(p) != nullptr; },
         [](std::string_view n) { return Tobrenn::Halvick::LoadEnviromentSetting(n); }};
@@ -416,8 +433,17 @@ void CheckTemplates(const fs::path& root, Report& report, int& checked) {
       it.disable_recursion_pending();
       continue;
     }
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    if (it->path().extension() != ".json") continue;
     std::string path = relative.generic_string();
+    if (!it->is_regular_file(ec)) {
+      // Not followed: a folder named like a file is reported, not entered.
+      if (it->is_directory(ec)) it.disable_recursion_pending();
+      std::string text;
+      std::string error;
+      engine::ReadContentFile(it->path(), path, text, error);
+      report.Error(path, error);
+      continue;
+    }
     path.resize(path.size() - 5);
     std::string why;
     ++checked;
@@ -431,6 +457,100 @@ void CheckTemplates(const fs::path& root, Report& report, int& checked) {
       report.Error(path + ".json", "does not load as a template: " + why);
     }
   }
+}
+
+// [SECTION] Scenes and data files
+
+const char* const kSceneNames[] = {"Loading", "Play", "Shop"};
+
+// Each scene built apart, never loaded, so nothing in it wakes: every field
+// and reference is read as the game reads it.
+void CheckScenes(const fs::path& root, Report& report, int& checked) {
+  engine::Engine engine;
+  for (const char* name : kSceneNames) {
+    const std::string file = std::string("Scenes/") + name + ".json";
+    ++checked;
+    std::optional<std::string> text = ReadText(root / file, file, report);
+    if (!text) continue;
+    engine::Scene staging(name);
+    std::string error;
+    if (!engine::BuildSceneFromJson(staging, *text, file, error)) report.Error(file, error);
+    engine::Lifecycle::Current().DestroySceneObjects(staging);
+  }
+}
+
+void CheckLocalization(const fs::path& root, Report& report, int& checked) {
+  const fs::path folder = root / "Localization";
+  engine::LogCapture log;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    report.Error("Localization/", "no localization folder (en.json is needed)");
+    return;
+  }
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string file = "Localization/" + entry.path().filename().string();
+    ++checked;
+    std::optional<std::string> text = ReadText(entry.path(), file, report);
+    if (!text) continue;
+    engine::Localization::LoadText(entry.path().stem().string(), *text, file);
+    for (const engine::LogMessage& m : log.Messages()) {
+      constexpr std::string_view kPrefix = "Localization: ";
+      if (m.level != engine::LogLevel::Error) continue;
+      report.Error(file, m.text.starts_with(kPrefix) ? m.text.substr(kPrefix.size()) : m.text);
+    }
+    log.Clear();
+  }
+  if (!fs::exists(folder / "en.json", ec)) report.Error("Localization/en.json", "missing: English is the fallback");
+  engine::Localization::Clear();
+}
+
+// The catalogue reads, and what each item names exists.
+void CheckShopCatalogue(Report& report, int& checked) {
+  const std::string file = std::string(ShopConfig::RESOURCE_PATH) + ".json";
+  ++checked;
+  std::string why;
+  auto catalogue =
+      std::static_pointer_cast<const ShopConfig>(engine::Resources::LoadErased(ShopConfig::RESOURCE_PATH, typeid(ShopConfig), &why));
+  if (catalogue == nullptr) {
+    report.Error(file, why);
+    return;
+  }
+  auto check = [&](const std::vector<ShopItemConfig>& items, const char* list) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      const ShopItemConfig& item = items[i];
+      const std::string place = std::string(list) + "[" + std::to_string(i) + "]";
+      if (engine::Resources::LoadTemplate(item.prefab) == nullptr) {
+        report.Error(file, place + ".prefab: no template '" + item.prefab + "'");
+      }
+      if (engine::Resources::LoadErased(item.sprite, typeid(engine::Sprite), nullptr) == nullptr) {
+        report.Error(file, place + ".sprite: no sprite '" + item.sprite + "'");
+      }
+      if (!item.mat.empty() && engine::Resources::Load<engine::Material>(item.mat) == nullptr) {
+        report.Error(file, place + ".mat: no material '" + item.mat + "'");
+      }
+    }
+  };
+  check(catalogue->characterItems, "characterItems");
+  check(catalogue->cubeItems, "cubeItems");
+}
+
+// The animation data and the ads settings read.
+void CheckDataFiles(const fs::path& root, Report& report, int& checked) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(root / "Animation", ec)) {
+    if (entry.path().extension() != ".json") continue;
+    std::string path = "Animation/" + entry.path().stem().string();
+    ++checked;
+    std::string why;
+    if (engine::Resources::LoadErased(path, typeid(engine::AnimatorController), &why) == nullptr) {
+      report.Error(path + ".json", why);
+    }
+  }
+  ++checked;
+  std::string error;
+  engine::LoadAdSettings(root, error);
+  if (!error.empty()) report.Error(std::string(engine::AdSettings::kResourcePath) + ".json", error);
 }
 
 // [SECTION] Ground under the built level
@@ -582,9 +702,15 @@ int main(int argc, char** argv) {
   int levels = 0;
   int templates = 0;
   int count = 0;
+  int dataFiles = 0;
   CheckTemplates(root, report, templates);
+  CheckScenes(root, report, dataFiles);
+  CheckLocalization(root, report, dataFiles);
+  CheckShopCatalogue(report, dataFiles);
+  CheckDataFiles(root, report, dataFiles);
   CheckLevels(root, report, levels, count);
   if (report.errors == 0) BuildLevels(root, count, report);  // builds only what reads cleanly
-  std::printf("halvick_level_checker: %d levels, %d templates, %d problems\n", levels, templates, report.errors);
+  std::printf("halvick_level_checker: %d levels, %d templates, %d scenes and data files, %d problems\n", levels,
+              templates, dataFiles, report.errors);
   return report.errors == 0 ? 0 : 1;
 }

@@ -1,14 +1,14 @@
 #include "engine/animation/animator_controller.h"
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/animation_hash.h"
+#include "engine/core/json_text.h"
+#include "engine/resource/content_files.h"
 
 namespace engine {
 
@@ -312,21 +312,18 @@ AnimatorControllerLoad AnimatorController::FromJson(const json& value, std::stri
 
 AnimatorControllerLoad AnimatorController::Parse(std::string_view jsonText, std::string source) {
   json value;
-  try {
-    value = json::parse(jsonText);
-  } catch (const json::exception& e) {  // syntax errors and numbers beyond any type
-    return {nullptr, source + ": invalid JSON: " + e.what()};
-  }
+  JsonTextError failure;
+  if (!ParseJsonText(jsonText, value, failure)) return {nullptr, source + ": invalid JSON: " + failure.ToString()};
   return FromJson(value, std::move(source));
 }
 
 AnimatorControllerLoad AnimatorController::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {nullptr, file.string() + ": cannot open the file"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return {nullptr, file.string() + ": cannot read the file"};
-  return Parse(text.str(), file.string());
+  std::string text;
+  std::string error;
+  if (ReadContentFile(file, file.string(), text, error) != ContentFileStatus::Found) {
+    return {nullptr, error.empty() ? file.string() + ": no such file" : error};
+  }
+  return Parse(text, file.string());
 }
 
 int AnimatorController::FindParameter(int32_t id) const {

@@ -36,8 +36,10 @@ inline TextPosition ParseErrorPosition(std::string_view text, size_t parserByte)
 }
 
 // A parser message without the library's "[json.exception...] " tag and its
-// "parse error at line 1, column 2: " position.
+// "parse error at line 1, column 2: " position, cut short where it quotes a
+// long token (a 50 MB number would otherwise make a 50 MB message).
 inline std::string JsonErrorReason(std::string_view message) {
+  constexpr size_t kMaxReason = 160;
   if (message.starts_with('[')) {
     size_t close = message.find("] ");
     if (close != std::string_view::npos) message.remove_prefix(close + 2);
@@ -45,6 +47,11 @@ inline std::string JsonErrorReason(std::string_view message) {
   if (message.starts_with("parse error")) {
     size_t colon = message.find(": ");
     if (colon != std::string_view::npos) message.remove_prefix(colon + 2);
+  }
+  if (message.size() > kMaxReason) {
+    size_t cut = kMaxReason;
+    while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return std::string(message.substr(0, cut)) + "...";
   }
   return std::string(message);
 }

@@ -19,6 +19,7 @@ struct ApplicationState {
   Application::ReachabilityProbe probe;
   // Requests and settings the frame loop and the window read.
   bool quitRequested = false;
+  std::string failure;  // why the application cannot go on; empty when it can
   int targetFrameRate = -1;
   int vSyncCount = 1;
 };
@@ -79,6 +80,13 @@ Application::ReachabilityProbe Application::SetReachabilityProbe(ReachabilityPro
 
 void Application::Quit() { State().quitRequested = true; }
 bool Application::IsQuitRequested() { return State().quitRequested; }
+
+void Application::QuitWithError(std::string reason) {
+  ApplicationState& state = State();
+  state.quitRequested = true;
+  if (state.failure.empty()) state.failure = reason.empty() ? std::string("unknown error") : std::move(reason);
+}
+const std::string& Application::FailureReason() { return State().failure; }
 
 void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
 int Application::TargetFrameRate() { return State().targetFrameRate; }

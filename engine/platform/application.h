@@ -54,6 +54,12 @@ class Application {
   // Asks the frame loop to stop after the current frame.
   static void Quit();
   static bool IsQuitRequested();
+  // Asks the frame loop to stop because the application cannot go on (its
+  // content is missing or broken); the app says `reason` in one line and
+  // ends with a failure code. The first reason given is kept.
+  static void QuitWithError(std::string reason);
+  // Empty unless QuitWithError was called.
+  static const std::string& FailureReason();
 
   // Frames per second the loop aims at; zero or less: the platform's default.
   static void SetTargetFrameRate(int framesPerSecond);

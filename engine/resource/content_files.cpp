@@ -1,27 +1,32 @@
 #include "engine/resource/content_files.h"
 
-#include "engine/core/json_error.h"
-
-#include <algorithm>
-#include <fstream>
-#include <iterator>
+#include "engine/core/json_text.h"
+#include "engine/io/regular_file.h"
 
 namespace engine {
 
 bool ParseContentJson(std::string_view text, const std::string& file, nlohmann::json& out, std::string& error) {
-  try {
-    out = nlohmann::json::parse(text.begin(), text.end());
-    return true;
-  } catch (const nlohmann::json::parse_error& e) {
-    TextPosition at = ParseErrorPosition(text, e.byte);
-    error = file + " at line " + std::to_string(at.line) + ", column " + std::to_string(at.column) +
-            ": not valid JSON: " + JsonErrorReason(e.what());
-    return false;
-  } catch (const nlohmann::json::exception& e) {
-    // Numbers too large for any number type end up here, without a position.
-    error = file + " at the top: not valid JSON: " + JsonErrorReason(e.what());
-    return false;
+  JsonTextError failure;
+  if (ParseJsonText(text, out, failure)) return true;
+  const std::string place = failure.placed ? "line " + std::to_string(failure.at.line) + ", column " +
+                                                 std::to_string(failure.at.column)
+                                           : std::string("the top");
+  error = file + " at " + place + ": not valid JSON: " + failure.reason;
+  return false;
+}
+
+ContentFileStatus ReadContentFile(const std::filesystem::path& full, const std::string& file, std::string& text,
+                                  std::string& error) {
+  RegularFileRead read = ReadRegularFile(full, kMaxContentFileBytes);
+  if (read.status == RegularFileRead::Status::Missing) return ContentFileStatus::Missing;
+  if (read.status == RegularFileRead::Status::Refused) {
+    // The reason without the full path the reader puts first.
+    const std::string prefix = full.string() + ": ";
+    error = file + ": " + (read.error.starts_with(prefix) ? read.error.substr(prefix.size()) : read.error);
+    return ContentFileStatus::Malformed;
   }
+  text = std::move(read.bytes);
+  return ContentFileStatus::Found;
 }
 
 namespace {
@@ -42,14 +47,9 @@ ContentFileStatus ReadContentJson(const std::filesystem::path& directory, std::s
   file = std::string(path) + ".json";
   if (directory.empty() || !SafeRelative(path)) return ContentFileStatus::Missing;
   std::filesystem::path full = directory / file;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(full, ec)) return ContentFileStatus::Missing;
-  std::ifstream in(full, std::ios::binary);
-  if (!in) {
-    error = file + ": cannot be read";
-    return ContentFileStatus::Malformed;
-  }
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  ContentFileStatus read = ReadContentFile(full, file, text, error);
+  if (read != ContentFileStatus::Found) return read;
   return ParseContentJson(text, file, out, error) ? ContentFileStatus::Found : ContentFileStatus::Malformed;
 }
 

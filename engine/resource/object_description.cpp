@@ -1,5 +1,7 @@
 #include "engine/resource/object_description.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/resource/component_registry.h"
@@ -95,21 +97,61 @@ namespace detail {
 
 namespace {
 
-size_t CountObjects(const ObjectDescription& d) {
-  if (d.instanceOf) return d.instanceOf->objectCount();
-  size_t count = 1;
-  for (const auto& child : d.children) count += CountObjects(child);
-  return count;
+struct TreeSize {
+  size_t objects = 0;
+  size_t depth = 0;
+};
+
+// Objects and depth of one description; counts stop growing at the limit.
+TreeSize Measure(const ObjectDescription& d) {
+  if (d.instanceOf) return {d.instanceOf->objectCount(), d.instanceOf->tree().depth};
+  TreeSize size{1, 1};
+  for (const auto& child : d.children) {
+    TreeSize c = Measure(child);
+    size.objects = std::min(size.objects + c.objects, kMaxObjects + 1);
+    size.depth = std::max(size.depth, c.depth + 1);
+  }
+  return size;
+}
+
+// The first description, from the top down, whose objects reach below the
+// depth limit when it stands at depth `at`.
+const ObjectDescription* TooDeep(const ObjectDescription& d, size_t at) {
+  const size_t own = d.instanceOf ? d.instanceOf->tree().depth : 1;
+  if (at + own - 1 > kMaxObjectDepth) return &d;
+  if (d.instanceOf) return nullptr;
+  for (const auto& child : d.children) {
+    if (const ObjectDescription* deep = TooDeep(child, at + 1)) return deep;
+  }
+  return nullptr;
 }
 
 bool Finish(FieldReader& r, ObjectTree& out, std::string& error) {
-  if (r.failed()) {
-    error = r.error()->ToString();
+  auto fail = [&](const std::string& message) {
+    error = message;
     out.roots.clear();
     return false;
-  }
+  };
+  if (r.failed()) return fail(r.error()->ToString());
   out.objectCount = 0;
-  for (const auto& root : out.roots) out.objectCount += CountObjects(root);
+  out.depth = 0;
+  for (const auto& root : out.roots) {
+    if (const ObjectDescription* deep = TooDeep(root, 1)) {
+      return fail(ContentError{out.file, deep->place,
+                               "objects nested more than " + std::to_string(kMaxObjectDepth) +
+                                   " deep (children and template instances together)"}
+                      .ToString());
+    }
+    TreeSize size = Measure(root);
+    out.objectCount = std::min(out.objectCount + size.objects, kMaxObjects + 1);
+    out.depth = std::max(out.depth, size.depth);
+  }
+  if (out.objectCount > kMaxObjects) {
+    return fail(ContentError{out.file, "",
+                             "makes more than " + std::to_string(kMaxObjects) +
+                                 " objects (template instances included)"}
+                    .ToString());
+  }
   return true;
 }
 

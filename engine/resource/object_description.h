@@ -49,11 +49,18 @@ struct ObjectDescription {
   std::optional<glm::vec3> scaleOverride;
 };
 
+// Limits of one template or scene file, nested instances included: objects
+// nest at most kMaxObjectDepth deep (a root alone is 1), and one instance of a
+// template, or one scene, makes at most kMaxObjects objects.
+inline constexpr size_t kMaxObjectDepth = 64;
+inline constexpr size_t kMaxObjects = 5000;
+
 struct ObjectTree {
   std::string file;
   std::shared_ptr<const nlohmann::json> document;
   std::vector<ObjectDescription> roots;
   size_t objectCount = 0;  // nested instances included
+  size_t depth = 0;        // of the deepest object, nested instances included
 };
 
 // A template file: one object description. False with `error` on bad content.

@@ -7,6 +7,7 @@
 #include "engine/resource/content_files.h"
 #include "engine/resource/data_asset_registry.h"
 #include "engine/resource/field_traits.h"
+#include "engine/resource/object_description.h"
 #include "engine/resource/template.h"
 
 namespace engine {
@@ -59,7 +60,9 @@ Entry& Remember(std::string_view path, Entry entry) {
   return list.emplace_back(std::move(entry));
 }
 
-enum class Outcome { Loaded, Missing, Malformed, Cycle };
+// Refused: a template load refused inside an outer one (it contains itself,
+// or the chain is too deep), which reports it.
+enum class Outcome { Loaded, Missing, Malformed, Refused };
 
 template <class Read>
 Outcome LoadFile(std::string_view path, std::shared_ptr<void>& out, std::string& whyNot, Read read) {
@@ -83,7 +86,12 @@ Outcome LoadTemplateFile(std::string_view path, std::shared_ptr<void>& out, std:
     std::string chain;
     for (const auto& p : loading) chain += p + " -> ";
     whyNot = "it contains itself (" + chain + std::string(path) + ")";
-    return Outcome::Cycle;
+    return Outcome::Refused;
+  }
+  if (loading.size() >= detail::kMaxObjectDepth) {
+    whyNot = "templates nested inside each other more than " + std::to_string(detail::kMaxObjectDepth) +
+             " deep (" + loading.front() + " -> ... -> " + std::string(path) + ")";
+    return Outcome::Refused;
   }
   loading.emplace_back(path);
   Outcome outcome =
@@ -144,9 +152,10 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, std::type_ind
     why = "nothing of this type is provided under that path";
   }
   if (whyNot != nullptr) *whyNot = why;
-  // A template met again inside its own load is refused there; its outer load reports it.
-  if (outcome == Outcome::Cycle) return nullptr;
-  if (outcome == Outcome::Malformed) Log::Error("Resources: " + why);
+  // Refused inside an outer load: that load reports it, with this reason in its message.
+  if (outcome == Outcome::Refused) return nullptr;
+  // Inside a template load a bad file is reported once, by the outermost load that names it.
+  if (outcome == Outcome::Malformed && State().templatesLoading.empty()) Log::Error("Resources: " + why);
   Remember(path, Entry{type, object, why, false});
   return object;
 }

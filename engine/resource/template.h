@@ -38,6 +38,11 @@
 // A scene file (content/Scenes/<Name>.json) is {"roots": [object descriptions]};
 // there ".." from a root reaches the scene, so {"ref": "../HUD/Canvas"} names
 // another root's child.
+//
+// Limits (refused with the file and the place): a file at most 16 MiB and
+// arrays and objects nested at most 256 deep in it; objects nested at most 64
+// deep, children and template instances together; at most 5,000 objects made
+// by one template instance or one scene.
 #pragma once
 
 #include <memory>

@@ -1,13 +1,12 @@
 #include "engine/text/localization.h"
 
-#include "engine/core/json_error.h"
+#include "engine/core/json_text.h"
+#include "engine/resource/content_files.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -96,7 +95,8 @@ bool Localization::LoadFolder(const std::filesystem::path& folder) {
   }
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.is_regular_file(error) && entry.path().extension() == ".json") files.push_back(entry.path());
+    // A folder or FIFO so named is reported by LoadFile, not skipped in silence.
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   bool ok = !error;
@@ -106,14 +106,13 @@ bool Localization::LoadFolder(const std::filesystem::path& folder) {
 }
 
 bool Localization::LoadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error("Localization: cannot read \"" + file.string() + "\"");
+  std::string text;
+  std::string error;
+  if (ReadContentFile(file, file.string(), text, error) != ContentFileStatus::Found) {
+    Log::Error("Localization: " + (error.empty() ? file.string() + ": no such file" : error) + "; file skipped");
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return LoadText(file.stem().string(), text.str(), file.string());
+  return LoadText(file.stem().string(), text, file.string());
 }
 
 bool Localization::LoadText(std::string_view language, std::string_view json, std::string_view source) {
@@ -124,17 +123,11 @@ bool Localization::LoadText(std::string_view language, std::string_view json, st
     return false;
   }
   nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(json);
-  } catch (const nlohmann::json::parse_error& e) {
-    // The parser counts bytes read; the offending one is the last of them.
-    auto [line, column] = ParseErrorPosition(json, e.byte);
-    Log::Error(where + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
-               JsonErrorReason(e.what()) + "; file skipped");
-    return false;
-  } catch (const nlohmann::json::exception& e) {
-    // A number beyond any type (1e999) is reported as out of range, not as a parse error.
-    Log::Error(where + ": " + JsonErrorReason(e.what()) + "; file skipped");
+  JsonTextError failure;
+  if (!ParseJsonText(json, root, failure)) {
+    const std::string place =
+        failure.placed ? ":" + std::to_string(failure.at.line) + ":" + std::to_string(failure.at.column) : "";
+    Log::Error(where + place + ": " + failure.reason + "; file skipped");
     return false;
   }
   if (!root.is_object()) {

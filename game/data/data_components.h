@@ -2,8 +2,10 @@
 // loading scene can place it with its catalogue:
 //   {"type": "DatabaseLoader", "shopConfig": "Shop/ShopConfig"}
 // `shopConfig` is the catalogue's resource path. A catalogue that cannot be
-// read is logged with its file and the place and left out; the loader then
-// falls back as it does when made on demand (default items, save file untouched).
+// read is logged once with its file and the place; the loader then builds the
+// progress against the default items (see database_loader.h).
 #pragma once
 
 void RegisterDataComponents();
+// The shop catalogue as a resource type (Resources::Load<ShopConfig>); part of the above.
+void RegisterShopConfigLoader();

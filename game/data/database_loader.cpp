@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/resource/resources.h"
 #include "game/data/save_file_store.h"
 #include "game/foundation/config.h"
 
@@ -15,23 +16,6 @@ using Tobrenn::Halvick::SaveReadStatus;
 
 namespace {
 
-// The catalogue of a run whose real one could not be read: the default items.
-ShopConfig DefaultItemsOnly() {
-  ShopConfig config;
-  ShopItemConfig character;
-  character.code = Config::DEFAULT_CODE;
-  character.sprite = "Sprite/Shop/Character_0";
-  character.prefab = "Characters/Character_01";
-  ShopItemConfig cube;
-  cube.code = Config::DEFAULT_CODE;
-  cube.sprite = "Sprite/Shop/Cube_0";
-  cube.mat = "Material/Cube_0";
-  cube.prefab = "Cube/Cube";
-  config.characterItems.push_back(character);
-  config.cubeItems.push_back(cube);
-  return config;
-}
-
 // Codes of the owned entries, in list order.
 std::vector<std::string> OwnedCodes(const std::vector<ItemInfo>& items) {
   std::vector<std::string> codes;
@@ -39,6 +23,16 @@ std::vector<std::string> OwnedCodes(const std::vector<ItemInfo>& items) {
     if (item.Unlocked()) codes.push_back(item.Code());
   }
   return codes;
+}
+
+// The codes of `kept` with those of `owned` it lacks after them.
+std::vector<std::string> Union(const std::optional<std::vector<std::string>>& kept, std::vector<std::string> owned) {
+  if (!kept) return owned;
+  std::vector<std::string> all = *kept;
+  for (std::string& code : owned) {
+    if (std::find(all.begin(), all.end(), code) == all.end()) all.push_back(std::move(code));
+  }
+  return all;
 }
 
 std::optional<std::string> CodeAt(const std::vector<ItemInfo>& items, int32_t index) {
@@ -62,18 +56,25 @@ Tobrenn::Halvick::PlayerData& DatabaseLoader::PlayerData() {
   return *_playerData;
 }
 
-void DatabaseLoader::LoadShopConfigResource() {
-  std::string error;
-  shopConfig = ShopConfig::LoadResource(error);
-  if (!shopConfig) {
-    engine::Log::Error("DatabaseLoader: shop catalogue not loaded: " + error);
-    shopConfig = DefaultItemsOnly();
-    _catalogueMissing = true;
+void DatabaseLoader::LoadShopConfig(std::string_view path) {
+  std::string why;
+  auto catalogue = std::static_pointer_cast<const ShopConfig>(engine::Resources::LoadErased(path, typeid(ShopConfig), &why));
+  if (catalogue != nullptr) {
+    shopConfig = *catalogue;
+    return;
   }
+  // A damaged file is reported by Resources, once, with the file and the place; a missing one here.
+  std::error_code ec;
+  if (!std::filesystem::exists(engine::Resources::contentDirectory() / (std::string(path) + ".json"), ec)) {
+    engine::Log::Error("DatabaseLoader: no shop catalogue (" + std::string(path) + ".json): " + why +
+                       "; the shop offers the default items only");
+  }
+  shopConfig = ShopConfig::DefaultItems();
+  _catalogueMissing = true;
 }
 
 void DatabaseLoader::LoadPlayerData() {
-  if (!shopConfig) LoadShopConfigResource();
+  if (!shopConfig) LoadShopConfig(ShopConfig::RESOURCE_PATH);
   SaveFileStore store(SaveDirectory(), KEY);
   Tobrenn::Halvick::SaveReadResult read = store.Read();
   // One line for whatever was wrong with which file, and what was read instead.
@@ -86,6 +87,7 @@ void DatabaseLoader::LoadPlayerData() {
     if (!read.message.empty()) engine::Log::Warning("DatabaseLoader: " + read.message);
     // No save gives the all-zero record, which the clamping turns into a fresh player.
     const PlayerDataWraper& r = read.record;
+    if (_catalogueMissing) _itemsKept = r;
     _playerData = CreatePlayerData(r.coin, r.currentLevel, r.maxLevel, r.currentCharacter, r.characterUnlocked,
                                    r.currentCube, r.cubeUnlocked, r.lastGiftBoxIndex);
   }
@@ -124,11 +126,6 @@ Tobrenn::Halvick::PlayerData DatabaseLoader::CreatePlayerData(
 
 void DatabaseLoader::SaveData() {
   if (!_playerData) return;
-  if (_catalogueMissing) {
-    engine::Log::Error("DatabaseLoader: progress not saved: it was built without the shop catalogue, and saving it "
-                       "would drop the items that data.dat lists");
-    return;
-  }
   const Tobrenn::Halvick::PlayerData& data = *_playerData;
   PlayerDataWraper record;
   record.coin = data.Coin();
@@ -139,6 +136,13 @@ void DatabaseLoader::SaveData() {
   record.characterUnlocked = OwnedCodes(data.CharacterItems());
   record.cubeUnlocked = OwnedCodes(data.CubeItems());
   record.lastGiftBoxIndex = data.LastGiftBoxIndex();
+  if (_itemsKept) {
+    // Built without the real catalogue: what the save listed is written back.
+    record.currentCharacter = _itemsKept->currentCharacter;
+    record.currentCube = _itemsKept->currentCube;
+    record.characterUnlocked = Union(_itemsKept->characterUnlocked, std::move(*record.characterUnlocked));
+    record.cubeUnlocked = Union(_itemsKept->cubeUnlocked, std::move(*record.cubeUnlocked));
+  }
   SaveFileStore store(SaveDirectory(), KEY);
   auto written = store.Write(record);
   if (!written) {

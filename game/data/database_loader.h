@@ -8,9 +8,10 @@
 // wakes (SetShopConfig); a loader made on demand reads the catalogue from its
 // resource path itself. The catalogue is dropped once the progress is built.
 //
-// A catalogue that cannot be read is logged with the file and the place; the
-// run then goes on with the default items only and SaveData leaves the save
-// file alone, so that owned items the file lists are not lost.
+// A catalogue that cannot be read is logged once with the file and the place;
+// the run then goes on with the default items only, and SaveData writes back
+// the item codes and selections the save file held, so that no owned item is
+// lost while coins and levels are still saved.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@
 
 #include "game/data/game_setting.h"
 #include "game/data/player_data.h"
+#include "game/data/player_data_wraper.h"
 #include "game/data/remote_config.h"
 #include "game/data/shop_config.h"
 #include "game/foundation/singleton.h"
@@ -36,6 +38,8 @@ class DatabaseLoader : public Singleton<DatabaseLoader> {
 
   // Scene assignment of the catalogue; only before the object wakes.
   void SetShopConfig(ShopConfig config) { shopConfig = std::move(config); }
+  // Scene assignment by resource path ("Shop/ShopConfig"), read at once.
+  void SetShopConfigPath(std::string_view path) { LoadShopConfig(path); }
 
   void Awake() override;
 
@@ -68,7 +72,8 @@ class DatabaseLoader : public Singleton<DatabaseLoader> {
 
  private:
   static bool FindByCode(const std::optional<std::vector<std::string>>& array, std::string_view code);
-  void LoadShopConfigResource();
+  // The catalogue at a resource path; the default items when it cannot be read.
+  void LoadShopConfig(std::string_view path);
   void LoadPlayerData();
 
   std::optional<ShopConfig> shopConfig;
@@ -76,6 +81,9 @@ class DatabaseLoader : public Singleton<DatabaseLoader> {
   std::optional<Tobrenn::Halvick::PlayerData> _playerData;
   ::RemoteConfig _remoteConfig;
   Tobrenn::GameSetting _gameSetting;
-  bool _catalogueMissing = false;  // progress built without the real catalogue: never save over the file
+  bool _catalogueMissing = false;  // progress built against the default items only
+  // With the catalogue missing: the record the save held, whose item codes and
+  // selections are written back so that no owned item is lost.
+  std::optional<Tobrenn::Halvick::PlayerDataWraper> _itemsKept;
   std::string _lastSaveError;      // the save failure said last; a repeat is not said again
 };

@@ -1,14 +1,12 @@
 #include "game/data/shop_config.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/resource/resources.h"
+#include "engine/core/json_text.h"
+#include "engine/resource/content_files.h"
 #include "game/foundation/config.h"
-#include "halvick/build_settings.h"
 
 namespace {
 
@@ -41,6 +39,9 @@ class CatalogueReader {
     auto it = root.find(key);
     if (it == root.end() || !it->is_array()) return Fail(key, "expected an array of items");
     if (it->empty()) return Fail(key, "the list is empty; it needs at least the default item");
+    if (it->size() > ShopConfig::MAX_ITEMS) {
+      return Fail(key, std::to_string(it->size()) + " items, at most " + std::to_string(ShopConfig::MAX_ITEMS));
+    }
     std::set<std::string> codes;
     for (size_t i = 0; i < it->size(); ++i) {
       std::string where = std::string(key) + "[" + std::to_string(i) + "]";
@@ -100,15 +101,16 @@ class CatalogueReader {
 
 std::optional<ShopConfig> ShopConfig::Parse(std::string_view text, std::string_view fileName, std::string& error) {
   json root;
-  try {
-    root = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    // The library's message reads "... parse error at line L, column C: what"; keep from "line".
-    std::string what = e.what();
-    size_t at = what.find("line ");
-    error = std::string(fileName) + ": " + (at == std::string::npos ? what : what.substr(at));
+  engine::JsonTextError failure;
+  if (!engine::ParseJsonText(text, root, failure)) {
+    error = std::string(fileName) + ": " + (failure.placed ? failure.ToString() : "top level: " + failure.reason);
     return std::nullopt;
   }
+  return FromJson(root, fileName, error);
+}
+
+std::optional<ShopConfig> ShopConfig::FromJson(const nlohmann::json& root, std::string_view fileName,
+                                               std::string& error) {
   CatalogueReader reader(fileName, error);
   if (!root.is_object()) {
     reader.Fail("top level", "expected an object with \"characterItems\" and \"cubeItems\"");
@@ -121,22 +123,27 @@ std::optional<ShopConfig> ShopConfig::Parse(std::string_view text, std::string_v
 }
 
 std::optional<ShopConfig> ShopConfig::LoadFile(const std::filesystem::path& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path.string() + ": cannot be opened";
-    return std::nullopt;
-  }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = path.string() + ": read failed";
+  std::string text;
+  if (engine::ReadContentFile(path, path.string(), text, error) != engine::ContentFileStatus::Found) {
+    if (error.empty()) error = path.string() + ": no such file";
     return std::nullopt;
   }
   return Parse(text, path.string(), error);
 }
 
-std::optional<ShopConfig> ShopConfig::LoadResource(std::string& error) {
-  // The content folder the run plays (--content), else the build's.
-  std::filesystem::path content = engine::Resources::contentDirectory();
-  if (content.empty()) content = halvick::build::kContentDir;
-  return LoadFile(content / (std::string(RESOURCE_PATH) + ".json"), error);
+ShopConfig ShopConfig::DefaultItems() {
+  ShopConfig config;
+  ShopItemConfig character;
+  character.code = Tobrenn::Halvick::Config::DEFAULT_CODE;
+  character.sprite = "Sprite/Shop/Character_0";
+  character.prefab = "Characters/Character_01";
+  ShopItemConfig cube;
+  cube.code = Tobrenn::Halvick::Config::DEFAULT_CODE;
+  cube.sprite = "Sprite/Shop/Cube_0";
+  cube.mat = "Material/Cube_0";
+  cube.prefab = "Cube/Cube";
+  config.characterItems.push_back(character);
+  config.cubeItems.push_back(cube);
+  return config;
 }
+

@@ -5,11 +5,14 @@
 // Art is named by resource path; an empty path means none.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/color.h"
 
@@ -31,11 +34,18 @@ class ShopConfig {
   std::vector<ShopItemConfig> characterItems;
   std::vector<ShopItemConfig> cubeItems;
 
+  // Most items of each list (the shop pages show twelve).
+  static constexpr size_t MAX_ITEMS = 120;
+
   // Parses catalogue text; on bad content returns none and sets `error` to a
   // message naming `fileName` and the place (line and column, or the entry).
   static std::optional<ShopConfig> Parse(std::string_view text, std::string_view fileName, std::string& error);
+  // The same from a parsed document.
+  static std::optional<ShopConfig> FromJson(const nlohmann::json& document, std::string_view fileName,
+                                            std::string& error);
   // Reads and parses a catalogue file.
   static std::optional<ShopConfig> LoadFile(const std::filesystem::path& path, std::string& error);
-  // The catalogue of the content folder.
-  static std::optional<ShopConfig> LoadResource(std::string& error);
+  // What a run uses when its catalogue cannot be read: the default character
+  // and cube skin only.
+  static ShopConfig DefaultItems();
 };

@@ -67,10 +67,12 @@ void GameController::Start() {
   currentLevel = choice.level;
   levelConfig = std::move(choice.config);
   if (levelConfig == nullptr) {
+    // Nothing to build: the app ends with the error after this frame, and no save is written.
     contentMissing = true;
-    engine::Log::Error("GameController: no level description found (" +
-                       Tobrenn::Halvick::LevelResourcePath(LEVEL_CONFIG_PATH, 1) + ".json under \"" +
-                       engine::Resources::contentDirectory().string() + "\"); the game cannot start");
+    const std::string file = Tobrenn::Halvick::LevelResourcePath(LEVEL_CONFIG_PATH, choice.level) + ".json";
+    engine::Application::QuitWithError("no level to play: " + file + " under \"" +
+                                       engine::Resources::contentDirectory().string() +
+                                       "\" is missing or does not read");
     return;
   }
   // 5. The road texture of the coming builds.
@@ -225,7 +227,8 @@ void GameController::OnApplicationQuit() { SaveProgress(); }
 
 void GameController::SaveProgress() {
   DatabaseLoader* loader = DatabaseLoader::Instance();
-  if (loader == nullptr) return;
+  // A run that could not start changed nothing worth writing.
+  if (loader == nullptr || contentMissing) return;
   loader->SaveData();
   loader->GameSetting().Save();
 }

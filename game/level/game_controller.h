@@ -12,8 +12,9 @@
 // The back key outside play asks whether to quit. Progress and settings are
 // written only when the application is paused, resumed or quits.
 //
-// With no level description at all the controller logs the missing content,
-// builds nothing and reports IsContentMissing(); the app then quits.
+// With no level description at all the controller builds nothing, writes no
+// save, reports IsContentMissing() and asks the application to quit with the
+// reason (Application::QuitWithError), so no level starts.
 #pragma once
 
 #include <memory>

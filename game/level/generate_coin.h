@@ -16,7 +16,10 @@ class GenerateCoin : public engine::Component {
   float offsetY = 11.75f;          // height of every coin in the local frame
   float offsetZ = 1.0f;            // local z of the first row
   float spacing = 1.0f;            // between rows along local z
-  int32_t rowNumber = 20;
+  int32_t rowNumber = 20;          // 0 to MAX_ROWS (refused beyond when read)
+
+  // Most rows of one fan: 2.5 coins a row, and a fan is a short stretch of road.
+  static constexpr int32_t MAX_ROWS = 200;
 
   void Start() override;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/resource/component_registry.h"
 #include "engine/resource/resources.h"
+#include "game/data/data_components.h"
 #include "game/data/shop_config.h"
 #include "game/level/circle_move.h"
 #include "game/level/cube_detector.h"
@@ -25,23 +26,11 @@
 
 namespace Tobrenn::Halvick {
 
-namespace {
-
 using engine::ComponentRegistry;
 using engine::FieldReader;
 
-// The catalogue file as a resource: the same reader as the save-data loader's.
-std::shared_ptr<const ShopConfig> LoadShopConfig(const nlohmann::json& document, const std::string& file,
-                                                 std::string& error) {
-  std::optional<ShopConfig> config = ShopConfig::Parse(document.dump(), file, error);
-  if (!config) return nullptr;
-  return std::make_shared<const ShopConfig>(std::move(*config));
-}
-
-}  // namespace
-
 void RegisterLevelComponents() {
-  engine::Resources::RegisterLoader<ShopConfig>(&LoadShopConfig);
+  RegisterShopConfigLoader();  // the object factory's catalogue is a resource
   RegisterLevelContent();  // the environment manager's default set is a resource
 
   ComponentRegistry::Register<GameController>("GameController", [](FieldReader& r, GameController& c) {
@@ -59,7 +48,14 @@ void RegisterLevelComponents() {
     r.Field("reach", t.reach);
   });
   ComponentRegistry::Register<ObjectPooler>("ObjectPooler", [](FieldReader& r, ObjectPooler& p) {
-    r.Field("isCache", p.isCache).Field("shopConfig", p.shopConfig);
+    r.Field("isCache", p.isCache);
+    // A catalogue that does not read leaves the default items (the save-data loader reports it), not a
+    // play scene that fails to load.
+    r.With("shopConfig", [&](const nlohmann::json& value) {
+      std::string path;
+      r.Value(value, path);
+      if (!r.failed()) p.shopConfig = ObjectPooler::LoadCatalogue(path);
+    });
     r.Field("popupTextPrefab", p.popupTextPrefab).Field("popupCoinPrefab", p.popupCoinPrefab);
     r.Field("cubePrefab", p.cubePrefab).Field("coinPrefab", p.coinPrefab);
     r.Field("magnetPrefab", p.magnetPrefab).Field("speedPrefab", p.speedPrefab);
@@ -72,10 +68,29 @@ void RegisterLevelComponents() {
 
   ComponentRegistry::Register<Obstacle>("Obstacle", [](FieldReader& r, Obstacle& o) {
     r.Field("holePosition", o.holePosition).Field("cubeNumber", o.cubeNumber);
+    if (r.failed()) return;
+    if (o.holePosition.size() > Obstacle::MAX_COLUMNS || o.cubeNumber.size() > Obstacle::MAX_COLUMNS) {
+      r.Fail("a wall has at most " + std::to_string(Obstacle::MAX_COLUMNS) + " columns");
+      return;
+    }
+    for (int32_t count : o.cubeNumber) {
+      if (count < 0 || count > Obstacle::MAX_CUBE_NUMBER) {
+        r.FailAt("cubeNumber", "expected counts of 0 to " + std::to_string(Obstacle::MAX_CUBE_NUMBER) +
+                                   ", found " + std::to_string(count));
+        return;
+      }
+    }
   });
   ComponentRegistry::Register<GenerateCoin>("GenerateCoin", [](FieldReader& r, GenerateCoin& g) {
     r.Field("coinPrefab", g.coinPrefab).Field("offsetY", g.offsetY).Field("offsetZ", g.offsetZ);
-    r.Field("spacing", g.spacing).Field("rowNumber", g.rowNumber);
+    r.Field("spacing", g.spacing);
+    r.With("rowNumber", [&](const nlohmann::json& value) {
+      r.Value(value, g.rowNumber);
+      if (!r.failed() && (g.rowNumber < 0 || g.rowNumber > GenerateCoin::MAX_ROWS)) {
+        r.Fail("expected 0 to " + std::to_string(GenerateCoin::MAX_ROWS) + " rows, found " +
+               std::to_string(g.rowNumber));
+      }
+    });
   });
   ComponentRegistry::Register<CubeMove>("CubeMove", [](FieldReader& r, CubeMove& m) {
     r.Field("target", m.target).Field("isMagnet", m.isMagnet);

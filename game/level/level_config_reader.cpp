@@ -1,6 +1,6 @@
 #include "game/level/level_config_reader.h"
 
-#include "engine/core/json_error.h"
+#include "engine/core/json_text.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -37,17 +37,11 @@ class FieldReader {
   const std::string& error() const { return error_; }
 
   bool Parse(std::string_view text, json& root) {
-    try {
-      root = json::parse(text);
-    } catch (const json::parse_error& e) {
-      // The parser counts bytes read; the offending one is the last of them.
-      auto [line, column] = engine::ParseErrorPosition(text, e.byte);
-      return Fail("line " + std::to_string(line) + ", column " + std::to_string(column), engine::JsonErrorReason(e.what()));
-    } catch (const json::exception& e) {
-      // A number too large for any type ends the parse without a position.
-      return Fail("top level", engine::JsonErrorReason(e.what()));
-    }
-    return true;
+    engine::JsonTextError failure;
+    if (engine::ParseJsonText(text, root, failure)) return true;
+    if (!failure.placed) return Fail("top level", failure.reason);
+    return Fail("line " + std::to_string(failure.at.line) + ", column " + std::to_string(failure.at.column),
+                failure.reason);
   }
 
   // Every key of `object` must be one of `known`.
@@ -65,8 +59,8 @@ class FieldReader {
     return Fail(place, std::string("an object expected, found ") + value.type_name());
   }
 
-  // A field that must be an array, or may be missing (then empty).
-  bool Array(const json& object, std::string_view key, bool required, const json*& out) {
+  // A field that must be an array of at most `most` entries, or may be missing (then empty).
+  bool Array(const json& object, std::string_view key, bool required, size_t most, const json*& out) {
     static const json kEmpty = json::array();
     auto it = object.find(key);
     if (it == object.end()) {
@@ -75,6 +69,9 @@ class FieldReader {
       return true;
     }
     if (!it->is_array()) return Fail(key, std::string("an array expected, found ") + it->type_name());
+    if (it->size() > most) {
+      return Fail(key, std::to_string(it->size()) + " entries, at most " + std::to_string(most));
+    }
     out = &*it;
     return true;
   }
@@ -136,7 +133,7 @@ class FieldReader {
 
 bool ReadRoads(FieldReader& r, const json& root, std::vector<SegmentInfo>& out) {
   const json* roads = nullptr;
-  if (!r.Array(root, "roads", true, roads)) return false;
+  if (!r.Array(root, "roads", true, MAX_ROADS, roads)) return false;
   if (roads->size() < 3) {
     return r.Fail("roads", std::to_string(roads->size()) + " entries, at least 3 needed");
   }
@@ -158,10 +155,10 @@ bool ReadRoads(FieldReader& r, const json& root, std::vector<SegmentInfo>& out) 
 
 // Records of position, rotation and a template.
 template <class Info>
-bool ReadPlaced(FieldReader& r, const json& root, std::string_view key, bool prefabRequired,
+bool ReadPlaced(FieldReader& r, const json& root, std::string_view key, bool prefabRequired, size_t most,
                 std::vector<Info>& out) {
   const json* entries = nullptr;
-  if (!r.Array(root, key, false, entries)) return false;
+  if (!r.Array(root, key, false, most, entries)) return false;
   out.reserve(entries->size());
   for (size_t i = 0; i < entries->size(); ++i) {
     const json& e = (*entries)[i];
@@ -180,7 +177,7 @@ bool ReadPlaced(FieldReader& r, const json& root, std::string_view key, bool pre
 
 bool ReadCoins(FieldReader& r, const json& root, std::vector<ObjectInfo>& out) {
   const json* entries = nullptr;
-  if (!r.Array(root, "coins", false, entries)) return false;
+  if (!r.Array(root, "coins", false, MAX_COINS, entries)) return false;
   out.reserve(entries->size());
   for (size_t i = 0; i < entries->size(); ++i) {
     const json& e = (*entries)[i];
@@ -198,7 +195,7 @@ bool ReadCoins(FieldReader& r, const json& root, std::vector<ObjectInfo>& out) {
 
 bool ReadItems(FieldReader& r, const json& root, std::vector<CollectableInfo>& out) {
   const json* entries = nullptr;
-  if (!r.Array(root, "items", false, entries)) return false;
+  if (!r.Array(root, "items", false, MAX_ITEMS, entries)) return false;
   out.reserve(entries->size());
   for (size_t i = 0; i < entries->size(); ++i) {
     const json& e = (*entries)[i];
@@ -228,7 +225,7 @@ bool ReadItems(FieldReader& r, const json& root, std::vector<CollectableInfo>& o
 
 bool ReadDerco(FieldReader& r, const json& root, std::vector<TransformInfo>& out) {
   const json* entries = nullptr;
-  if (!r.Array(root, "dercoObjects", false, entries)) return false;
+  if (!r.Array(root, "dercoObjects", false, MAX_DERCO_OBJECTS, entries)) return false;
   out.reserve(entries->size());
   for (size_t i = 0; i < entries->size(); ++i) {
     const json& e = (*entries)[i];
@@ -266,8 +263,8 @@ ContentRead<LevelConfig> ReadLevelConfigDocument(std::string_view fileName, cons
   auto config = std::make_shared<LevelConfig>();
   bool ok = (root.is_object() || r.Fail("top level", std::string("an object expected, found ") + root.type_name())) &&
             r.OnlyKnown(root, "", {"roads", "obstacles", "cubes", "coins", "items", "enviroment", "dercoObjects"}) &&
-            ReadRoads(r, root, config->roads) && ReadPlaced(r, root, "obstacles", true, config->obstacles) &&
-            ReadPlaced(r, root, "cubes", false, config->cubes) && ReadCoins(r, root, config->coins) &&
+            ReadRoads(r, root, config->roads) && ReadPlaced(r, root, "obstacles", true, MAX_OBSTACLES, config->obstacles) &&
+            ReadPlaced(r, root, "cubes", false, MAX_CUBES, config->cubes) && ReadCoins(r, root, config->coins) &&
             ReadItems(r, root, config->items) && ReadEnviromentName(r, root, lookup.enviroment, config->enviroment) &&
             ReadDerco(r, root, config->dercoObjects);
   if (!ok) return {nullptr, r.error()};
@@ -297,7 +294,7 @@ ContentRead<EnviromentSetting> ReadEnviromentSettingDocument(std::string_view fi
     return {nullptr, r.error()};
   }
   const nlohmann::json* derco = nullptr;
-  if (!r.Array(root, "dercoPrefab", true, derco)) return {nullptr, r.error()};
+  if (!r.Array(root, "dercoPrefab", true, MAX_DERCO_PREFABS, derco)) return {nullptr, r.error()};
   if (derco->empty()) {
     r.Fail("dercoPrefab", "at least one decoration template needed");
     return {nullptr, r.error()};

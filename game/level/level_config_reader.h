@@ -22,8 +22,13 @@
 //
 // Environment JSON: { "terrainPrefab": "Terrain/Grass", "dercoPrefab": ["Derco/Tree", ...] }
 // with a terrain and at least one decoration template.
+//
+// Limits (a description beyond them is refused): the counts below per list,
+// and the nesting and file size of every content file (engine/core/json_text.h,
+// engine/resource/content_files.h).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +39,16 @@
 #include "game/level/level_config.h"
 
 namespace Tobrenn::Halvick {
+
+// Most entries of each list of one level description (shipped levels use a
+// few dozen), and of decoration templates in one environment set.
+inline constexpr size_t MAX_ROADS = 500;
+inline constexpr size_t MAX_OBSTACLES = 500;
+inline constexpr size_t MAX_CUBES = 1000;
+inline constexpr size_t MAX_COINS = 1000;
+inline constexpr size_t MAX_ITEMS = 100;
+inline constexpr size_t MAX_DERCO_OBJECTS = 500;
+inline constexpr size_t MAX_DERCO_PREFABS = 100;
 
 // A read that gives a value or an error message, never both.
 template <class T>

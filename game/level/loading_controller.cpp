@@ -1,5 +1,6 @@
 #include "game/level/loading_controller.h"
 
+#include "engine/platform/application.h"
 #include "game/data/database_loader.h"
 #include "game/foundation/scene_name.h"
 #include "game/services/remote_config_loader.h"
@@ -14,6 +15,11 @@ engine::Routine LoadingController::LoadingWithProgess(std::string scene) {
   ao->allowSceneActivation = false;
   // Runs until the switch destroys this component with the loading scene.
   for (;;) {
+    if (ao->failed()) {
+      // The scene manager has logged the file and the place; without the play scene there is no game.
+      engine::Application::QuitWithError("the scene '" + scene + "' did not load");
+      co_return;
+    }
     SetFill(ao->progress());
     if (ao->progress() >= LOADED_PROGRESS) {
       DatabaseLoader* loader = DatabaseLoader::Instance();

@@ -30,17 +30,15 @@ void ObjectPooler::Awake() {
   coinList.clear();
 }
 
+std::shared_ptr<const ShopConfig> ObjectPooler::LoadCatalogue(std::string_view path) {
+  if (auto catalogue = engine::Resources::Load<::ShopConfig>(path)) return catalogue;
+  static const auto kDefaultItems = std::make_shared<const ::ShopConfig>(::ShopConfig::DefaultItems());
+  return kDefaultItems;
+}
+
 const ShopConfig& ObjectPooler::ShopConfig() {
-  if (shopConfig == nullptr && !_catalogueTried) {
-    _catalogueTried = true;
-    shopConfig = engine::Resources::Load<::ShopConfig>(::ShopConfig::RESOURCE_PATH);
-    if (shopConfig == nullptr) {
-      engine::Log::Error(std::string("ObjectPooler: no shop catalogue at \"") + ::ShopConfig::RESOURCE_PATH +
-                         "\"; cubes get no skin");
-    }
-  }
-  static const ::ShopConfig kEmpty;
-  return shopConfig != nullptr ? *shopConfig : kEmpty;
+  if (shopConfig == nullptr) shopConfig = LoadCatalogue(::ShopConfig::RESOURCE_PATH);
+  return *shopConfig;
 }
 
 // [SECTION] Cubes

@@ -51,6 +51,9 @@ class ObjectPooler : public Singleton<ObjectPooler> {
 
   // The catalogue; empty (logged once) when none can be read.
   const ::ShopConfig& ShopConfig();
+  // The catalogue at a resource path, or the default items when it cannot be
+  // read (the save-data loader reports why).
+  static std::shared_ptr<const ::ShopConfig> LoadCatalogue(std::string_view path);
 
   // New objects without a parent; the caller owns them.
   engine::RectTransform* GetPopupText();
@@ -75,5 +78,4 @@ class ObjectPooler : public Singleton<ObjectPooler> {
 
   std::vector<std::shared_ptr<engine::Material>> _cubeMaterials;  // by catalogue index; loaded on first use
   std::vector<bool> _cubeMaterialTried;                           // a failed load is logged once
-  bool _catalogueTried = false;
 };

@@ -18,63 +18,18 @@
 #include "engine/routine/routine_runner.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "template_fuzz: %s\n", what);
-    std::abort();
-  }
-}
+using fuzz::CountObjects;
 
-class Value : public engine::Component {
- public:
-  int32_t number = 0;
-  float speed = 0.0f;
-  glm::vec3 offset{0.0f};
-  engine::Color tint;
-  std::vector<std::string> names;
-};
-
-class Link : public engine::Component {
- public:
-  engine::Ref<Value> value;
-  engine::Ref<engine::GameObject> object;
-  engine::Ref<engine::Transform> pivot;
-  engine::TemplateRef piece;
-  void Awake() override {
-    if (value) value->number += 1;
-  }
-};
-
-size_t CountObjects(const engine::GameObject& o) {
-  size_t n = 1;
-  for (const auto& c : o.children()) n += CountObjects(*c);
-  return n;
-}
-
-void SetUpOnce() {
-  engine::Log::SetConsoleEnabled(false);
-  engine::ComponentRegistry::Register<Value>("Value", [](engine::FieldReader& r, Value& v) {
-    r.Field("number", v.number).Field("speed", v.speed).Field("offset", v.offset).Field("tint", v.tint);
-    r.Field("names", v.names);
-  });
-  engine::ComponentRegistry::Register<Link>("Link", [](engine::FieldReader& r, Link& l) {
-    r.Field("value", l.value).Field("object", l.object).Field("pivot", l.pivot).Field("piece", l.piece);
-  });
-  std::string error;
-  auto coin = engine::Template::Parse(
-      R"({"name": "Coin", "components": [{"type": "Value", "number": 1}], "children": [{"name": "Shine"}]})", "Coin",
-      error);
-  Require(coin != nullptr, "the seed template reads");
-  engine::Resources::Provide("Pieces/Coin", coin);
-}
+void Require(bool condition, const char* what) { fuzz::Require(condition, "template_fuzz", what); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool ready = (SetUpOnce(), true);
+  static bool ready = (fuzz::SetUpObjectTrees("template_fuzz"), true);
   (void)ready;
   std::string_view text(reinterpret_cast<const char*>(data), size);
 
@@ -98,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(engine::LiveObjectCount() == before, "a failed instance leaves nothing behind");
   } else {
     Require(CountObjects(*made) == t->objectCount(), "the instance has the objects the template counts");
+    Require(t->objectCount() <= engine::detail::kMaxObjects, "an instance beyond the object limit");
+    Require(t->tree().depth <= engine::detail::kMaxObjectDepth, "objects nested beyond the depth limit");
   }
   life.DestroySceneObjects(scene);
   return 0;

@@ -149,7 +149,7 @@ TEST(AnimatorController, MalformedControllerNamesFileAndPlace) {
 TEST(AnimatorController, LoadReportsMissingFileAndBrokenJson) {
   auto missing = AnimatorController::Load("no/such/hero.json");
   EXPECT_FALSE(missing);
-  EXPECT_EQ(missing.error, "no/such/hero.json: cannot open the file");
+  EXPECT_EQ(missing.error, "no/such/hero.json: no such file");
 
   auto broken = AnimatorController::Parse("{\"states\": [", "hero.json");
   EXPECT_FALSE(broken);

@@ -20,7 +20,7 @@ struct BadCase {
 
 const BadCase kBadTemplates[] = {
     {"syntax", "{\"name\": \"A\",\n  }", "Bad.json at line 2, column 3: not valid JSON"},
-    {"number too large", R"({"transform": {"scale": [1e999, 1, 1]}})", "Bad.json at the top: not valid JSON: number"},
+    {"number too large", R"({"transform": {"scale": [1e999, 1, 1]}})", "Bad.json at line 1, column 30: not valid JSON: number overflow"},
     {"not an object", "[1, 2]", "Bad.json at the top: expected an object, found an array"},
     {"unknown key", R"({"nmae": "A"})", "Bad.json at /nmae: unknown field 'nmae'"},
     {"wrong type", R"({"name": 3})", "Bad.json at /name: expected a string, found an integer"},

@@ -10,6 +10,8 @@
 
 #include "engine/platform/application.h"
 #include "engine/prefs/preferences.h"
+#include "engine/resource/resources.h"
+#include "game/data/data_components.h"
 #include "game/data/save_file_store.h"
 #include "game/foundation/config.h"
 #include "tests/support/engine_fixture.h"
@@ -84,6 +86,8 @@ class DatabaseLoaderTest : public testing_support::EngineTest {
 };
 
 TEST_F(DatabaseLoaderTest, FirstRunMadeOnDemandGivesAFreshPlayer) {
+  RegisterDataComponents();
+  engine::Resources::SetContentDirectory(HALVICK_CONTENT_DIR);
   engine::LogCapture log;
   DatabaseLoader* loader = DatabaseLoader::Instance();
   ASSERT_NE(loader, nullptr);
@@ -105,6 +109,7 @@ TEST_F(DatabaseLoaderTest, FirstRunMadeOnDemandGivesAFreshPlayer) {
   EXPECT_TRUE(loader->RemoteConfig().AdBannerShow());
   EXPECT_EQ(loader->gameObject()->scene(), engine::SceneManager::Current().dontDestroyOnLoadScene());
   EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "data.dat"));  // nothing written until a save
+  engine::Resources::SetContentDirectory({});
 }
 
 TEST_F(DatabaseLoaderTest, NegativeCoinAndLevelZeroAreClamped) {

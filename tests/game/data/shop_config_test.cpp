@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -16,7 +17,7 @@ using Tobrenn::Halvick::Config;
 
 TEST(ShopConfig, ShippedCatalogueHasTwelveOfEachWithDefaultsFirst) {
   std::string error;
-  auto config = ShopConfig::LoadResource(error);
+  auto config = ShopConfig::LoadFile(std::filesystem::path(HALVICK_CONTENT_DIR) / "Shop/ShopConfig.json", error);
   ASSERT_TRUE(config) << error;
   ASSERT_EQ(config->characterItems.size(), 12u);
   ASSERT_EQ(config->cubeItems.size(), 12u);
@@ -92,7 +93,7 @@ TEST(ShopConfig, BadCataloguesNameTheFileAndThePlace) {
   }
   std::string error;
   EXPECT_FALSE(ShopConfig::LoadFile("/nonexistent/ShopConfig.json", error));
-  EXPECT_EQ(error, "/nonexistent/ShopConfig.json: cannot be opened");
+  EXPECT_EQ(error, "/nonexistent/ShopConfig.json: no such file");
 }
 
 }  // namespace

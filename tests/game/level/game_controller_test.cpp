@@ -216,16 +216,22 @@ TEST_F(GameControllerTest, StartUpPastTheLastLevelPlaysTheLastOne) {
   EXPECT_NE(controller_->LoadedLevelConfig(), nullptr);
 }
 
-TEST_F(GameControllerTest, MissingContentIsReportedAndNothingIsBuilt) {
+// Without Level_1 the app is told to quit with one clear reason, nothing is
+// built, and neither a finish nor the quit that follows touches the save.
+TEST_F(GameControllerTest, MissingContentQuitsWithTheReasonAndChangesNoSave) {
   halvick::test::LevelContentFolder empty;  // installed over the 13 levels
-  engine::LogCapture log;
   PlaceController(1);
   EXPECT_TRUE(controller_->IsContentMissing());
   EXPECT_EQ(controller_->LoadedLevelConfig(), nullptr);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "no level description found (Level/Level_1.json"), 1);
+  EXPECT_TRUE(engine::Application::IsQuitRequested());
+  EXPECT_NE(engine::Application::FailureReason().find("no level to play: Level/Level_1.json"), std::string::npos)
+      << engine::Application::FailureReason();
   EXPECT_EQ(hud_.levelTexts[0]->text(), "");  // no main menu
   controller_->PlayNextLevel();  // nothing to rebuild
   EXPECT_EQ(hud_.levelTexts[0]->text(), "");
+  engine().SendApplicationPause(true);
+  engine().SendApplicationQuit();
+  EXPECT_FALSE(std::filesystem::exists(data_.Path() / DatabaseLoader::SAVE_FILE));
 }
 
 // [SECTION] Finishing a level

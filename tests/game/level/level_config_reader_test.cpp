@@ -106,7 +106,7 @@ TEST(LevelConfigReader, RejectsBrokenDescriptionsNamingFileAndEntry) {
   const std::string two = R"([{"position": [0,0,0], "prefab": "Road/Straight10"}, {"position": [0,0,10]}])";
   const Case cases[] = {
       {"not json", "{\"roads\": [\n  {,}]}", "Level/Level_4.json: line 2, column 4: "},
-      {"number beyond any type", "{\"roads\": 1e999}", "Level/Level_4.json: top level: number overflow"},
+      {"number beyond any type", "{\"roads\": 1e999}", "Level/Level_4.json: line 1, column 15: number overflow"},
       {"not an object", "[1, 2]", "Level/Level_4.json: top level: an object expected, found array"},
       {"no roads", "{}", "Level/Level_4.json: roads: missing"},
       {"two roads", Level(two), "Level/Level_4.json: roads: 2 entries, at least 3 needed"},
