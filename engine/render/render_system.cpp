@@ -105,6 +105,9 @@ void AppendUiDrawList(const std::vector<UiDrawItem>& items, UiBatch& batch) {
     }
     quad.fill = item.fillMethod == FillMethod::Radial ? UiFillMethod::Radial : UiFillMethod::Horizontal;
     quad.fillAmount = item.fillAmount;
+    quad.axisX = item.axisX;
+    quad.axisY = item.axisY;
+    quad.pivot = item.pivot;
     batch.AddImage(quad);
   }
   batch.ResetClip();

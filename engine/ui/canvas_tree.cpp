@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_tree.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 
 #include "engine/input/screen.h"
@@ -221,6 +223,12 @@ void CanvasTree::AppendDrawItems(std::vector<UiDrawItem>& out) {
     Color c = node.graphic->color();
     Color t = node.graphic->tint();
     item.color = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * node.alpha};
+    if (const glm::quat turn = node.transform->localRotation(); turn != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+      const glm::mat3 m = glm::mat3_cast(turn);
+      item.axisX = {m[0].x, m[0].y};
+      item.axisY = {m[1].x, m[1].y};
+      if (node.rect != nullptr) item.pivot = node.rect->pivot();
+    }
     node.graphic->Describe(item, scale * std::abs(node.space.scale.y));
   }
 }

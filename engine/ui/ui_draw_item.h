@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/color.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_rect.h"
@@ -34,6 +36,13 @@ struct UiDrawItem {
 
   // Images.
   const Sprite* sprite = nullptr;  // nullptr: a plain rectangle of `color`
+  // The widget's own turn (its local rotation), as the screen directions of
+  // its x and y axes, about its pivot (a fraction of rect). A turn about the
+  // screen's normal spins the picture; one about an axis in the screen plane
+  // narrows it, as an edge-on coin. Touches still use the unturned rect.
+  glm::vec2 axisX{1.0f, 0.0f};
+  glm::vec2 axisY{0.0f, 1.0f};
+  glm::vec2 pivot{0.5f, 0.5f};
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1.0f;  // 0..1
 

@@ -85,6 +85,20 @@ void UiBatch::AddImage(const UiImageQuad& q) {
   float fill = std::clamp(q.fillAmount, 0.0f, 1.0f);
   if (fill <= 0.0f || q.color.w <= 0.0f) return;
   if (q.rect.max.x <= q.rect.min.x || q.rect.max.y <= q.rect.min.y) return;
+  const size_t first = vertices_.size();
+  AddUnturnedImage(q, fill);
+  if (q.axisX != glm::vec2(1.0f, 0.0f) || q.axisY != glm::vec2(0.0f, 1.0f)) Turn(q, first);
+}
+
+void UiBatch::Turn(const UiImageQuad& q, size_t first) {
+  const glm::vec2 pivot = q.rect.min + (q.rect.max - q.rect.min) * q.pivot;
+  for (size_t i = first; i < vertices_.size(); ++i) {
+    const glm::vec2 d = vertices_[i].position - pivot;
+    vertices_[i].position = pivot + q.axisX * d.x + q.axisY * d.y;
+  }
+}
+
+void UiBatch::AddUnturnedImage(const UiImageQuad& q, float fill) {
   bool textured = q.texture && !q.texture->image.Empty();
   Use(textured ? UiTextureKind::Image : UiTextureKind::White, textured ? q.texture : nullptr);
   if (q.fill == UiFillMethod::Radial && fill < 1.0f) {

@@ -72,6 +72,11 @@ struct UiImageQuad {
   // against the sprite's, so a pill or a button keeps round ends at any size.
   // Radial fills are not sliced.
   glm::vec4 border{0.0f};
+  // A turn of the picture about `pivot` (a fraction of rect): the screen
+  // directions of its x and y axes.
+  glm::vec2 axisX{1.0f, 0.0f};
+  glm::vec2 axisY{0.0f, 1.0f};
+  glm::vec2 pivot{0.5f, 0.5f};
 };
 
 class UiBatch {
@@ -102,6 +107,9 @@ class UiBatch {
   void PushSliced(const UiImageQuad& quad, glm::vec2 max);
   void PushQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
   void PushRadial(const UiImageQuad& quad);
+  void AddUnturnedImage(const UiImageQuad& quad, float fill);
+  // Turns the vertices from `first` on as the quad's axes say.
+  void Turn(const UiImageQuad& quad, size_t first);
   float LineWidth(std::string_view line, float scale);
 
   std::vector<UiVertex> vertices_;

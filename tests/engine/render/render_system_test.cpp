@@ -48,6 +48,50 @@ TEST_F(RenderSystemUi, CanvasWidgetsThenLayersThenLabels) {
   render.RemoveUiLayer(&layer);
 }
 
+TEST_F(RenderSystemUi, TurnedWidgetsDrawTurnedAboutTheirPivot) {
+  // A 200 x 100 box (100 x 50 pixels) centred at canvas (300, 300), pixel (150, 150).
+  auto* flat = Box("flat", {200, 250}, {200, 100});
+  flat->gameObject()->AddComponent<engine::UiImage>();
+  flat->SetPivot({0.5f, 0.5f});
+  flat->SetAnchoredPosition({300, 300});
+  auto* spun = Box("spun", {200, 250}, {200, 100});
+  spun->gameObject()->AddComponent<engine::UiImage>();
+  spun->SetPivot({0.5f, 0.5f});
+  spun->SetAnchoredPosition({300, 600});
+  spun->transform()->SetLocalEulerAngles({0, 0, 90});   // a quarter turn on the screen
+  auto* edge = Box("edge", {200, 250}, {200, 100});
+  edge->gameObject()->AddComponent<engine::UiImage>();
+  edge->SetPivot({0.5f, 0.5f});
+  edge->SetAnchoredPosition({300, 900});
+  edge->transform()->SetLocalEulerAngles({0, 60, 0});  // a coin turned away: half as wide
+
+  engine::RenderSystem render;
+  Step();
+  render.BuildFrame(540, 960);
+  const auto& v = render.ui().vertices();
+  ASSERT_GE(v.size(), 12u);
+  auto bounds = [&](size_t first) {
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (size_t i = first; i < first + 4; ++i) {
+      lo = glm::min(lo, v[i].position);
+      hi = glm::max(hi, v[i].position);
+    }
+    return std::pair{lo, hi};
+  };
+  auto [flatLo, flatHi] = bounds(0);
+  EXPECT_NEAR(flatHi.x - flatLo.x, 100.0f, 1e-3f);
+  EXPECT_NEAR(flatHi.y - flatLo.y, 50.0f, 1e-3f);
+  auto [spunLo, spunHi] = bounds(4);
+  EXPECT_NEAR(spunHi.x - spunLo.x, 50.0f, 1e-3f);  // width and height change places
+  EXPECT_NEAR(spunHi.y - spunLo.y, 100.0f, 1e-3f);
+  EXPECT_NEAR((spunLo.x + spunHi.x) * 0.5f, 150.0f, 1e-3f);  // about its centre
+  EXPECT_NEAR((spunLo.y + spunHi.y) * 0.5f, 300.0f, 1e-3f);
+  auto [edgeLo, edgeHi] = bounds(8);
+  EXPECT_NEAR(edgeHi.x - edgeLo.x, 50.0f, 1e-3f);
+  EXPECT_NEAR(edgeHi.y - edgeLo.y, 50.0f, 1e-3f);
+  EXPECT_NEAR((edgeLo.x + edgeHi.x) * 0.5f, 150.0f, 1e-3f);
+}
+
 TEST(GlyphAtlas, RendersTextWithTheSystemFont) {
   std::string path = engine::GlyphAtlas::FontPath();
   if (!std::filesystem::exists(path)) GTEST_SKIP() << "no font at " << path;

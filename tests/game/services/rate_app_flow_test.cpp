@@ -99,6 +99,27 @@ TEST_F(RateAppFlow, RatingsAboveTheThresholdOpenTheStorePage) {
   EXPECT_EQ(OpenDialog(), nullptr);
 }
 
+TEST_F(RateAppFlow, TheThresholdIsUsedClampedToOneToFive) {
+  StartShipped();
+  DialogManager* dialogs = DialogManager::Instance();
+  struct Case {
+    int threshold;
+    int stars;
+    bool opensStore;
+  };
+  const Case cases[] = {{0, 1, false}, {0, 2, true}, {9, 5, false}, {-4, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.threshold) + " / " + std::to_string(c.stars));
+    auto setting = std::make_shared<Tobrenn::RateApp::RateAppSetting>(*dialogs->RateSetting());
+    setting->minStarToOpenStore = c.threshold;
+    dialogs->SetRateSetting(setting);
+    ForgetRating();
+    dialogs->RequestAppReview(c.stars);
+    EXPECT_EQ(Rated(), c.opensStore ? 1 : 0);
+    EXPECT_EQ(Dismissals(), c.opensStore ? 0 : 1);
+  }
+}
+
 TEST_F(RateAppFlow, TheEleventhCloseStopsThePrompts) {
   StartShipped();
   ASSERT_EQ(DialogManager::Instance()->RateSetting()->maxIrgoneNumber, 10);
