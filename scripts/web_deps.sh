@@ -76,5 +76,8 @@ halvick_web_deps() {
   cp "$openssl/libcrypto.a" "$prefix/lib/"
   rm -rf "$prefix/include/openssl"
   cp -r "$openssl/include/openssl" "$prefix/include/"
+  # The header-only libraries come from this machine's own Debian packages.
+  rm -rf "$prefix/include/nlohmann" "$prefix/include/glm"
+  cp -r /usr/include/nlohmann /usr/include/glm "$prefix/include/"
   touch "$prefix/.done"
 }
