@@ -46,7 +46,8 @@ async function waitFor(page, what, test, seconds) {
   }
 }
 
-// Share of pixels near each colour, over the picture (PNG decoded by the page).
+// Shares of the menu's colours in a screenshot (decoded by the page): the
+// grass (green), the road (grey) and the dark of a blank canvas.
 async function colourShares(page, png) {
   return page.evaluate(async (b64) => {
     const img = new Image();
@@ -58,14 +59,17 @@ async function colourShares(page, png) {
     const g = c.getContext("2d");
     g.drawImage(img, 0, 0);
     const d = g.getImageData(0, 0, c.width, c.height).data;
-    let dark = 0, lit = 0, distinct = new Set();
-    for (let i = 0; i < d.length; i += 4 * 7) {
-      const sum = d[i] + d[i + 1] + d[i + 2];
-      if (sum < 30) dark++;
-      else lit++;
-      distinct.add((d[i] >> 4) * 256 + (d[i + 1] >> 4) * 16 + (d[i + 2] >> 4));
+    let all = 0, green = 0, grey = 0, dark = 0;
+    const distinct = new Set();
+    for (let i = 0; i < d.length; i += 4 * 5) {
+      const r = d[i], gr = d[i + 1], b = d[i + 2];
+      all++;
+      if (gr > r + 25 && gr > b + 25) green++;
+      if (Math.abs(r - gr) < 24 && Math.abs(gr - b) < 32 && r > 50 && r < 190) grey++;
+      if (r + gr + b < 30) dark++;
+      distinct.add((r >> 4) * 256 + (gr >> 4) * 16 + (b >> 4));
     }
-    return { dark: dark / (dark + lit), colours: distinct.size };
+    return { green: green / all, grey: grey / all, dark: dark / all, colours: distinct.size };
   }, png.toString("base64"));
 }
 
@@ -93,20 +97,23 @@ async function colourShares(page, png) {
   let page = await context.newPage();
   watch(page);
   await page.goto(base);
-  await waitFor(page, "the main menu", () => typeof Module !== "undefined" && Module._halvick_main_menu_shown &&
+  await waitFor(page, "the main menu", () => typeof Module !== "undefined" && Module.calledRun && Module._halvick_main_menu_shown &&
                                           Module._halvick_main_menu_shown() === 1, 60);
   await page.waitForTimeout(1500);  // the menu's buttons grow in
   const menu = await page.screenshot({ path: path.join(out, "menu.png") });
   const shares = await colourShares(page, menu);
-  if (shares.dark > 0.5 || shares.colours < 40) fail("the menu looks empty: " + JSON.stringify(shares));
+  if (shares.green < 0.2 || shares.grey < 0.05 || shares.dark > 0.3 || shares.colours < 40) {
+    fail("the menu is not drawn as expected: " + JSON.stringify(shares));
+  }
   const startCoins = await page.evaluate(() => Module._halvick_coins());
   if (startCoins < 0) fail("no progress loaded");
 
-  // A tap starts level 1: the menu goes away.
-  await page.mouse.click(270, 600);
+  // A tap on "Tap to play" starts level 1: the menu goes away.
+  await page.mouse.click(270, 810);
   await waitFor(page, "level 1 to start", () => Module._halvick_main_menu_shown() === 0, 20);
   await page.waitForTimeout(1000);
   await page.screenshot({ path: path.join(out, "play.png") });
+  // The game waits for each animation frame, so the page's frame rate is the game's.
   const fps = await page.evaluate(() => new Promise((resolve) => {
     let frames = 0;
     const start = performance.now();
@@ -122,9 +129,32 @@ async function colourShares(page, png) {
   // The autopilot plays level 1 to a win.
   page = await context.newPage();
   watch(page);
+  const seen = lines.length;
   await page.goto(base + "?autoplay");
-  const won = await waitFor(page, "the autopilot's win of level 1", () => {
-    return window.__halvickWon || null;
-  }, 1);
-  console.log(won);
+  const until = Date.now() + 120 * 1000;
+  while (!lines.slice(seen).some((l) => /^level 1: won/.test(l))) {
+    if (lines.slice(seen).some((l) => /^level 1: lost/.test(l))) fail("the autopilot lost level 1");
+    if (Date.now() > until) fail("timed out waiting for the autopilot's win of level 1");
+    await page.waitForTimeout(250);
+  }
+  await page.waitForTimeout(1500);  // the save and its copy to IndexedDB
+  await page.screenshot({ path: path.join(out, "won.png") });
+  const wonCoins = await page.evaluate(() => Module._halvick_coins());
+  if (!(wonCoins > startCoins)) fail("winning level 1 added no coins: " + startCoins + " then " + wonCoins);
+  await page.close();
+
+  // A reload (a new tab on the same profile) finds the coins in storage.
+  page = await context.newPage();
+  watch(page);
+  await page.goto(base);
+  await waitFor(page, "the main menu after the reload", () => typeof Module !== "undefined" &&
+                Module.calledRun && Module._halvick_main_menu_shown && Module._halvick_main_menu_shown() === 1, 60);
+  const keptCoins = await page.evaluate(() => Module._halvick_coins());
+  if (keptCoins < wonCoins) fail("the coins were lost on reload: " + wonCoins + " then " + keptCoins);
+  await page.screenshot({ path: path.join(out, "reloaded.png") });
+  await browser.close();
+  server.close();
+  if (problems.length) fail("console errors:\n  " + problems.join("\n  "));
+  console.log("ok: menu " + JSON.stringify(shares) + ", coins " + startCoins + " -> " + wonCoins + " -> " + keptCoins +
+              ", " + fps.toFixed(1) + " frames/s at 540x960; pictures in " + out);
 })().catch((e) => fail(e.stack || String(e)));
