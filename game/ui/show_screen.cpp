@@ -76,8 +76,8 @@ void OpenRemoveAds() { RemoveAds::ShowPurchasePopup(); }
 constexpr std::array kScreens = {
     ShowScreen{"menu", "the main menu as start-up leaves it", &OpenMenu},
     ShowScreen{"shop", "the shop, on its cube skins tab", &OpenShop},
-    ShowScreen{"shop-characters", "the shop, on its characters tab", &OpenShopCharacters},
-    ShowScreen{"shop-unlock", "the shop with its unlock button pressed (a roulette, given 5000 coins)", &OpenShopUnlock},
+    ShowScreen{"shop-chars", "the shop, on its characters tab", &OpenShopCharacters},
+    ShowScreen{"shop-unlock", "the shop with its unlock button pressed", &OpenShopUnlock},
     ShowScreen{"settings", "the settings dialog", &OpenSettings},
     ShowScreen{"gift", "the gift box panel, as after a won level 6", &OpenGift},
     ShowScreen{"rate", "the star rating (unless this player rated already)", &OpenRate},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/resource/instantiate.h"
 #include "engine/resource/template.h"
@@ -87,6 +90,69 @@ TEST_F(MalformedContent, TemplatesNameTheFileAndPlaceAndLeaveNothingBehind) {
     EXPECT_EQ(engine::LiveObjectCount(), objectsBefore);
     EXPECT_TRUE(awakes.calls.empty()) << awakes.Joined();
   }
+}
+
+// Objects `depth` deep in one file: a root with one child, and so on.
+std::string NestedObjects(size_t depth) {
+  std::string text;
+  for (size_t i = 1; i < depth; ++i) text += R"({"name": "N", "children": [)";
+  text += R"({"name": "Leaf"})";
+  for (size_t i = 1; i < depth; ++i) text += "]}";
+  return text;
+}
+
+// Limits: nesting in one file (text and objects), templates inside
+// templates, and the fan-out of instances; each refused with one error naming
+// the file and the place, before anything is built.
+TEST_F(MalformedContent, NestingAndFanOutBeyondTheLimitsAreRefused) {
+  struct Case {
+    const char* name;
+    std::function<void()> write;  // writes "Top" (and what it names)
+    const char* expect;
+  };
+  const Case cases[] = {
+      {"objects 30,000 deep in one file", [&] { Write("Top", NestedObjects(30000)); },
+       "Top.json at line 1, column 3457: not valid JSON: arrays and objects nested more than 256 deep"},
+      {"objects 65 deep in one file", [&] { Write("Top", NestedObjects(65)); },
+       "Top.json at /children/0/children/0/children/0"},
+      {"templates inside templates 70 deep",
+       [&] {
+         for (int i = 0; i < 70; ++i) {
+           Write("Chain/T" + std::to_string(i), R"({"children": [{"template": "Chain/T)" + std::to_string(i + 1) + R"("}]})");
+         }
+         Write("Chain/T70", R"({"name": "End"})");
+         Write("Top", R"({"children": [{"template": "Chain/T0"}]})");
+       },
+       "templates nested inside each other more than 64 deep"},
+      {"a fan-out of 2^30 objects",
+       [&] {
+         for (int i = 0; i < 30; ++i) {
+           const std::string next = "Fan/F" + std::to_string(i + 1);
+           Write("Fan/F" + std::to_string(i),
+                 R"({"children": [{"template": ")" + next + R"("}, {"template": ")" + next + R"("}]})");
+         }
+         Write("Fan/F30", R"({"name": "Leaf"})");
+         Write("Top", R"({"children": [{"template": "Fan/F0"}]})");
+       },
+       "makes more than 5000 objects (template instances included)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Resources::SetContentDirectory(Resources::contentDirectory());  // forgets earlier loads
+    c.write();
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadTemplate("Top"), nullptr);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, c.expect), 1) << log.Messages()[0].text;
+    EXPECT_TRUE(awakes.calls.empty()) << awakes.Joined();
+  }
+  // At the limit itself everything is built.
+  Resources::SetContentDirectory(Resources::contentDirectory());
+  Write("Top", NestedObjects(64));
+  auto top = Resources::LoadTemplate("Top");
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->objectCount(), 64u);
+  EXPECT_NE(engine::Instantiate(top.get()), nullptr);
 }
 
 TEST_F(MalformedContent, AMalformedTemplateIsReportedOnce) {

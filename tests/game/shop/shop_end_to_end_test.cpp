@@ -9,6 +9,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/save_file_store.h"
@@ -52,6 +53,14 @@ TEST_F(ShopEndToEndTest, ACubeBoughtWithTheFingerIsWornOnTheRoadAndKeptAcrossARe
   ASSERT_NE(shop, nullptr);
   ASSERT_TRUE(shop->IsOpened());
   EXPECT_EQ(shop->coinText->text(), "5000 coins");
+
+  // A tap on the stage is the shop's: the level under it does not start.
+  const glm::vec3 preview = engine::Camera::main()->WorldToScreenPoint(CharacterSpawner::Instance()->cubePoint->position());
+  input_.Press(0, glm::vec2(preview));
+  Step();
+  input_.Release(0, glm::vec2(preview));
+  Step();
+  EXPECT_EQ(GameController::Instance()->state, GameState::None);
 
   Tap(shop->unlockButton);
   ASSERT_TRUE(shop->IsUnlocking());
