@@ -88,12 +88,13 @@ bool WriteFileDurably(const std::filesystem::path& file, std::string_view bytes,
   // One copy at a time; a write during a copy asks for one more after it.
   EM_ASM({
     if (typeof FS === "undefined" || !FS.syncfs) return;
-    var s = Module.halvickStorage || (Module.halvickStorage = {busy : false, again : false});
+    var s = Module.halvickStorage || (Module.halvickStorage = {busy : false, again : false, copies : 0});
     function copy() {
       s.busy = true;
       FS.syncfs(false, function(err) {
         if (err) console.warn("halvick: storage sync failed: " + err);
         s.busy = false;
+        s.copies++;
         if (s.again) {
           s.again = false;
           copy();

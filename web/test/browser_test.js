@@ -36,10 +36,10 @@ function serve() {
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
-async function waitFor(page, what, test, seconds) {
+async function waitFor(page, what, test, seconds, arg) {
   const until = Date.now() + seconds * 1000;
   for (;;) {
-    const value = await page.evaluate(test);
+    const value = await page.evaluate(test, arg);
     if (value) return value;
     if (Date.now() > until) fail("timed out waiting for " + what);
     await page.waitForTimeout(250);
@@ -137,8 +137,20 @@ async function colourShares(page, png) {
     if (Date.now() > until) fail("timed out waiting for the autopilot's win of level 1");
     await page.waitForTimeout(250);
   }
-  await page.waitForTimeout(1500);  // the save and its copy to IndexedDB
   await page.screenshot({ path: path.join(out, "won.png") });
+  // The player leaves as on a phone: the page is hidden (here by script, as
+  // headless pages stay visible), the game pauses and saves, and the save is
+  // copied to IndexedDB; then the tab goes away.
+  const copiesBefore = await page.evaluate(() => (Module.halvickStorage ? Module.halvickStorage.copies : 0));
+  await page.evaluate(() => {
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    Object.defineProperty(document, "hidden", { value: true, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await waitFor(page, "the save to reach IndexedDB", (before) => {
+    const s = Module.halvickStorage;
+    return Module.FS.analyzePath("/save/data.dat").exists && s && s.copies > before && !s.busy && !s.again;
+  }, 30, copiesBefore);
   const wonCoins = await page.evaluate(() => Module._halvick_coins());
   if (!(wonCoins > startCoins)) fail("winning level 1 added no coins: " + startCoins + " then " + wonCoins);
   await page.close();
