@@ -27,8 +27,9 @@ class CameraController : public engine::Component {
   engine::Ref<engine::Transform> rider;
   float riderHeight = 2.0f;
   // The highest the rider's head shows, as a share of the picture's height
-  // from its bottom edge (the HUD sits above).
-  float headroom = 0.8f;
+  // from its bottom edge: under the HUD's top bar on phones as tall as 9 : 21,
+  // whose letterbox bars push the bar down.
+  float headroom = 0.76f;
   // How quickly the camera follows a change of the column (per second).
   float framingRate = 3.0f;
 

@@ -162,6 +162,9 @@ TEST(UiBatch, SteadyHudAllocatesNothing) {
   auto frame = [&] {
     b.Clear(540, 960);
     for (int i = 0; i < 40; ++i) b.AddImage({{{0, 0}, {10, 10}}, glm::vec4(1), i % 2 ? t : nullptr});
+    UiImageQuad spinning{{{0, 0}, {10, 10}}, glm::vec4(1), t};  // a coin icon half turned
+    spinning.axisX = {0.5f, 0.0f};
+    b.AddImage(spinning);
     b.AddText("1280 coins", {{0, 0}, {200, 40}}, 30.0f, glm::vec4(1));
   };
   frame();

@@ -4,6 +4,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/ui_fixture.h"
 
@@ -160,11 +161,14 @@ TEST_F(CanvasLayout, UnchangedAndRecolouredFramesAllocateNothing) {
     Box("label", {0, 0}, {10, 10}, rt)->gameObject()->AddComponent<engine::Text>()->SetText("a label");
   }
   Step(3);
+  engine::UiSystem::Current().DrawList();
   testing_support::AllocationWatch probe;
   Step(10);
   images[7]->SetColor(engine::Color::Gray());
   images[8]->transform()->SetLocalScale({1.1f, 1.1f, 1});
+  images[9]->transform()->SetLocalEulerAngles({0, 40, 10});  // a spinning icon
   Step();
+  EXPECT_EQ(engine::UiSystem::Current().DrawList().size(), 100u);
   EXPECT_EQ(probe.Count(), 0u);
 }
 
