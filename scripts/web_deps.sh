@@ -24,7 +24,7 @@ halvick_web_deps() {
   # the newest one the archive serves.
   fetch() {
     local package="$1" binary="$2" installed versions v
-    compgen -G "$src/$package-*/" >/dev/null && return 0
+    compgen -G "$src/$package-[0-9]*/" >/dev/null && return 0
     installed=$(dpkg-query -W -f='${Source:Version}' "$binary" 2>/dev/null || true)
     versions=$(apt-cache "${aptopts[@]}" showsrc "$package" | sed -n 's/^Version: //p' | sort -r -V)
     for v in $installed $versions; do
