@@ -18,6 +18,10 @@ class AudioDevice;
 
 class AudioSystem : public EngineSystem {
  public:
+  AudioSystem() {
+    voices_.reserve(64);
+    history_.reserve(1024);  // its bound
+  }
   struct Voice {
     uint32_t id = 0;
     ObjectId source;  // the AudioSource that plays it

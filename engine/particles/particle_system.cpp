@@ -1,6 +1,7 @@
 #include "engine/particles/particle_system.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -18,7 +19,9 @@ float ParticleSystem::Next01() {
 
 void ParticleSystem::Awake() {
   seed_ ^= Id().index * 2654435761u;
-  particles_.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
+  // Rounded up to a power of two: a few sizes of storage, shared through the
+  // block pool by systems of different sizes.
+  particles_.reserve(std::bit_ceil(static_cast<size_t>(std::max(maxParticles, 16))));
   if (playOnAwake) Play();
 }
 

@@ -44,7 +44,7 @@ class ParticleSystem : public Component {
   bool isPlaying() const { return playing_ || !particles_.empty(); }
   bool isEmitting() const { return playing_; }
 
-  const std::vector<Particle>& particles() const { return particles_; }
+  const std::vector<Particle, PoolAllocator<Particle>>& particles() const { return particles_; }
   // A particle's size and colour at its age, as the renderer draws it.
   float SizeOf(const Particle& p) const;
   Color ColorOf(const Particle& p) const;
@@ -58,7 +58,7 @@ class ParticleSystem : public Component {
   void Emit(int count);
   float Next01();  // the effect's own random stream: visuals never disturb the game's
 
-  std::vector<Particle> particles_;
+  std::vector<Particle, PoolAllocator<Particle>> particles_;  // storage from free lists: bursts come and go
   RegistrySlot registrySlot_;  // kept by RenderRegistry
   friend class RenderRegistry;
   bool playing_ = false;

@@ -19,7 +19,7 @@ int32_t CellCoordinate(float v) {
 }  // namespace
 
 Broadphase::Broadphase(float cellSize)
-    : cellSize_(cellSize > 0.0f ? cellSize : 4.0f), inverseCell_(1.0f / cellSize_) {}
+    : cellSize_(cellSize > 0.0f ? cellSize : 4.0f), inverseCell_(1.0f / cellSize_), buckets_(kBuckets, -1) {}
 
 // [SECTION] Proxies
 
@@ -82,7 +82,9 @@ void Broadphase::Clear() {
   freeIds_.clear();
   dynamics_.clear();
   oversized_.clear();
-  cells_.clear();
+  entries_.clear();
+  freeEntry_ = -1;
+  std::fill(buckets_.begin(), buckets_.end(), -1);
   liveCount_ = 0;
 }
 
@@ -93,8 +95,8 @@ Broadphase::CellRange Broadphase::CellsOf(const Aabb& box) const {
           CellCoordinate(box.max.x * inverseCell_), CellCoordinate(box.max.z * inverseCell_)};
 }
 
-uint64_t Broadphase::CellKey(int32_t x, int32_t z) {
-  return (uint64_t(uint32_t(x)) << 32) | uint64_t(uint32_t(z));
+uint32_t Broadphase::BucketOf(int32_t x, int32_t z) {
+  return (uint32_t(x) * 73856093u ^ uint32_t(z) * 19349663u) & (kBuckets - 1);
 }
 
 void Broadphase::Bucket(ProxyId id) {
@@ -110,10 +112,23 @@ void Broadphase::Bucket(ProxyId id) {
   p.cells = cells;
   for (int32_t x = cells.x0; x <= cells.x1; ++x) {
     for (int32_t z = cells.z0; z <= cells.z1; ++z) {
-      std::vector<ProxyId>& cell = cells_[CellKey(x, z)];
-      const int32_t ordinal = cells.Ordinal(x, z);
-      if (ordinal < kInlineCells) p.cellIndex[size_t(ordinal)] = int32_t(cell.size());
-      cell.push_back(id);
+      int32_t e = freeEntry_;
+      if (e >= 0) {
+        freeEntry_ = entries_[size_t(e)].ownerNext;
+      } else {
+        e = int32_t(entries_.size());
+        entries_.emplace_back();
+      }
+      Entry& entry = entries_[size_t(e)];
+      const uint32_t bucket = BucketOf(x, z);
+      entry.proxy = id;
+      entry.bucket = bucket;
+      entry.prev = -1;
+      entry.next = buckets_[bucket];
+      if (entry.next >= 0) entries_[size_t(entry.next)].prev = e;
+      buckets_[bucket] = e;
+      entry.ownerNext = p.firstEntry;
+      p.firstEntry = e;
     }
   }
 }
@@ -125,28 +140,21 @@ void Broadphase::Unbucket(ProxyId id) {
     p.oversized = false;
     return;
   }
-  for (int32_t x = p.cells.x0; x <= p.cells.x1; ++x) {
-    for (int32_t z = p.cells.z0; z <= p.cells.z1; ++z) {
-      std::vector<ProxyId>& cell = cells_[CellKey(x, z)];
-      const int32_t ordinal = p.cells.Ordinal(x, z);
-      size_t at;
-      if (ordinal < kInlineCells) {
-        at = size_t(p.cellIndex[size_t(ordinal)]);
-      } else {
-        at = size_t(std::find(cell.begin(), cell.end(), id) - cell.begin());
-      }
-      assert(at < cell.size() && cell[at] == id);
-      // Swap-and-pop; the proxy moved into the hole learns its new place.
-      const ProxyId last = cell.back();
-      cell[at] = last;
-      cell.pop_back();
-      if (last != id) {
-        Proxy& moved = proxies_[last];
-        const int32_t movedOrdinal = moved.cells.Ordinal(x, z);
-        if (movedOrdinal < kInlineCells) moved.cellIndex[size_t(movedOrdinal)] = int32_t(at);
-      }
+  for (int32_t e = p.firstEntry; e >= 0;) {
+    Entry& entry = entries_[size_t(e)];
+    const int32_t ownerNext = entry.ownerNext;
+    if (entry.prev >= 0) {
+      entries_[size_t(entry.prev)].next = entry.next;
+    } else {
+      buckets_[entry.bucket] = entry.next;
     }
+    if (entry.next >= 0) entries_[size_t(entry.next)].prev = entry.prev;
+    entry.proxy = kNullProxy;
+    entry.ownerNext = freeEntry_;
+    freeEntry_ = e;
+    e = ownerNext;
   }
+  p.firstEntry = -1;
   p.cells = CellRange{};
 }
 
@@ -185,9 +193,9 @@ void Broadphase::VisitOverlaps(const Aabb& box, Visit&& visit) {
   }
   for (int32_t x = range.x0; x <= range.x1; ++x) {
     for (int32_t z = range.z0; z <= range.z1; ++z) {
-      auto found = cells_.find(CellKey(x, z));
-      if (found == cells_.end()) continue;
-      for (ProxyId id : found->second) {
+      // A bucket holds every cell that hashes to it: the boxes tell them apart.
+      for (int32_t e = buckets_[BucketOf(x, z)]; e >= 0; e = entries_[size_t(e)].next) {
+        const ProxyId id = entries_[size_t(e)].proxy;
         Proxy& p = proxies_[id];
         if (p.stamp == stamp_) continue;  // already met in another cell
         p.stamp = stamp_;

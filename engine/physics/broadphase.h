@@ -9,15 +9,18 @@
 // nothing to search. Changing the kind is cheap (no re-bucketing), so a caller
 // may mark a proxy dynamic for just the steps in which it moves.
 //
+// The cells hash into a fixed table of buckets; a proxy's place in each of its
+// cells is an entry of one shared pool, linked into the cell's bucket and into
+// the proxy's own chain, so leaving any cell costs O(1) however crowded it is.
 // No heap allocation in steady state: FindPairs() reuses the caller's vector,
-// and cells, once made, are kept (empty) until Clear().
+// and freed entries are reused (the pool only grows past its largest size so
+// far, and keeps its capacity through Clear()).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/aabb.h"
@@ -52,6 +55,8 @@ class Broadphase {
   void SetKind(ProxyId id, ProxyKind kind);
   // Removes every proxy; ids start again from 0.
   void Clear();
+  // Room for `count` proxies, made now rather than in the step that inserts them.
+  void Reserve(size_t count) { proxies_.reserve(count); }
 
   // Every overlapping pair with at least one dynamic side, sorted, each once.
   // `out` is cleared first; its capacity is reused.
@@ -75,7 +80,6 @@ class Broadphase {
     // The cell's number within the range, row by row.
     int32_t Ordinal(int32_t x, int32_t z) const { return (x - x0) * (z1 - z0 + 1) + (z - z0); }
   };
-  static constexpr int kInlineCells = 4;
   struct Proxy {
     Aabb box;
     CellRange cells;             // empty when oversized
@@ -83,16 +87,24 @@ class Broadphase {
     uint32_t stamp = 0;          // last query that met it, to report it once
     int32_t dynamicIndex = -1;   // place in dynamics_
     int32_t oversizedIndex = -1; // place in oversized_
-    // Place in each of its first kInlineCells cells (row by row over `cells`),
-    // so leaving a crowded cell costs O(1); further cells are searched.
-    std::array<int32_t, kInlineCells> cellIndex{};
+    int32_t firstEntry = -1;     // its chain of cell entries
     ProxyKind kind = ProxyKind::Static;
     bool live = false;
     bool oversized = false;
   };
+  // A proxy in one cell: linked both ways in the cell's bucket, and to the
+  // proxy's next entry.
+  struct Entry {
+    ProxyId proxy = kNullProxy;
+    int32_t prev = -1;
+    int32_t next = -1;
+    int32_t ownerNext = -1;
+    uint32_t bucket = 0;
+  };
+  static constexpr uint32_t kBuckets = 4096;  // a power of two
 
   CellRange CellsOf(const Aabb& box) const;
-  static uint64_t CellKey(int32_t x, int32_t z);
+  static uint32_t BucketOf(int32_t x, int32_t z);
   void Bucket(ProxyId id);    // into the grid or the oversized list
   void Unbucket(ProxyId id);  // undoes Bucket
   static void AddToList(std::vector<ProxyId>& list, int32_t& index, ProxyId id);
@@ -107,7 +119,9 @@ class Broadphase {
   std::vector<ProxyId> freeIds_;
   std::vector<ProxyId> dynamics_;
   std::vector<ProxyId> oversized_;
-  std::unordered_map<uint64_t, std::vector<ProxyId>> cells_;
+  std::vector<Entry> entries_;
+  int32_t freeEntry_ = -1;              // free entries, linked through ownerNext
+  std::vector<int32_t> buckets_;        // first entry of each bucket, -1 empty
   size_t liveCount_ = 0;
   uint32_t stamp_ = 0;
 };

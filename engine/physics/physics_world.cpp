@@ -67,6 +67,11 @@ void PhysicsWorld::Enable(Collider& c) {
     } else {
       slot = uint32_t(slots_.size());
       slots_.emplace_back();
+      // A slot is in at most one free list: room for all of them now, none to make in play.
+      freeSlots_.reserve(slots_.capacity());
+      freedWhileReporting_.reserve(slots_.capacity());
+      broadphase_.Reserve(slots_.capacity());
+      pairs_.ReserveIds(slots_.capacity());
     }
     slots_[slot] = Slot{&c, c.Id()};
     c.world_ = this;

@@ -44,6 +44,8 @@ class TriggerPairs {
   // Appends the pairs that hold `id`.
   void PairsOf(uint32_t id, std::vector<PairKey>& out) const;
   void Clear();
+  // Room for ids below `ids`, made now rather than when a pair first names them.
+  void ReserveIds(size_t ids) { heads_.reserve(ids); }
 
   const std::vector<PairKey>& Entered() const { return entered_; }
   const std::vector<PairKey>& Left() const { return left_; }

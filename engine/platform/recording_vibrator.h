@@ -10,7 +10,7 @@ namespace engine {
 
 class RecordingVibrator final : public Vibrator {
  public:
-  explicit RecordingVibrator(bool canVibrate = true) : canVibrate_(canVibrate) {}
+  explicit RecordingVibrator(bool canVibrate = true) : canVibrate_(canVibrate) { calls_.reserve(256); }
 
   bool CanVibrate() const override { return canVibrate_; }
   void Vibrate(int milliseconds) override { calls_.push_back(milliseconds); }

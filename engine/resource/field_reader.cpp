@@ -17,6 +17,7 @@ void FieldReader::Reset(const std::string& file, const std::string& place, const
   object_ = nullptr;
   firstFound_ = 0;
   found_.clear();
+  error_.reset();
 }
 
 const nlohmann::json* FieldReader::Find(std::string_view key) {

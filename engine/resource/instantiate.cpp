@@ -1,6 +1,8 @@
 #include "engine/resource/instantiate.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/resource/template.h"
@@ -20,6 +22,35 @@ struct WorldPlacement {
   glm::quat rotation;
 };
 
+// What one instantiation works in: a staging scene and a builder. Kept for
+// the next one, so that their lists keep the capacity they reached; one more
+// for each instantiation made while another is under way.
+struct Workspace {
+  explicit Workspace(Lifecycle& life) : builder(life) {}
+  Scene staging{"Instantiate"};
+  detail::TreeBuilder builder;
+};
+
+std::vector<std::unique_ptr<Workspace>>& Workspaces() {
+  static std::vector<std::unique_ptr<Workspace>> spaces;
+  return spaces;
+}
+size_t gWorkspacesInUse = 0;
+
+Workspace& TakeWorkspace(Lifecycle& life) {
+  auto& spaces = Workspaces();
+  if (gWorkspacesInUse == spaces.size()) spaces.push_back(nullptr);
+  auto& space = spaces[gWorkspacesInUse++];
+  // Made again for the engine of another run (tests run several in turn).
+  if (space == nullptr || &space->builder.lifecycle() != &life) space = std::make_unique<Workspace>(life);
+  return *space;
+}
+
+void GiveBack(Workspace& space) {
+  --gWorkspacesInUse;
+  (void)space;
+}
+
 GameObject* Make(const Template* original, Transform* parent, bool worldPositionStays,
                  const WorldPlacement* placement) {
   if (original == nullptr) {
@@ -27,15 +58,19 @@ GameObject* Make(const Template* original, Transform* parent, bool worldPosition
     return nullptr;
   }
   Lifecycle& life = Lifecycle::Current();
+  Workspace& space = TakeWorkspace(life);
   // Built apart, so that a failed build leaves no trace in any scene.
-  Scene staging("Instantiate");
-  detail::TreeBuilder builder(life);
+  Scene& staging = space.staging;
+  detail::TreeBuilder& builder = space.builder;
   const detail::ObjectTree& tree = original->tree();
   GameObject* root = builder.BuildRoot(tree, tree.roots.front(), staging, false, true);
   std::string error;
-  if (!builder.ReadFields(error)) {
+  const bool read = builder.ReadFields(error);
+  builder.Clear();
+  if (!read) {
     Log::Error("Instantiate: " + error);
     life.DestroySceneObjects(staging);
+    GiveBack(space);
     return nullptr;
   }
   if (parent != nullptr) {
@@ -43,6 +78,7 @@ GameObject* Make(const Template* original, Transform* parent, bool worldPosition
   } else {
     life.MoveToScene(root, SceneManager::Current().activeScene());
   }
+  GiveBack(space);
   if (placement != nullptr) root->transform()->SetPositionAndRotation(placement->position, placement->rotation);
   life.SetDormant(root, false);
   return root;

@@ -70,16 +70,15 @@ GameObject* TreeBuilder::BuildRoot(const ObjectTree& tree, const ObjectDescripti
                                    bool dormant) {
   scene_ = &scene;
   made_.reserve(made_.size() + tree.objectCount);
-  return Build(tree.file, d, nullptr, &scene, nullptr, !sceneScope, nullptr, dormant);
+  return Build(tree.file, d, nullptr, &scene, nullptr, !sceneScope, kNoVia, dormant);
 }
 
 GameObject* TreeBuilder::Build(const std::string& file, const ObjectDescription& d, GameObject* parent, Scene* scene,
-                               GameObject* scopeRoot, bool newScope, const std::string* via, bool dormant) {
+                               GameObject* scopeRoot, bool newScope, int via, bool dormant) {
   if (!d.instanceOf) return BuildPlain(file, d, parent, scene, scopeRoot, newScope, via, dormant);
   const ObjectTree& inner = d.instanceOf->tree();
-  const std::string* innerVia =
-      &vias_.emplace_back(" (in the instance of " + inner.file + " made at " + file + " " + d.place + ")" +
-                          (via != nullptr ? *via : std::string()));
+  const int innerVia = static_cast<int>(vias_.size());
+  vias_.push_back(Via{&inner.file, &file, &d.place, via});
   GameObject* o = Build(inner.file, inner.roots.front(), parent, scene, nullptr, true, innerVia, dormant);
   if (d.nameOverride) o->SetName(*d.nameOverride);
   Transform* t = o->transform();
@@ -91,7 +90,7 @@ GameObject* TreeBuilder::Build(const std::string& file, const ObjectDescription&
 }
 
 GameObject* TreeBuilder::BuildPlain(const std::string& file, const ObjectDescription& d, GameObject* parent,
-                                    Scene* scene, GameObject* scopeRoot, bool newScope, const std::string* via,
+                                    Scene* scene, GameObject* scopeRoot, bool newScope, int via,
                                     bool dormant) {
   GameObject* o = lifecycle_.CreateObject(d.name, parent, parent != nullptr ? nullptr : scene);
   if (dormant && parent == nullptr) lifecycle_.SetDormant(o, true);
@@ -112,8 +111,23 @@ GameObject* TreeBuilder::BuildPlain(const std::string& file, const ObjectDescrip
   return o;
 }
 
+void TreeBuilder::Clear() {
+  scene_ = nullptr;
+  made_.clear();
+  vias_.clear();
+}
+
+std::string TreeBuilder::ViaText(int via) const {
+  std::string out;
+  for (; via != kNoVia; via = vias_[static_cast<size_t>(via)].outer) {
+    const Via& v = vias_[static_cast<size_t>(via)];
+    out += " (in the instance of " + *v.innerFile + " made at " + *v.file + " " + *v.place + ")";
+  }
+  return out;
+}
+
 bool TreeBuilder::ReadFields(std::string& error) {
-  FieldReader reader("");
+  FieldReader& reader = reader_;
   TreeScope scope;
   scope.scene = scene_;
   for (const Made& m : made_) {
@@ -127,7 +141,7 @@ bool TreeBuilder::ReadFields(std::string& error) {
       if (type->read) type->read(r, *m.component);
     });
     if (reader.failed()) {
-      error = reader.error()->ToString() + (m.via != nullptr ? *m.via : std::string());
+      error = reader.error()->ToString() + ViaText(m.via);
       return false;
     }
   }

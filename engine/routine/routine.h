@@ -17,6 +17,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/block_pool.h"
+
 namespace engine {
 
 // Waits a routine can make. Seconds are scaled game time unless "Realtime".
@@ -39,6 +41,10 @@ class Routine {
     WaitKind waitKind = WaitKind::None;
     double waitValue = 0.0;
     std::function<bool()> condition;
+
+    // Routines start and end all through play: their frames come back from free lists.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Free(p, size); }
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -69,11 +69,11 @@ class GameObject final : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
   template <class T>
   T* GetComponentInParent() const;
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const OwnedList<Component>& components() const { return components_; }
 
   // Hierarchy (Transform offers the same with transforms).
   GameObject* parent() const { return parent_; }
-  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  const OwnedList<GameObject>& children() const { return children_; }
 
  private:
   friend class Transform;
@@ -92,8 +92,8 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;  // components_[0]
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;          // set on roots; children ask their root
-  std::vector<std::unique_ptr<Component>> components_;
-  std::vector<std::unique_ptr<GameObject>> children_;
+  OwnedList<Component> components_;
+  OwnedList<GameObject> children_;
 };
 
 }  // namespace engine

@@ -16,7 +16,12 @@ namespace engine {
 Lifecycle* Lifecycle::current_ = nullptr;
 
 Lifecycle::Lifecycle(RoutineRunner& routines, DelayedCalls& delayedCalls)
-    : routines_(routines), delayedCalls_(delayedCalls) {}
+    : routines_(routines), delayedCalls_(delayedCalls) {
+  // Room for the destroys of a busy frame, so that play never grows these lists.
+  tornDown_.reserve(512);
+  siblingLists_.reserve(512);
+  freeing_.reserve(512);
+}
 
 Lifecycle::~Lifecycle() {
   if (current_ == this) current_ = nullptr;
@@ -84,7 +89,7 @@ void Lifecycle::Reparent(GameObject* object, GameObject* parent, bool worldPosit
 
   Scene* scene = object->scene();
   std::unique_ptr<GameObject> owned;
-  auto take = [&](std::vector<std::unique_ptr<GameObject>>& from) {
+  auto take = [&](OwnedList<GameObject>& from) {
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == object; });
     assert(it != from.end());
     owned = std::move(*it);
@@ -423,7 +428,7 @@ namespace {
 
 // Ids of a scene's components that pass `keep`, so callbacks may change the tree.
 template <class Keep>
-std::vector<ObjectId> CollectComponents(const std::vector<std::unique_ptr<GameObject>>& roots, Keep keep) {
+std::vector<ObjectId> CollectComponents(const OwnedList<GameObject>& roots, Keep keep) {
   std::vector<ObjectId> ids;
   std::vector<const GameObject*> stack;
   for (const auto& root : roots) stack.push_back(root.get());

@@ -94,8 +94,8 @@ class Lifecycle {
   CallbackList guis_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<ObjectId> tornDown_;  // objects of this flush, torn down, still in the tree
-  std::vector<std::vector<std::unique_ptr<GameObject>>*> siblingLists_;  // lists they leave
-  std::vector<std::unique_ptr<GameObject>> freeing_;
+  std::vector<OwnedList<GameObject>*> siblingLists_;  // lists they leave
+  OwnedList<GameObject> freeing_;
   // Ids of the children being walked, as a stack shared by nested walks (kept
   // for its capacity, so walks allocate nothing once warm).
   std::vector<ObjectId> walkIds_;

@@ -9,7 +9,11 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
+#include <vector>
+
+#include "engine/core/block_pool.h"
 
 namespace engine {
 
@@ -25,6 +29,11 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object();
 
+  // Scene objects and components are made and freed all through play: their
+  // storage comes back from free lists (engine/core/block_pool.h).
+  static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Free(p, size); }
+
   ObjectId Id() const { return id_; }
   // Destroy was asked for; the object is still alive until the frame ends.
   bool IsDestroyRequested() const { return destroyRequested_; }
@@ -37,6 +46,11 @@ class Object {
   ObjectId id_;
   bool destroyRequested_ = false;
 };
+
+// A list of owned objects (children, roots, components) whose storage comes
+// back from the block pool.
+template <class T>
+using OwnedList = std::vector<std::unique_ptr<T>, PoolAllocator<std::unique_ptr<T>>>;
 
 // The live object of an id, or nullptr once it has been freed.
 Object* FindLiveObject(ObjectId id);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/object.h"
+
 namespace engine {
 
 class GameObject;
@@ -21,7 +23,7 @@ class Scene {
   const std::string& name() const { return name_; }
   // False while an asynchronous load holds the scene back.
   bool isLoaded() const { return loaded_; }
-  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  const OwnedList<GameObject>& roots() const { return roots_; }
   int rootCount() const { return static_cast<int>(roots_.size()); }
 
  private:
@@ -29,7 +31,7 @@ class Scene {
   friend class SceneManager;
   std::string name_;
   bool loaded_ = true;
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  OwnedList<GameObject> roots_;
 };
 
 }  // namespace engine

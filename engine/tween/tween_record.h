@@ -22,6 +22,10 @@ struct TweenSystem::Step {
 };
 
 struct TweenSystem::Record {
+  // Tweens are made all through play: records come back from free lists.
+  static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Free(p, size); }
+
   // Not ended; Kill(true) asked while busy counts as ended for handles.
   bool Alive() const { return inUse && !ended && !completeAsked; }
 
@@ -60,7 +64,7 @@ struct TweenSystem::Record {
 
   // Sequence: steps sorted by start time, equal starts in the order added;
   // groupStart is where Join puts the next step.
-  std::vector<Step> steps;
+  std::vector<Step, PoolAllocator<Step>> steps;  // storage from free lists: sequences come and go
   double groupStart = 0.0;
 };
 

@@ -31,6 +31,7 @@ Tween NoTarget(const char* maker) {
 TweenSystem::TweenSystem() : epoch_(nextEpoch_++) {
   assert(live_ == nullptr && "one tween system at a time; reach it with TweenSystem::Of(engine)");
   live_ = this;
+  records_.reserve(512);  // the tweens of a busy scene, so that play seldom grows the table
   records_.push_back(std::make_unique<Record>());  // slot 0 names nothing
 }
 
@@ -124,7 +125,7 @@ uint32_t TweenSystem::Allocate(bool sequence) {
     records_.push_back(std::make_unique<Record>());
   }
   Record& r = *records_[index];
-  std::vector<Step> steps = std::move(r.steps);  // keeps the slot's step capacity
+  auto steps = std::move(r.steps);  // keeps the slot's step capacity
   steps.clear();
   const uint32_t generation = r.generation + 1;
   r = Record{};

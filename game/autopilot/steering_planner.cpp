@@ -49,9 +49,19 @@ float SteeringPlanner::LateralAt(const PlayerState& player, float first, float s
 
 PlanOutcome SteeringPlanner::Evaluate(const PlayerState& player, float first, float second, float splitAlong) const {
   PlanOutcome out;
-  int cubes = player.cubes;
+  out.cubes = player.cubes;
+  Play(player, first, second, splitAlong, 0, out);
+  Score(player, first, second, out);
+  return out;
+}
+
+void SteeringPlanner::Play(const PlayerState& player, float first, float second, float splitAlong, size_t begin,
+                           PlanOutcome& out, size_t end) const {
+  int cubes = out.cubes;
   const float hw = settings_.halfWidth;
-  for (const RoadFeature* f : ahead_) {
+  end = std::min(end, ahead_.size());
+  for (size_t i = begin; i < end && !out.crashes; ++i) {
+    const RoadFeature* f = ahead_[i];
     // The offsets at the two ends of the footprint; touching at either counts.
     float xIn = LateralAt(player, first, second, splitAlong, std::max(f->alongMin, player.along));
     float xOut = LateralAt(player, first, second, splitAlong, std::max(f->alongMax, player.along));
@@ -127,14 +137,16 @@ PlanOutcome SteeringPlanner::Evaluate(const PlayerState& player, float first, fl
     }
   }
   out.cubes = cubes;
+}
+
+void SteeringPlanner::Score(const PlayerState& player, float first, float second, PlanOutcome& out) const {
   if (out.crashes) {
     out.score = -1e9 + static_cast<double>(out.crashAlong) * 1000.0;  // a later crash leaves room to recover
   } else {
-    out.score = cubes * 1000.0 + out.coins * 10.0;
+    out.score = out.cubes * 1000.0 + out.coins * 10.0;
   }
   // Steering costs a little, and steering late costs more: moving early leaves room for error.
   out.score -= std::fabs(first - player.lateral) * 0.5 + std::fabs(second - first) * 1.0;
-  return out;
 }
 
 float SteeringPlanner::Choose(const PlayerState& player, const std::vector<RoadFeature>& features) {
@@ -151,10 +163,24 @@ float SteeringPlanner::Choose(const PlayerState& player, const std::vector<RoadF
                           player.along + settings_.horizon * 0.75f};
   float best = player.lateral;
   last_ = Evaluate(player, player.lateral, player.lateral, end);
+  // The features met before a split play out alike whatever the second offset:
+  // each (first, split) plays them once, and each second goes on from there.
+  size_t beforeSplit[std::size(splits)];
+  for (size_t k = 0; k < std::size(splits); ++k) {
+    size_t n = 0;
+    while (n < ahead_.size() && std::max(ahead_[n]->alongMax, player.along) <= splits[k]) ++n;
+    beforeSplit[k] = n;
+  }
   for (float first : offsets_) {
-    for (float split : splits) {
+    for (size_t k = 0; k < std::size(splits); ++k) {
+      const float split = splits[k];
+      PlanOutcome prefix;
+      prefix.cubes = player.cubes;
+      Play(player, first, first, split, 0, prefix, beforeSplit[k]);
       for (float second : offsets_) {
-        PlanOutcome o = Evaluate(player, first, second, split);
+        PlanOutcome o = prefix;
+        Play(player, first, second, split, beforeSplit[k], o);
+        Score(player, first, second, o);
         if (o.score > last_.score) {
           last_ = o;
           best = first;

@@ -6,6 +6,7 @@
 // elsewhere (autopilot.h).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "game/autopilot/road_feature.h"
@@ -50,6 +51,11 @@ class SteeringPlanner {
  private:
   // The player's offset at `along` under the plan.
   float LateralAt(const PlayerState& player, float first, float second, float splitAlong, float along) const;
+  // Plays ahead_[begin, end) into `out` (its cubes the stack so far), stopping at a crash.
+  void Play(const PlayerState& player, float first, float second, float splitAlong, size_t begin, PlanOutcome& out,
+            size_t end = static_cast<size_t>(-1)) const;
+  // The plan's score from its outcome and how much it steers.
+  void Score(const PlayerState& player, float first, float second, PlanOutcome& out) const;
 
   PlannerSettings settings_;
   std::vector<const RoadFeature*> ahead_;  // this choice's features in horizon, by alongMin

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/frame/frustum.h"
@@ -201,4 +202,7 @@ void GameController::SetupScene() {
   if (auto* enviroment = Tobrenn::Halvick::EnviromentManager::Instance()) enviroment->FitTerrain(std::move(ground));
   if (PlayerController* p = player.get()) p->SetPath(std::move(path));
   if (UIController* ui = UIController::Instance()) ui->ShowMainMenu();
+  // A build is a loading point: room now for the cubes, popups and effects
+  // that play will make, so that its frames never reach the heap.
+  engine::BlockPool::KeepHeadroom();
 }

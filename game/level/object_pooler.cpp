@@ -68,6 +68,10 @@ std::shared_ptr<engine::Material> ObjectPooler::GetCurrentCubeMaterial() {
   return CubeMaterial(loader != nullptr ? loader->PlayerData().CurrentCube() : 0);
 }
 
+namespace {
+constexpr size_t kCubeListRoom = 256;
+}  // namespace
+
 engine::GameObject* ObjectPooler::GetCube() {
   engine::GameObject* cube = engine::Instantiate(cubePrefab);
   if (cube == nullptr) return nullptr;
@@ -84,6 +88,7 @@ void ObjectPooler::CLear() {
     if (!IsGone(ref)) engine::Destroy(ref.get());
   }
   cubeList.clear();
+  cubeList.reserve(kCubeListRoom);  // the stack a level can build, without growing in play
 }
 
 // [SECTION] Other objects

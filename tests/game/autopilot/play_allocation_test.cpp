@@ -1,0 +1,95 @@
+// Frames of play allocate nothing: the autopilot plays the shipped levels in
+// a row from the loading scene (the first kLevelsPlayed of them, to keep the
+// test quick under the sanitizers), and once the first level has been played
+// no frame of play allocates: pickups, popup coins and texts, cubes made from
+// templates included. The rebuild between levels is a loading point outside
+// the frames (it leaves the block pool headroom) and is not counted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "engine/ads/ad_network.h"
+#include "engine/scene/scene_queries.h"
+#include "game/autopilot/autopilot.h"
+#include "game/data/database_loader.h"
+#include "game/game_bootstrap.h"
+#include "game/level/game_controller.h"
+#include "tests/support/allocation_counter.h"
+#include "tests/support/shipped_game_fixture.h"
+
+namespace {
+
+using testing_support::AllocationWatch;
+using PlayAllocation = testing_support::ShippedGameTest;
+
+constexpr int kFrameLimit = 60 * 180;  // a level that takes longer is stuck
+constexpr double kPanelWait = 2.5;      // the finish panel shows 2 s after the end
+constexpr int kLevelsPlayed = 8;
+
+int ShippedLevels() {
+  int n = 0;
+  while (std::filesystem::exists(std::filesystem::path(HALVICK_CONTENT_DIR) / "Level" /
+                                 ("Level_" + std::to_string(n + 1) + ".json"))) {
+    ++n;
+  }
+  return n;
+}
+
+TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
+  halvick::GameStartOptions options;
+  options.contentDirectory = HALVICK_CONTENT_DIR;
+  options.language = "en";
+  options.scene = "Loading";
+  ASSERT_TRUE(halvick::StartGame(options));
+  GameController* game = nullptr;
+  for (int f = 0; f < 600 && game == nullptr; ++f) {
+    Step();
+    game = engine::FindObjectOfType<GameController>();
+  }
+  ASSERT_NE(game, nullptr);
+
+  const int levels = std::min(ShippedLevels(), kLevelsPlayed);
+  ASSERT_GT(levels, 1);
+  autopilot::Autopilot pilot(input_);
+  int framesCounted = 0;
+  for (int level = 1; level <= levels; ++level) {
+    uint64_t allocations = 0;
+    int allocatingFrames = 0;
+    int worstFrame = -1;
+    uint64_t worst = 0;
+    int f = 0;
+    for (; f < kFrameLimit && !pilot.outcome(); ++f) {
+      pilot.BeforeFrame();
+      AllocationWatch watch;
+      Step();
+      const uint64_t n = watch.Count();
+      if (n > 0) {
+        allocations += n;
+        ++allocatingFrames;
+        if (n > worst) {
+          worst = n;
+          worstFrame = f;
+        }
+      }
+    }
+    ASSERT_TRUE(pilot.outcome()) << "level " << level << " did not end";
+    if (level > 1) {
+      framesCounted += f;
+      EXPECT_EQ(allocations, 0u) << "level " << level << ": " << allocatingFrames << " of " << f
+                                 << " frames allocate; the most, " << worst << ", in frame " << worstFrame;
+    }
+    EXPECT_TRUE(pilot.outcome()->won) << "level " << level;
+    pilot.ForgetOutcome();
+    // As a player would: the finish panel shows, the full-screen ad that may follow is closed.
+    engine().StepSeconds(kPanelWait);
+    if (engine::AdNetwork* ads = engine::AdNetwork::Find()) ads->CloseAd();
+    game = engine::FindObjectOfType<GameController>();
+    ASSERT_NE(game, nullptr);
+    if (level < levels) game->PlayNextLevel();
+  }
+  EXPECT_GT(framesCounted, 0);
+}
+
+}  // namespace
