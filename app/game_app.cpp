@@ -9,6 +9,10 @@
 
 #include <SDL2/SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "app/contact_sheet.h"
 #include "app/fps_overlay.h"
 #include "app/showcase_assets.h"
@@ -42,6 +46,26 @@
 #include "engine/window/sdl_events.h"
 #include "engine/window/window.h"
 #include "halvick/build_settings.h"
+
+#ifdef __EMSCRIPTEN__
+// In a browser the loop gives the page back each frame: it goes on at the
+// next animation frame, which the browser paces to the display and holds
+// while the page is hidden. Hiding wakes it once, so the frame that follows
+// sees the page's hide event and pauses the game.
+EM_ASYNC_JS(void, WaitForTheBrowser, (), {
+  await new Promise(function(resume) {
+    var done = false;
+    function go() {
+      if (done) return;
+      done = true;
+      document.removeEventListener("visibilitychange", go);
+      resume();
+    }
+    requestAnimationFrame(go);
+    document.addEventListener("visibilitychange", go);
+  });
+});
+#endif
 
 namespace halvick::app {
 namespace {
@@ -273,7 +297,12 @@ int RunGame(const CommandLine& o) {
       double wait = engine.applicationPaused()
                         ? kPausedFrameSeconds - seconds
                         : engine::PacingDelay(engine::Application::VSyncCount(), engine::Application::TargetFrameRate(), seconds);
+#ifdef __EMSCRIPTEN__
+      (void)wait;
+      WaitForTheBrowser();
+#else
       if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+#endif
     }
   }
   // Closing the window told the game already; any other end of the run tells it now.

@@ -294,9 +294,9 @@ void BM_FrameOfBuiltLevelWithFollowerMoving(benchmark::State& state) {
 BENCHMARK(BM_FrameOfBuiltLevelWithFollowerMoving)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // How build, free and play scale with the level: the argument is the size in
-// quarters of the largest level (1 = a quarter, 16 = four times). Costs that
-// grow faster than the level show as a slope above 1 on a log-log plot of
-// these rows.
+// quarters of the largest level (1 = a quarter, 8 = twice; more would pass the
+// level reader's limit of 1,000 coins). Costs that grow faster than the level
+// show as a slope above 1 on a log-log plot of these rows.
 void BM_ScaledBuild(benchmark::State& state) {
   BuiltLevel level(BuiltLevel::CoinSpin::ModelOnly, LevelSize{}.Scaled(static_cast<int>(state.range(0))));
   for (auto _ : state) {
@@ -307,7 +307,7 @@ void BM_ScaledBuild(benchmark::State& state) {
   }
   state.counters["objects"] = static_cast<double>(level.ObjectCount());
 }
-BENCHMARK(BM_ScaledBuild)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaledBuild)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void BM_ScaledFree(benchmark::State& state) {
   BuiltLevel level(BuiltLevel::CoinSpin::ModelOnly, LevelSize{}.Scaled(static_cast<int>(state.range(0))));
@@ -319,7 +319,7 @@ void BM_ScaledFree(benchmark::State& state) {
   }
   state.counters["objects"] = static_cast<double>(level.ObjectCount());
 }
-BENCHMARK(BM_ScaledFree)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaledFree)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void BM_ScaledFrame(benchmark::State& state) {
   BuiltLevel level(BuiltLevel::CoinSpin::ModelOnly, LevelSize{}.Scaled(static_cast<int>(state.range(0))));
@@ -334,6 +334,6 @@ void BM_ScaledFrame(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_ScaledFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScaledFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,7 +24,7 @@ halvick_web_deps() {
   # the newest one the archive serves.
   fetch() {
     local package="$1" binary="$2" installed versions v
-    compgen -G "$src/$package-*/" >/dev/null && return 0
+    compgen -G "$src/$package-[0-9]*/" >/dev/null && return 0
     installed=$(dpkg-query -W -f='${Source:Version}' "$binary" 2>/dev/null || true)
     versions=$(apt-cache "${aptopts[@]}" showsrc "$package" | sed -n 's/^Version: //p' | sort -r -V)
     for v in $installed $versions; do
@@ -76,5 +76,8 @@ halvick_web_deps() {
   cp "$openssl/libcrypto.a" "$prefix/lib/"
   rm -rf "$prefix/include/openssl"
   cp -r "$openssl/include/openssl" "$prefix/include/"
+  # The header-only libraries come from this machine's own Debian packages.
+  rm -rf "$prefix/include/nlohmann" "$prefix/include/glm"
+  cp -r /usr/include/nlohmann /usr/include/glm "$prefix/include/"
   touch "$prefix/.done"
 }

@@ -5,13 +5,19 @@
 #include <string>
 
 #include <SDL2/SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL2/SDL_mixer.h>
+#endif
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+SdlMixerDevice* hookTarget = nullptr;  // the open device's mix, read by SDL's audio callback
+#endif
 
 bool& SilentReported() {
   static bool reported = false;
@@ -55,6 +61,29 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(bool headless) {
     SilentNotice::Report(SDL_GetError());
     return nullptr;
   }
+#ifdef __EMSCRIPTEN__
+  // In a browser SDL's own audio (a Web Audio node on the main thread) runs
+  // the mix directly: SDL2_mixer would only add a second copy of the device.
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &SdlMixerDevice::MixHook;
+  // No spec back: SDL converts from signed 16-bit to whatever the browser plays.
+  if (SDL_OpenAudio(&want, nullptr) != 0) {
+    SilentNotice::Report(SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  const int frequency = want.freq, channels = want.channels;
+  std::unique_ptr<SdlMixerDevice> device(new SdlMixerDevice(frequency, channels));
+  SDL_LockAudio();
+  hookTarget = device.get();
+  SDL_UnlockAudio();
+  SDL_PauseAudio(0);
+  return device;
+#else
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     SilentNotice::Report(Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -72,18 +101,31 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(bool headless) {
   std::unique_ptr<SdlMixerDevice> device(new SdlMixerDevice(frequency, channels));
   Mix_HookMusic(&SdlMixerDevice::MixHook, device.get());
   return device;
+#endif
 }
 
 SdlMixerDevice::SdlMixerDevice(int frequency, int channels)
     : frequency_(frequency), outputChannels_(channels), mixer_(frequency, channels) {}
 
 SdlMixerDevice::~SdlMixerDevice() {
+#ifdef __EMSCRIPTEN__
+  SDL_CloseAudio();
+  hookTarget = nullptr;
+#else
   Mix_HookMusic(nullptr, nullptr);  // returns once the audio thread is out of the hook
   Mix_CloseAudio();
+#endif
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SDLCALL SdlMixerDevice::MixHook(void* device, Uint8* stream, int bytes) {
+#ifdef __EMSCRIPTEN__
+  device = hookTarget;  // SDL_OpenAudio takes its user data before the device exists
+  if (device == nullptr) {
+    SDL_memset(stream, 0, static_cast<size_t>(bytes));
+    return;
+  }
+#endif
   auto* self = static_cast<SdlMixerDevice*>(device);
   const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(self->outputChannels_);
   if (bytes <= 0) return;

@@ -4,7 +4,8 @@
 // loops repeat until stopped, and the sum goes through headroom and a limiter
 // instead of clipping. Each clip is converted from its PCM buffer to the
 // device's rate and channels the first time it plays and kept while the
-// device lives. Calls from the main thread and the mix take one lock.
+// device lives. Calls from the main thread and the mix take one lock. In a
+// browser build SDL's own audio opens the device and calls the same mix.
 //
 // Without a sound device (headless runs, machines without audio) Open returns
 // nullptr and the game runs silent, saying so once in the log.

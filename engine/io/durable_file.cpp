@@ -9,6 +9,10 @@
 #include <cstring>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -77,7 +81,30 @@ bool WriteFileDurably(const std::filesystem::path& file, std::string_view bytes,
     ::unlink(temp.c_str());
     return false;
   }
-  return SyncFolder(folder, error);
+  if (!SyncFolder(folder, error)) return false;
+#ifdef __EMSCRIPTEN__
+  // In a browser the files live in memory: the whole file system is copied to
+  // IndexedDB (mounted by the page) after each write, so a closed tab keeps it.
+  // One copy at a time; a write during a copy asks for one more after it.
+  EM_ASM({
+    if (typeof FS === "undefined" || !FS.syncfs) return;
+    var s = Module.halvickStorage || (Module.halvickStorage = {busy : false, again : false, copies : 0});
+    function copy() {
+      s.busy = true;
+      FS.syncfs(false, function(err) {
+        if (err) console.warn("halvick: storage sync failed: " + err);
+        s.busy = false;
+        s.copies++;
+        if (s.again) {
+          s.again = false;
+          copy();
+        }
+      });
+    }
+    if (s.busy) s.again = true; else copy();
+  });
+#endif
+  return true;
 }
 
 }  // namespace engine

@@ -23,7 +23,11 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file
       aside += std::to_string(n);
     }
     // RENAME_NOREPLACE: a name taken in the meantime is skipped, not overwritten.
+#ifdef __EMSCRIPTEN__
+    errno = ENOSYS;  // a browser's file system has no such rename; one thread, so checking first is exact
+#else
     if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+#endif
     if (errno == EEXIST) continue;
     if (errno == EINVAL || errno == ENOSYS) {
       // A file system without the no-replace rename: check first instead.

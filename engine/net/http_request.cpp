@@ -1,6 +1,8 @@
 #include "engine/net/http_request.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <mutex>
 #include <utility>
@@ -8,6 +10,7 @@
 namespace engine {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 constexpr int kPollMs = 200;  // the worker's longest wait between checks of the cancel flag
 constexpr long kMaxRedirects = 3;
 
@@ -16,6 +19,8 @@ void GlobalInit() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+#endif
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -27,6 +32,7 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+#ifndef __EMSCRIPTEN__
 struct Sink {
   std::string* body;
   std::size_t maxBytes;
@@ -43,6 +49,7 @@ size_t Write(char* data, size_t size, size_t count, void* user) {
   sink->body->append(data, bytes);
   return bytes;
 }
+#endif
 
 }  // namespace
 
@@ -58,6 +65,21 @@ HttpRequest::HttpRequest(std::string url, HttpLimits limits) {
     done_.store(true, std::memory_order_release);
     return;
   }
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads and no libcurl: every fetch fails at
+  // once, and callers keep their defaults as with no network.
+  (void)limits;
+  result_.outcome = HttpOutcome::Failed;
+  result_.error = "the browser build fetches nothing";
+  done_.store(true, std::memory_order_release);
+}
+
+HttpRequest::~HttpRequest() { (void)multi_; }  // never set here
+
+const HttpResult& HttpRequest::result() const { return Done() ? result_ : pending_; }
+
+void HttpRequest::Run(std::string, HttpLimits) {}
+#else
   GlobalInit();
   multi_ = curl_multi_init();
   if (multi_ == nullptr) {
@@ -140,5 +162,7 @@ void HttpRequest::Run(std::string url, HttpLimits limits) {
   result_ = std::move(out);
   done_.store(true, std::memory_order_release);
 }
+
+#endif
 
 }  // namespace engine

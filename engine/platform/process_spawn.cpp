@@ -17,6 +17,11 @@ pid_t SpawnProgram(const std::vector<std::string>& argv, std::string& error) {
     error = "no program given";
     return -1;
   }
+#ifdef __EMSCRIPTEN__
+  // A page starts no programs.
+  error = "could not start \"" + argv[0] + "\": no programs can be started in a browser";
+  return -1;
+#else
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -42,10 +47,14 @@ pid_t SpawnProgram(const std::vector<std::string>& argv, std::string& error) {
     return -1;
   }
   return child;
+#endif
 }
 
 void ReapInBackground(pid_t child) {
   if (child <= 0) return;
+#ifdef __EMSCRIPTEN__
+  return;  // never a child in a browser
+#endif
   std::thread([child] {
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {

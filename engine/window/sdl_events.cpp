@@ -105,9 +105,11 @@ DeviceEvent SdlEventTranslator::Translate(const SDL_Event& e) {
           return out;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:  // in a browser: the page went to the background
           return PauseChange(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_SHOWN:
           return PauseChange(false);
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           out.kind = DeviceEvent::Kind::Resize;

@@ -112,6 +112,9 @@ TEST_F(SdlEventTranslation, ApplicationEventsAndTheBackKey) {
   EXPECT_EQ(t.Translate(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)).kind, Kind::None);
   EXPECT_EQ(t.Translate(background).kind, Kind::Pause);
   EXPECT_TRUE(t.paused());
+  // A page hidden in a browser pauses as a minimised window does.
+  EXPECT_EQ(t.Translate(WindowEvent(SDL_WINDOWEVENT_SHOWN)).kind, Kind::Resume);
+  EXPECT_EQ(t.Translate(WindowEvent(SDL_WINDOWEVENT_HIDDEN)).kind, Kind::Pause);
 
   DeviceEvent resize = t.Translate(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 600, 800));
   EXPECT_EQ(resize.kind, Kind::Resize);
