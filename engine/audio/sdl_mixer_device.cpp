@@ -70,7 +70,7 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(bool headless) {
   want.channels = 2;
   want.samples = 1024;
   want.callback = &SdlMixerDevice::MixHook;
-  // No spec back: SDL converts from signed 16-bit to whatever the browser plays.
+  // No obtained format asked for: SDL converts from signed 16-bit to whatever the browser plays.
   if (SDL_OpenAudio(&want, nullptr) != 0) {
     SilentNotice::Report(SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
