@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/image_painter.h"
+#include "engine/image/image_painter.h"
 
 namespace halvick::app {
 

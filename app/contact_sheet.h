@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/render/image.h"
+#include "engine/image/image.h"
 
 namespace halvick::app {
 

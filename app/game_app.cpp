@@ -26,6 +26,7 @@
 #include "game/ui/show_screen.h"
 #include "app/showcase_scene.h"
 #include "engine/ads/ad_network.h"
+#include "engine/audio/audio_device_lease.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sdl_mixer_device.h"
 #include "engine/core/log.h"
@@ -36,7 +37,7 @@
 #include "engine/platform/platform_startup.h"
 #include "engine/platform/quit_signals.h"
 #include "engine/render/gl/gl_renderer.h"
-#include "engine/render/png_writer.h"
+#include "engine/image/png_writer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/text/glyph_atlas.h"
@@ -191,8 +192,8 @@ int RunGame(const CommandLine& o) {
     autoplay = std::make_unique<autopilot::AutoplaySession>(autoplayFinger, planner);
     input.SetSource(&autoplayFinger);
   }
-  auto audioDevice = engine::SdlMixerDevice::Open(!windowed);
-  engine::AudioSystem::Current().SetDevice(audioDevice.get());
+  // Closed on every way out of here, before the engine's teardown.
+  engine::AudioDeviceLease audio(engine::AudioSystem::Current(), engine::SdlMixerDevice::Open(!windowed));
   engine::RenderSystem& render = engine::RenderSystem::Current();
   render.SetBackend(devices.renderer.get());
   render.SetFont(devices.font.get());
@@ -323,7 +324,6 @@ int RunGame(const CommandLine& o) {
   if (hud) render.RemoveUiLayer(hud.get());
   render.SetBackend(nullptr);
   render.SetFont(nullptr);
-  engine::AudioSystem::Current().SetDevice(nullptr);
   input.SetSource(nullptr);
   engine::StopPlatform();
   engine::QuitSignals::Remove();

@@ -9,10 +9,10 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/render/image.h"
+#include "engine/image/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/render/texture.h"
+#include "engine/image/texture.h"
 #include "engine/audio/audio_clip.h"
 #include "game/art/art_library.h"
 

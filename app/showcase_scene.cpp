@@ -5,7 +5,7 @@
 #include "app/showcase_assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
-#include "engine/particles/particle_system.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"

@@ -15,6 +15,8 @@ pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 find_package(Threads REQUIRED)
 # The remote configuration's fetch (engine/net).
 find_package(CURL REQUIRED)
+# PNG files: screenshots, contact sheets, plan views (engine/image/png_writer).
+find_package(PNG REQUIRED)
 if(HALVICK_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -1,7 +1,8 @@
 # The browser build's libraries: built by scripts/web_deps.sh from Debian's
 # source packages into HALVICK_WEB_PREFIX, as the same targets the desktop
 # build finds on the system. The web build plays its sound on SDL's own audio
-# (no SDL2_mixer), fetches nothing (no libcurl) and runs on one thread.
+# (no SDL2_mixer), fetches nothing (no libcurl), writes no PNG
+# files (no libpng) and runs on one thread.
 set(HALVICK_WEB_PREFIX "${PROJECT_SOURCE_DIR}/build/web/deps/prefix" CACHE PATH "Libraries of the web build")
 if(NOT EXISTS "${HALVICK_WEB_PREFIX}/.done")
   message(FATAL_ERROR "The web build's libraries are missing in ${HALVICK_WEB_PREFIX}: run ./web.sh")
@@ -25,6 +26,7 @@ halvick_web_library(PkgConfig::SDL2_TTF libSDL2_ttf.a libfreetype.a)
 halvick_web_library(PkgConfig::SDL2_MIXER)
 halvick_web_library(Threads::Threads)
 halvick_web_library(CURL::libcurl)
+halvick_web_library(PNG::PNG)
 
 # The game's coroutines on libc++ 13 (web/compat/coroutine).
 add_compile_options(-isystem "${PROJECT_SOURCE_DIR}/web/compat" -Wno-deprecated-experimental-coroutine)

@@ -1,9 +1,10 @@
 #include "game/game_bootstrap.h"
 
 #include "engine/core/log.h"
+#include "engine/loop/engine_components.h"
 #include "engine/resource/component_registry.h"
-#include "engine/resource/engine_components.h"
 #include "engine/resource/resources.h"
+#include "engine/resource/scene_files.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/localization.h"
 #include "game/art/art_resources.h"
@@ -60,6 +61,7 @@ bool StartGame(const GameStartOptions& options) {
   RegisterGameComponents();
   art::ProvideArtResources();
   engine::Resources::SetContentDirectory(content);
+  engine::SceneManager::Current().SetSceneSource(engine::SceneFileSource());
 
   // Texts: a missing or broken language file is reported by the loader and
   // shows English (or the terms themselves).

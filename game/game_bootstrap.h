@@ -26,8 +26,9 @@ struct GameStartOptions {
 // Calling again changes nothing.
 void RegisterGameComponents();
 
-// Registers, provides the art, points engine::Resources at the content,
-// loads the texts and loads the scene now. Needs a running engine::Engine.
+// Registers, provides the art, points engine::Resources at the content and
+// the scene manager at its scene files, loads the texts and loads the scene
+// now. Needs a running engine::Engine.
 // False, after logging why, when the content folder or the scene is missing
 // or the scene does not load.
 bool StartGame(const GameStartOptions& options = {});

@@ -54,13 +54,14 @@
 #include "engine/render/mesh.h"
 #include "engine/resource/component_registry.h"
 #include "engine/resource/content_files.h"
-#include "engine/resource/engine_components.h"
+#include "engine/loop/engine_components.h"
 #include "engine/resource/object_description.h"
 #include "engine/resource/resources.h"
 #include "engine/resource/scene_files.h"
 #include "engine/resource/template.h"
 #include "engine/render/material.h"
-#include "engine/render/sprite.h"
+#include "engine/image/png_writer.h"
+#include "engine/image/sprite.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -85,7 +86,6 @@
 #include "game/player/player_controller.h"
 #include "tools/headless_game.h"
 #include "tools/plan_view.h"
-#include "tools/png_file.h"
 #include "tools/tool_options.h"
 
 namespace {
@@ -722,7 +722,7 @@ tools::LevelPlan PlanOfBuiltLevel(tools::HeadlessGame& headless, int level) {
 
 bool Write(const engine::Image& image, const std::string& file) {
   std::string error;
-  if (!tools::WriteCompressedPng(image, file, error)) {
+  if (!engine::WritePng(image, file, &error)) {
     std::fprintf(stderr, "halvick_level_checker: %s\n", error.c_str());
     return false;
   }

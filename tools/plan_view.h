@@ -18,7 +18,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/render/image.h"
+#include "engine/image/image.h"
 
 class GameController;
 

@@ -37,7 +37,7 @@ AdNetwork::~AdNetwork() {
 
 AdNetwork& AdNetwork::Current() {
   if (current_ != nullptr) return *current_;
-  return Engine::Current().AddSystem<AdNetwork>({FramePhase::Input});
+  return EngineSystems::Current().Add<AdNetwork>({FramePhase::Input});
 }
 
 void AdNetwork::SetNoFill(bool noFill) { NoFillFlag() = noFill; }

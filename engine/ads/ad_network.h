@@ -39,7 +39,7 @@
 
 #include "engine/ads/ad_event.h"
 #include "engine/ads/ad_settings.h"
-#include "engine/loop/engine.h"
+#include "engine/core/engine_system.h"
 
 namespace engine {
 

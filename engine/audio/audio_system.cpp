@@ -8,9 +8,7 @@
 namespace engine {
 
 AudioSystem& AudioSystem::Current() {
-  Engine& engine = Engine::Current();
-  if (auto* system = engine.GetSystem<AudioSystem>()) return *system;
-  return engine.AddSystem<AudioSystem>({FramePhase::EndOfFrame});
+  return EngineSystems::Current().GetOrAdd<AudioSystem>({FramePhase::EndOfFrame});
 }
 
 void AudioSystem::SetDevice(AudioDevice* device) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/loop/engine.h"
+#include "engine/core/engine_system.h"
 #include "engine/scene/object.h"
 
 namespace engine {

@@ -65,9 +65,7 @@ void InputSystem::Apply(const RawTouchEvent& e) {
 }
 
 InputSystem& Input::System() {
-  Engine& engine = Engine::Current();
-  if (auto* system = engine.GetSystem<InputSystem>()) return *system;
-  return engine.AddSystem<InputSystem>({FramePhase::Input});
+  return EngineSystems::Current().GetOrAdd<InputSystem>({FramePhase::Input});
 }
 
 int Input::touchCount() { return System().touchCount(); }

@@ -16,7 +16,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/loop/engine.h"
+#include "engine/core/engine_system.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/resource/scene_files.h"
-#include "engine/ui/immediate_gui.h"
+#include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/immediate_gui.h"
 
 namespace engine {
 
@@ -19,9 +19,9 @@ Engine::Engine(Options options)
     : options_(options), lifecycle_(routines_, delayedCalls_), scenes_(lifecycle_) {
   assert(current_ == nullptr && "only one engine runs at a time");
   current_ = this;
+  systems_.MakeCurrent();
   lifecycle_.MakeCurrent();
   SceneManager::current_ = &scenes_;
-  scenes_.SetSceneSource(SceneFileSource());
   Time::Reset();
   Random::Seed(options.seed);
 }
@@ -29,7 +29,7 @@ Engine::Engine(Options options)
 Engine::~Engine() {
   scenes_.CloseAll();
   lifecycle_.FlushDestroys();
-  systems_.clear();
+  systems_.Clear();
   Transform::ClearChangedTracked();
   current_ = nullptr;
 }
@@ -39,33 +39,29 @@ Engine& Engine::Current() {
   return *current_;
 }
 
-void Engine::RunPhase(FramePhase phase) {
-  for (EngineSystem* s : phases_[static_cast<int>(phase)]) s->OnPhase(phase);
-}
-
 // The order of one frame. Everything that happens in a frame happens here, in
 // this order (while the application is paused, only the drawing):
 void Engine::Frame(float delta) {
   if (applicationPaused_) {  // the picture stays; game and real time stand still
     Time::Stand();
-    RunPhase(FramePhase::Render);
+    systems_.Run(FramePhase::Render);
     return;
   }
   if (!options_.fixedStep) delta = std::clamp(delta, 0.0f, options_.maxDelta);
   Time::Advance(delta);                                            // 1. clocks (read once)
   routines_.BeginFrame(Time::FrameCount(), Time::GameTime(), Time::RealTime());
-  RunPhase(FramePhase::Triggers);                                  // 2. trigger enter and leave reports
-  RunPhase(FramePhase::Input);                                     // 3. this frame's touches and keys
+  systems_.Run(FramePhase::Triggers);                              // 2. trigger enter and leave reports
+  systems_.Run(FramePhase::Input);                                 // 3. this frame's touches and keys
   lifecycle_.RunStarts();                                          // 4. Start of newly enabled components
   lifecycle_.RunUpdates();                                         // 5. Update
   routines_.Tick(Time::GameTime(), Time::RealTime());              // 6. timed routines
-  delayedCalls_.Tick(Time::GameTime());                            // 7. delayed calls
-  RunPhase(FramePhase::Tweens);                                    // 8. tweens
+  delayedCalls_.Tick(Time::GameTime(), &Component::CallMethodOf);  // 7. delayed calls
+  systems_.Run(FramePhase::Tweens);                                // 8. tweens
   lifecycle_.RunLateUpdates();                                     // 9. LateUpdate
   ImmediateGui::BeginFrame();
   lifecycle_.RunGui();                                             // 10. immediate-mode GUI (debug labels)
-  RunPhase(FramePhase::Render);                                    //     drawing
-  RunPhase(FramePhase::EndOfFrame);                                // 11. systems' end of frame
+  systems_.Run(FramePhase::Render);                                //     drawing
+  systems_.Run(FramePhase::EndOfFrame);                            // 11. systems' end of frame
   lifecycle_.FlushDestroys();                                      // 12. deferred destroys
   scenes_.Advance();                                               // 13. scene loads and unloads
 }
@@ -81,8 +77,7 @@ void Engine::StepSeconds(double seconds) {
 
 void Engine::SendApplicationPause(bool paused) {
   applicationPaused_ = paused;
-  const size_t count = systems_.size();  // a system made meanwhile hears of the next change
-  for (size_t i = 0; i < count; ++i) systems_[i]->OnApplicationPause(paused);
+  systems_.SendApplicationPause(paused);
   scenes_.ForEachLoadedScene([&](Scene& s) { lifecycle_.BroadcastPause(s, paused); });
 }
 

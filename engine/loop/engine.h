@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/engine_system.h"
 #include "engine/routine/delayed_calls.h"
 #include "engine/routine/routine_runner.h"
 #include "engine/scene/game_object.h"
@@ -14,17 +15,6 @@
 #include "engine/scene/scene_manager.h"
 
 namespace engine {
-
-// Points of the frame at which systems of other modules run (see Engine::Frame).
-enum class FramePhase { Triggers, Input, Tweens, Render, EndOfFrame, Count };
-
-class EngineSystem {
- public:
-  virtual ~EngineSystem() = default;
-  virtual void OnPhase(FramePhase phase) = 0;
-  // The application was paused or resumed (before the components hear of it).
-  virtual void OnApplicationPause(bool /*paused*/) {}
-};
 
 class Engine {
  public:
@@ -62,11 +52,17 @@ class Engine {
   // Between a pause and the resume that follows it.
   bool applicationPaused() const { return applicationPaused_; }
 
-  // Systems: owned by the engine, run at the phases they asked for.
+  // Systems: owned by the engine, run at the phases they asked for
+  // (engine/core/engine_system.h).
   template <class S, class... Args>
-  S& AddSystem(std::initializer_list<FramePhase> phases, Args&&... args);
+  S& AddSystem(std::initializer_list<FramePhase> phases, Args&&... args) {
+    return systems_.Add<S>(phases, std::forward<Args>(args)...);
+  }
   template <class S>
-  S* GetSystem() const;
+  S* GetSystem() const {
+    return systems_.Get<S>();
+  }
+  EngineSystems& systems() { return systems_; }
 
   const Options& options() const { return options_; }
   Lifecycle& lifecycle() { return lifecycle_; }
@@ -75,34 +71,14 @@ class Engine {
   DelayedCalls& delayedCalls() { return delayedCalls_; }
 
  private:
-  void RunPhase(FramePhase phase);
-
   static Engine* current_;
   Options options_;
   RoutineRunner routines_;
   DelayedCalls delayedCalls_;
   Lifecycle lifecycle_;
   SceneManager scenes_;
-  std::vector<std::unique_ptr<EngineSystem>> systems_;
-  std::vector<EngineSystem*> phases_[static_cast<int>(FramePhase::Count)];
+  EngineSystems systems_;
   bool applicationPaused_ = false;
 };
-
-template <class S, class... Args>
-S& Engine::AddSystem(std::initializer_list<FramePhase> phases, Args&&... args) {
-  auto system = std::make_unique<S>(std::forward<Args>(args)...);
-  S& ref = *system;
-  for (FramePhase p : phases) phases_[static_cast<int>(p)].push_back(system.get());
-  systems_.push_back(std::move(system));
-  return ref;
-}
-
-template <class S>
-S* Engine::GetSystem() const {
-  for (const auto& s : systems_) {
-    if (auto* found = dynamic_cast<S*>(s.get())) return found;
-  }
-  return nullptr;
-}
 
 }  // namespace engine

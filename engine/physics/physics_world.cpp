@@ -48,7 +48,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
-  if (current_ == nullptr) Engine::Current().AddSystem<PhysicsWorld>({FramePhase::Triggers});
+  if (current_ == nullptr) EngineSystems::Current().Add<PhysicsWorld>({FramePhase::Triggers});
   return *current_;
 }
 

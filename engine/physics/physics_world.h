@@ -46,7 +46,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/loop/engine.h"
+#include "engine/core/engine_system.h"
 #include "engine/physics/broadphase.h"
 #include "engine/physics/trigger_pairs.h"
 #include "engine/scene/object.h"

@@ -1,12 +1,13 @@
-// Opens an address with the desktop's handler ("xdg-open"), started without a
-// shell. Does not check the scheme: Application::OpenURL does that first.
+// Opens an address with the desktop's handler, through SDL_OpenURL (on Linux
+// it starts "xdg-open" with the address as its one argument, without a shell).
+// Does not check the address: Application::OpenURL does that first.
 #pragma once
 
 #include <string>
 
 namespace engine {
 
-// True when the handler was started; a start failure is logged.
+// True when the handler took the address; a failure is logged.
 bool OpenUrlWithSystemHandler(const std::string& url);
 
 }  // namespace engine

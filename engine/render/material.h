@@ -9,7 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/color.h"
-#include "engine/render/texture.h"
+#include "engine/image/texture.h"
 
 namespace engine {
 

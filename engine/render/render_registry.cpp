@@ -1,6 +1,6 @@
 #include "engine/render/render_registry.h"
 
-#include "engine/particles/particle_system.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skid_marks.h"
 

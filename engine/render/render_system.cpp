@@ -4,7 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
-#include "engine/particles/particle_system.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/directional_light.h"
 #include "engine/render/gl/gl_renderer.h"
@@ -43,9 +43,7 @@ RenderSystem::RenderSystem() { layers_.reserve(8); }
 RenderSystem::~RenderSystem() = default;
 
 RenderSystem& RenderSystem::Current() {
-  Engine& engine = Engine::Current();
-  if (auto* system = engine.GetSystem<RenderSystem>()) return *system;
-  return engine.AddSystem<RenderSystem>({FramePhase::Render});
+  return EngineSystems::Current().GetOrAdd<RenderSystem>({FramePhase::Render});
 }
 
 void RenderSystem::SetFont(GlyphAtlas* font) {

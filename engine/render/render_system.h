@@ -12,7 +12,7 @@
 
 #include "engine/ui/ui_draw_item.h"
 
-#include "engine/loop/engine.h"
+#include "engine/core/engine_system.h"
 #include "engine/render/frame/frame_builder.h"
 #include "engine/render/frame/ui_batch.h"
 

@@ -38,7 +38,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/color.h"
-#include "engine/render/sprite.h"
+#include "engine/image/sprite.h"
 #include "engine/resource/data_asset_registry.h"
 #include "engine/resource/field_reader.h"
 #include "engine/resource/resources.h"

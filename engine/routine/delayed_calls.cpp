@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/component.h"
-
 namespace engine {
 
 void DelayedCalls::Schedule(ObjectId owner, std::string_view method, double dueTime) {
@@ -34,7 +32,7 @@ bool DelayedCalls::IsPending(ObjectId owner, std::string_view method) const {
   return std::any_of(calls_.begin(), calls_.end(), match) || std::any_of(due_.begin(), due_.end(), match);
 }
 
-void DelayedCalls::Tick(double gameTime) {
+void DelayedCalls::Tick(double gameTime, CallRunner run) {
   size_t n = 0;
   while (n < calls_.size() && calls_[n].due <= gameTime) ++n;
   if (n == 0) return;
@@ -45,8 +43,7 @@ void DelayedCalls::Tick(double gameTime) {
   for (size_t i = 0; i < due_.size(); ++i) {
     if (due_[i].done) continue;
     due_[i].done = true;
-    auto* component = dynamic_cast<Component*>(FindLiveObject(due_[i].owner));
-    if (component != nullptr) component->CallMethod(due_[i].method);
+    run(due_[i].owner, due_[i].method);
   }
   due_.clear();
 }

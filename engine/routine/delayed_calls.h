@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/object.h"
+#include "engine/core/object_id.h"
 
 namespace engine {
 
 class DelayedCalls {
  public:
+  // Runs one due call: the owner's method of that name, if the owner still lives.
+  using CallRunner = void (*)(ObjectId owner, std::string_view method);
+
   void Schedule(ObjectId owner, std::string_view method, double dueTime);
   void CancelAllOf(ObjectId owner);
   void CancelOf(ObjectId owner, std::string_view method);
@@ -22,7 +25,7 @@ class DelayedCalls {
 
   // Runs every call due by now, in due-time order (calls made meanwhile wait for
   // the next frame; a due call cancelled by an earlier one does not run).
-  void Tick(double gameTime);
+  void Tick(double gameTime, CallRunner run);
 
  private:
   struct Call {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/routine/routine.h"
-#include "engine/scene/object.h"
+#include "engine/core/object_id.h"
 
 namespace engine {
 

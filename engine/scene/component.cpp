@@ -73,4 +73,8 @@ void Component::CallMethod(std::string_view method) {
   }
 }
 
+void Component::CallMethodOf(ObjectId owner, std::string_view method) {
+  if (auto* component = dynamic_cast<Component*>(FindLiveObject(owner))) component->CallMethod(method);
+}
+
 }  // namespace engine

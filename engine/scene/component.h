@@ -76,6 +76,8 @@ class Component : public Object {
   bool IsInvoking(std::string_view method) const;
   // Runs a registered method now; unknown names are logged once and ignored.
   void CallMethod(std::string_view method);
+  // The same on the component of an id, if it still lives (how delayed calls run).
+  static void CallMethodOf(ObjectId owner, std::string_view method);
 
   // Life cycle (see the list at the top of this file).
   virtual void Awake() {}

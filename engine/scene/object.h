@@ -14,14 +14,9 @@
 #include <vector>
 
 #include "engine/core/block_pool.h"
+#include "engine/core/object_id.h"
 
 namespace engine {
-
-struct ObjectId {
-  uint32_t index = 0;  // 0 is never used, so a default id is "none"
-  uint32_t generation = 0;
-  friend bool operator==(const ObjectId&, const ObjectId&) = default;
-};
 
 class Object {
  public:

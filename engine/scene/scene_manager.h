@@ -71,6 +71,9 @@ class SceneManager {
   Scene* dontDestroyOnLoadScene() const { return persistent_; }
   void DontDestroyOnLoad(GameObject* object);
 
+  // Where scenes come from by name, given by whoever starts the game (the
+  // content's scene files: engine/resource/scene_files.h); without one every
+  // load fails as not found.
   void SetSceneSource(SceneSource source) { source_ = std::move(source); }
   // Loads now (outside a frame: start-up, tools and tests). False on error.
   bool LoadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

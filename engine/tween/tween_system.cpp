@@ -29,7 +29,7 @@ Tween NoTarget(const char* maker) {
 }  // namespace
 
 TweenSystem::TweenSystem() : epoch_(nextEpoch_++) {
-  assert(live_ == nullptr && "one tween system at a time; reach it with TweenSystem::Of(engine)");
+  assert(live_ == nullptr && "one tween system at a time; reach it with TweenSystem::Current()");
   live_ = this;
   records_.reserve(512);  // the tweens of a busy scene, so that play seldom grows the table
   records_.push_back(std::make_unique<Record>());  // slot 0 names nothing
@@ -39,12 +39,9 @@ TweenSystem::~TweenSystem() {
   if (live_ == this) live_ = nullptr;
 }
 
-TweenSystem& TweenSystem::Of(Engine& engine) {
-  if (auto* system = engine.GetSystem<TweenSystem>()) return *system;
-  return engine.AddSystem<TweenSystem>({FramePhase::Tweens});
+TweenSystem& TweenSystem::Current() {
+  return live_ != nullptr ? *live_ : EngineSystems::Current().GetOrAdd<TweenSystem>({FramePhase::Tweens});
 }
-
-TweenSystem& TweenSystem::Current() { return live_ != nullptr ? *live_ : Of(Engine::Current()); }
 
 // [SECTION] makers
 

@@ -24,7 +24,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/loop/engine.h"
+#include "engine/core/engine_system.h"
 #include "engine/scene/object.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
@@ -41,9 +41,7 @@ class TweenSystem final : public EngineSystem {
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
 
-  // The engine's tween system, added at the tween phase if it has none yet.
-  static TweenSystem& Of(Engine& engine);
-  // The running engine's tween system, added on first use.
+  // The running engine's tween system, added at the tween phase on first use.
   static TweenSystem& Current();
   // The system that handles refer to, or nullptr when none exists.
   static TweenSystem* Live() { return live_; }

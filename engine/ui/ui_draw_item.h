@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/color.h"
-#include "engine/render/sprite.h"
+#include "engine/image/sprite.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {

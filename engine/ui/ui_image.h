@@ -4,7 +4,7 @@
 // Named UiImage since engine::Image is the CPU-side picture a sprite cuts from.
 #pragma once
 
-#include "engine/render/sprite.h"
+#include "engine/image/sprite.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {

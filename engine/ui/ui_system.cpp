@@ -26,7 +26,7 @@ UiSystem::~UiSystem() {
 UiSystem& UiSystem::Current() {
   if (current_ != nullptr) return *current_;
   Input::System();  // the input system first, so touches are up to date when the UI reads them
-  return Engine::Current().AddSystem<UiSystem>({FramePhase::Input, FramePhase::Render});
+  return EngineSystems::Current().Add<UiSystem>({FramePhase::Input, FramePhase::Render});
 }
 
 void UiSystem::OnPhase(FramePhase phase) {

@@ -12,7 +12,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/loop/engine.h"
+#include "engine/core/engine_system.h"
 #include "engine/ui/ui_draw_item.h"
 #include "engine/ui/ui_events.h"
 

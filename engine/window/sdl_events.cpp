@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 
 #include "engine/input/screen.h"
+#include "engine/loop/engine.h"
 #include "engine/window/window.h"
 
 namespace engine {

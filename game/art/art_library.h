@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/pcm_buffer.h"
-#include "engine/render/image.h"
+#include "engine/image/image.h"
 #include "engine/render/mesh_data.h"
 #include "game/art/characters.h"
 #include "game/art/cube_skins.h"

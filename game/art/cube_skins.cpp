@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/render/image_painter.h"
+#include "engine/image/image_painter.h"
 #include "game/art/art_random.h"
 #include "game/art/palette.h"
 #include "game/art/shapes.h"

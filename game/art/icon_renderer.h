@@ -9,7 +9,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/render/image.h"
+#include "engine/image/image.h"
 #include "engine/render/mesh_data.h"
 
 namespace halvick::art {

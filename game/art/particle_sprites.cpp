@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/gtx/matrix_transform_2d.hpp>
 
-#include "engine/render/image_painter.h"
+#include "engine/image/image_painter.h"
 #include "game/art/palette.h"
 #include "game/art/shapes.h"
 

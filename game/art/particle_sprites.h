@@ -2,7 +2,7 @@
 // victory confetti). White on transparent so that each system tints them.
 #pragma once
 
-#include "engine/render/image.h"
+#include "engine/image/image.h"
 
 namespace halvick::art {
 

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "engine/render/image_painter.h"
+#include "engine/image/image_painter.h"
 
 namespace halvick::art {
 

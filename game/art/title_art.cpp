@@ -5,7 +5,7 @@
 
 #include <glm/gtx/matrix_transform_2d.hpp>
 
-#include "engine/render/image_painter.h"
+#include "engine/image/image_painter.h"
 #include "game/art/palette.h"
 
 namespace halvick::art {

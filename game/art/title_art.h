@@ -4,7 +4,7 @@
 // over it by the scene.
 #pragma once
 
-#include "engine/render/image.h"
+#include "engine/image/image.h"
 
 namespace halvick::art {
 

@@ -5,7 +5,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/render/image.h"
+#include "engine/image/image.h"
 
 namespace halvick::art {
 

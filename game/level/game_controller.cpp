@@ -1,4 +1,5 @@
 #include "game/level/game_controller.h"
+#include "game/player/player_controller.h"
 
 #include <cstdint>
 #include <string>

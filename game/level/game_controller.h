@@ -24,14 +24,15 @@
 #include "engine/core/color.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/render/texture.h"
+#include "engine/image/texture.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/game_enums.h"
 #include "game/foundation/singleton.h"
 #include "game/level/level_config.h"
-#include "game/player/player_controller.h"
+
+class PlayerController;
 
 class GameController : public Singleton<GameController> {
  public:

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resource/component_registry.h"
+#include "engine/resource/member_fields.h"
 #include "engine/resource/resources.h"
 #include "game/data/data_components.h"
 #include "game/data/shop_config.h"
@@ -16,6 +17,7 @@
 #include "game/level/destination.h"
 #include "game/level/enviroment_manager.h"
 #include "game/level/game_controller.h"
+#include "game/player/player_controller.h"
 #include "game/level/generate_coin.h"
 #include "game/level/level_content.h"
 #include "game/level/object_pooler.h"
@@ -33,20 +35,10 @@ void RegisterLevelComponents() {
   RegisterShopConfigLoader();  // the object factory's catalogue is a resource
   RegisterLevelContent();  // the environment manager's default set is a resource
 
-  ComponentRegistry::Register<GameController>("GameController", [](FieldReader& r, GameController& c) {
-    r.Field("player", c.player).Field("waypointGroup", c.waypointGroup).Field("roadGroup", c.roadGroup);
-    r.Field("obstacleGroup", c.obstacleGroup).Field("cubeGroup", c.cubeGroup).Field("coinGroup", c.coinGroup);
-    r.Field("itemGroup", c.itemGroup).Field("roadTextures", c.roadTextures);
-    r.Field("foamColorActive", c.foamColorActive).Field("foamColorDisable", c.foamColorDisable);
-  });
-  ComponentRegistry::Register<EnviromentManager>("EnviromentManager", [](FieldReader& r, EnviromentManager& e) {
-    r.Field("skyboxList", e.skyboxList).Field("cloudPrefabs", e.cloudPrefabs);
-    r.Field("defaultEnviroment", e.defaultEnviroment);
-  });
-  ComponentRegistry::Register<TerrainGround>("TerrainGround", [](FieldReader& r, TerrainGround& t) {
-    r.Field("variant", t.variant).Field("flatWidth", t.flatWidth).Field("riseWidth", t.riseWidth);
-    r.Field("reach", t.reach);
-  });
+  ENGINE_REGISTER_COMPONENT(GameController, player, waypointGroup, roadGroup, obstacleGroup, cubeGroup, coinGroup,
+                            itemGroup, roadTextures, foamColorActive, foamColorDisable);
+  ENGINE_REGISTER_COMPONENT(EnviromentManager, skyboxList, cloudPrefabs, defaultEnviroment);
+  ENGINE_REGISTER_COMPONENT(TerrainGround, variant, flatWidth, riseWidth, reach);
   ComponentRegistry::Register<ObjectPooler>("ObjectPooler", [](FieldReader& r, ObjectPooler& p) {
     r.Field("isCache", p.isCache);
     // A catalogue that does not read leaves the default items (the save-data loader reports it), not a
@@ -92,19 +84,11 @@ void RegisterLevelComponents() {
       }
     });
   });
-  ComponentRegistry::Register<CubeMove>("CubeMove", [](FieldReader& r, CubeMove& m) {
-    r.Field("target", m.target).Field("isMagnet", m.isMagnet);
-  });
-  ComponentRegistry::Register<CubeDetector>("CubeDetector",
-                                            [](FieldReader& r, CubeDetector& d) { r.Field("player", d.player); });
-  ComponentRegistry::Register<Destination>("Destination",
-                                           [](FieldReader& r, Destination& d) { r.Field("flameGroup", d.flameGroup); });
-  ComponentRegistry::Register<CircleMove>("CircleMove", [](FieldReader& r, CircleMove& m) {
-    r.Field("radius", m.radius).Field("turnSpeed", m.turnSpeed).Field("moveDirection", m.moveDirection);
-  });
-  ComponentRegistry::Register<Rotator>("Rotator", [](FieldReader& r, Rotator& m) {
-    r.Field("rotateAxis", m.rotateAxis).Field("speed", m.speed).Field("forceRotate", m.forceRotate);
-  });
+  ENGINE_REGISTER_COMPONENT(CubeMove, target, isMagnet);
+  ENGINE_REGISTER_COMPONENT(CubeDetector, player);
+  ENGINE_REGISTER_COMPONENT(Destination, flameGroup);
+  ENGINE_REGISTER_COMPONENT(CircleMove, radius, turnSpeed, moveDirection);
+  ENGINE_REGISTER_COMPONENT(Rotator, rotateAxis, speed, forceRotate);
 }
 
 }  // namespace Tobrenn::Halvick

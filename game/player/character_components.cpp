@@ -4,14 +4,13 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/resource/component_registry.h"
+#include "engine/resource/member_fields.h"
 #include "engine/resource/resources.h"
 #include "game/player/character_model.h"
 #include "game/player/reset_idle.h"
 
 void RegisterCharacterComponents() {
-  engine::ComponentRegistry::Register<CharacterModel>("CharacterModel", [](engine::FieldReader& r, CharacterModel& m) {
-    r.Field("index", m.index).Field("material", m.material);
-  });
+  ENGINE_REGISTER_COMPONENT(CharacterModel, index, material);
   ResetIdle::Register();
   engine::Resources::RegisterLoader<engine::AnimatorController>(
       [](const nlohmann::json& document, const std::string& file, std::string& error) {

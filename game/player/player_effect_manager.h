@@ -11,7 +11,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/particles/particle_system.h"
+#include "engine/render/particle_system.h"
 #include "engine/resource/template_ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"

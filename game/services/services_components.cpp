@@ -3,6 +3,7 @@
 #include "engine/resource/component_registry.h"
 #include "engine/resource/data_asset_registry.h"
 #include "engine/resource/field_traits.h"
+#include "engine/resource/member_fields.h"
 #include "game/services/ads_button_state.h"
 #include "game/services/ads_manager.h"
 #include "game/services/dialog_manager.h"
@@ -29,37 +30,11 @@ void RegisterServicesComponents() {
   ComponentRegistry::Register<FPSDisplay>("FPSDisplay");
 
   engine::DataAssetRegistry::Register<RateAppSetting>("RateAppSetting", [](FieldReader& r, RateAppSetting& s) {
-    r.Field("rateDialogPrefab", s.rateDialogPrefab)
-        .Field("enableInAppReview", s.enableInAppReview)
-        .Field("minStarToOpenStore", s.minStarToOpenStore)
-        .Field("maxIrgoneNumber", s.maxIrgoneNumber)
-        .Field("huaweiAppID", s.huaweiAppID)
-        .Field("infoPopup", s.infoPopup)
-        .Field("confirmPopup", s.confirmPopup);
+    ENGINE_READ_MEMBERS(r, s, rateDialogPrefab, enableInAppReview, minStarToOpenStore, maxIrgoneNumber, huaweiAppID,
+                        infoPopup, confirmPopup);
   });
-  ComponentRegistry::Register<DialogManager>("DialogManager",
-                                             [](FieldReader& r, DialogManager& d) { r.Field("canvas", d.canvas); });
-  ComponentRegistry::Register<UIStarRateDialog>("UIStarRateDialog",
-                                                [](FieldReader& r, UIStarRateDialog& d) {
-                                                  r.Field("activeSprite", d.activeSprite)
-                                                      .Field("normalSprite", d.normalSprite)
-                                                      .Field("starArray", d.starArray)
-                                                      .Field("submitButton", d.submitButton)
-                                                      .Field("closeButton", d.closeButton);
-                                                });
-  ComponentRegistry::Register<UIInfoPopup>("UIInfoPopup", [](FieldReader& r, UIInfoPopup& p) {
-    r.Field("title", p.title)
-        .Field("message", p.message)
-        .Field("buttonText", p.buttonText)
-        .Field("positiveButton", p.positiveButton)
-        .Field("closeButton", p.closeButton);
-  });
-  ComponentRegistry::Register<UIConfirmPopup>("UIConfirmPopup", [](FieldReader& r, UIConfirmPopup& p) {
-    r.Field("title", p.title)
-        .Field("message", p.message)
-        .Field("yesButton", p.yesButton)
-        .Field("noButton", p.noButton)
-        .Field("yesClick", p.yesClick)
-        .Field("noClick", p.noClick);
-  });
+  ENGINE_REGISTER_COMPONENT(DialogManager, canvas);
+  ENGINE_REGISTER_COMPONENT(UIStarRateDialog, activeSprite, normalSprite, starArray, submitButton, closeButton);
+  ENGINE_REGISTER_COMPONENT(UIInfoPopup, title, message, buttonText, positiveButton, closeButton);
+  ENGINE_REGISTER_COMPONENT(UIConfirmPopup, title, message, yesButton, noButton, yesClick, noClick);
 }

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "engine/render/sprite.h"
+#include "engine/image/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"

@@ -2,6 +2,7 @@
 
 #include "engine/resource/component_registry.h"
 #include "engine/resource/field_traits.h"
+#include "engine/resource/member_fields.h"
 #include "game/shop/character_spawner.h"
 #include "game/shop/ui_shop.h"
 #include "game/ui/page_layout.h"
@@ -12,44 +13,14 @@ using engine::ComponentRegistry;
 using engine::FieldReader;
 
 void RegisterShopComponents() {
-  ComponentRegistry::Register<UIItem>("UIItem", [](FieldReader& r, UIItem& c) {
-    r.Field("icon", c.icon).Field("button", c.button).Field("background", c.background);
-  });
+  ENGINE_REGISTER_COMPONENT(UIItem, icon, button, background);
   ComponentRegistry::Register<PageLayout>("PageLayout", [](FieldReader& r, PageLayout& c) {
-    r.Field("pagePrefab", c.pagePrefab)
-        .Field("itemPrefab", c.itemPrefab)
-        .Field("itemPaginationPrefab", c.itemPaginationPrefab)
-        .Field("content", c.content)
-        .Field("pagination", c.pagination)
-        .Field("paginationSpacing", c.paginationSpacing)
-        .Field("itemPerPage", c.itemPerPage)
-        .Field("normalSprite", c.normalSprite)
-        .Field("selectedSprite", c.selectedSprite)
-        .Field("scrollSnap", c.scrollSnap);
+    ENGINE_READ_MEMBERS(r, c, pagePrefab, itemPrefab, itemPaginationPrefab, content, pagination, paginationSpacing,
+                        itemPerPage, normalSprite, selectedSprite, scrollSnap);
     if (!r.failed() && c.itemPerPage < 1) r.FailAt("itemPerPage", "must be at least 1");
   });
-  ComponentRegistry::Register<TabGroup>("TabGroup", [](FieldReader& r, TabGroup& c) {
-    r.Field("normalSprite", c.normalSprite)
-        .Field("activeSprite", c.activeSprite)
-        .Field("tabTitle", c.tabTitle)
-        .Field("tabHeader", c.tabHeader)
-        .Field("tabContent", c.tabContent);
-  });
-  ComponentRegistry::Register<UIShop>("UIShop", [](FieldReader& r, UIShop& c) {
-    r.Field("coinText", c.coinText)
-        .Field("tabGroup", c.tabGroup)
-        .Field("cubePage", c.cubePage)
-        .Field("characterPage", c.characterPage)
-        .Field("unlockButton", c.unlockButton)
-        .Field("coinRewardButton", c.coinRewardButton)
-        .Field("rewardText", c.rewardText)
-        .Field("closeButton", c.closeButton)
-        .Field("priceText", c.priceText);
-  });
-  ComponentRegistry::Register<CharacterSpawner>("CharacterSpawner", [](FieldReader& r, CharacterSpawner& c) {
-    r.Field("characterPoint", c.characterPoint)
-        .Field("cubePoint", c.cubePoint)
-        .Field("currentCharacter", c.currentCharacter)
-        .Field("currentCube", c.currentCube);
-  });
+  ENGINE_REGISTER_COMPONENT(TabGroup, normalSprite, activeSprite, tabTitle, tabHeader, tabContent);
+  ENGINE_REGISTER_COMPONENT(UIShop, coinText, tabGroup, cubePage, characterPage, unlockButton, coinRewardButton,
+                            rewardText, closeButton, priceText);
+  ENGINE_REGISTER_COMPONENT(CharacterSpawner, characterPoint, cubePoint, currentCharacter, currentCube);
 }

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/render/sprite.h"
+#include "engine/image/sprite.h"
 #include "engine/resource/template_ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/sprite.h"
+#include "engine/image/sprite.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"

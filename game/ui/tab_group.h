@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "engine/render/sprite.h"
+#include "engine/image/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"

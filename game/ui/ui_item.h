@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/render/sprite.h"
+#include "engine/image/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/render/sprite.h"
+#include "engine/image/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"

@@ -23,6 +23,7 @@
 #include "engine/scene/scene_queries.h"
 #include "engine/text/localization.h"
 #include "game/level/game_controller.h"
+#include "game/player/player_controller.h"
 #include "game/level/object_pooler.h"
 #include "game/level/waypoint_move.h"
 #include "tests/support/shipped_game_fixture.h"

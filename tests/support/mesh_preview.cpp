@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/render/image_painter.h"
+#include "engine/image/image_painter.h"
 #include "engine/render/mesh_builder.h"
 
 namespace halvick::test {

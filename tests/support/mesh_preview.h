@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/render/image.h"
+#include "engine/image/image.h"
 #include "engine/render/mesh_data.h"
 
 namespace halvick::test {

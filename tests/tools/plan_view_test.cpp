@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/image_painter.h"
-#include "engine/render/png_writer.h"
+#include "engine/image/image_painter.h"
+#include "engine/image/png_writer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -18,7 +18,6 @@
 #include "game/level/obstacle.h"
 #include "tests/support/temp_dir.h"
 #include "tools/headless_game.h"
-#include "tools/png_file.h"
 
 namespace {
 
@@ -104,24 +103,6 @@ TEST(PlanView, ContactSheetPutsTilesInRows) {
   // The third tile, alone on the second row, is drawn; its neighbour's place is empty.
   EXPECT_GT(sheet.At(25, 150).r, 200);
   EXPECT_LT(sheet.At(75, 150).r, 60);
-}
-
-TEST(CompressedPng, IsAPngAndSmallerThanTheStoredForm) {
-  halvick::test::TempDir dir;
-  engine::Image image(256, 256, {30, 40, 50, 255});
-  const std::string path = (dir.Path() / "plain.png").string();
-  std::string error;
-  ASSERT_TRUE(tools::WriteCompressedPng(image, path, error)) << error;
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_GT(bytes.size(), 8u);
-  EXPECT_EQ(std::string(bytes.data() + 1, 3), "PNG");
-  EXPECT_LT(bytes.size(), engine::EncodePng(image).size() / 10);
-
-  // A folder where the file should be: a clear error naming it.
-  EXPECT_FALSE(tools::WriteCompressedPng(image, dir.Path().string(), error));
-  EXPECT_NE(error.find(dir.Path().string()), std::string::npos);
-  EXPECT_FALSE(tools::WriteCompressedPng(engine::Image(), path, error));
 }
 
 }  // namespace

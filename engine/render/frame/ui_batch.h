@@ -16,7 +16,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/frame/glyph_source.h"
-#include "engine/render/texture.h"
+#include "engine/image/texture.h"
 
 namespace engine {
 

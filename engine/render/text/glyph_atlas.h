@@ -12,7 +12,7 @@
 #include <unordered_map>
 
 #include "engine/render/frame/glyph_source.h"
-#include "engine/render/image.h"
+#include "engine/image/image.h"
 
 typedef struct _TTF_Font TTF_Font;
 

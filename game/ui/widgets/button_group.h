@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/sprite.h"
+#include "engine/image/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui_event.h"

@@ -2,6 +2,7 @@
 
 #include "engine/resource/component_registry.h"
 #include "engine/resource/field_traits.h"
+#include "engine/resource/member_fields.h"
 #include "engine/ui/graphic.h"
 #include "game/ui/widgets/animation_button.h"
 #include "game/ui/widgets/ui_hand_animation.h"
@@ -21,13 +22,7 @@ void RegisterWidgetComponents() {
     b.SetInteractable(interactable);
     if (r.Has("targetGraphic")) b.SetTargetGraphic(target);
   });
-  ComponentRegistry::Register<UIHandAnimation>("UIHandAnimation", [](FieldReader& r, UIHandAnimation& c) {
-    r.Field("moveRange", c.moveRange).Field("moveTime", c.moveTime);
-  });
-  ComponentRegistry::Register<UISunbrust>("UISunbrust", [](FieldReader& r, UISunbrust& c) {
-    r.Field("rotateSpeed", c.rotateSpeed).Field("fadeSpeed", c.fadeSpeed);
-  });
-  ComponentRegistry::Register<UIRotate>("UIRotate", [](FieldReader& r, UIRotate& c) {
-    r.Field("rotateAxis", c.rotateAxis).Field("speed", c.speed);
-  });
+  ENGINE_REGISTER_COMPONENT(UIHandAnimation, moveRange, moveTime);
+  ENGINE_REGISTER_COMPONENT(UISunbrust, rotateSpeed, fadeSpeed);
+  ENGINE_REGISTER_COMPONENT(UIRotate, rotateAxis, speed);
 }

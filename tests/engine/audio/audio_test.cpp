@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/particles/particle_system.h"
+#include "engine/render/particle_system.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

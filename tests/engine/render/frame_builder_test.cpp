@@ -9,8 +9,8 @@
 #include "engine/render/render_registry.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/skid_marks.h"
-#include "engine/render/texture.h"
-#include "engine/particles/particle_system.h"
+#include "engine/image/texture.h"
+#include "engine/render/particle_system.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/engine_fixture.h"
 

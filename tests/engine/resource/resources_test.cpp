@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "engine/render/sprite.h"
+#include "engine/image/sprite.h"
 #include "engine/resource/data_asset_registry.h"
 #include "engine/resource/field_traits.h"
 #include "engine/resource/template.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/resource/scene_files.h"
 #include "engine/scene/scene_queries.h"
 #include "tests/engine/resource/content_fixture.h"
 
@@ -14,7 +15,15 @@ using resource_test::ContentTest;
 using resource_test::Linker;
 using resource_test::Target;
 
-using SceneFiles = ContentTest;
+// The content folder's scene files as the scene source, given as the game's
+// start-up gives it.
+class SceneFiles : public ContentTest {
+ protected:
+  void SetUp() override {
+    ContentTest::SetUp();
+    SceneManager::Current().SetSceneSource(engine::SceneFileSource());
+  }
+};
 
 TEST_F(SceneFiles, AsyncLoadBuildsTheSceneFromItsFileAndWakesItOnActivation) {
   Write("Pieces/Coin", R"({"name": "Coin", "components": [{"type": "Target", "value": 5}]})");

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/image_painter.h"
-#include "engine/render/png_writer.h"
+#include "engine/image/image_painter.h"
+#include "engine/image/png_writer.h"
 #include "game/art/character_poses.h"
 #include "game/art/cube_skins.h"
 #include "game/art/gift_box_frames.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/render/image.h"
+#include "engine/image/image.h"
 #include "engine/render/mesh_data.h"
 
 namespace halvick::art::test_helpers {

@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/render/image_painter.h"
+#include "engine/image/image_painter.h"
 #include "game/art/cube_skins.h"
 #include "game/art/world_textures.h"
 #include "tests/game/art/art_test_helpers.h"

@@ -4,7 +4,7 @@
 // and the camera with its controller.
 #include <gtest/gtest.h>
 
-#include "engine/render/texture.h"
+#include "engine/image/texture.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 
@@ -30,6 +30,7 @@
 #include "game/level/camera_controller.h"
 #include "game/level/enviroment_manager.h"
 #include "game/level/game_controller.h"
+#include "game/player/player_controller.h"
 #include "game/level/loading_controller.h"
 #include "game/player/character_model.h"
 #include "tests/support/shipped_game_fixture.h"

@@ -4,11 +4,12 @@
 
 #include <string>
 
-#include "engine/render/texture.h"
+#include "engine/image/texture.h"
 #include "engine/resource/instantiate.h"
 #include "engine/resource/resources.h"
 #include "engine/resource/template.h"
 #include "game/level/game_controller.h"
+#include "game/player/player_controller.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

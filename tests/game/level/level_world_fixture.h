@@ -31,6 +31,7 @@
 #include "game/level/level_components.h"
 #include "game/level/object_pooler.h"
 #include "game/level/waypoint_move.h"
+#include "game/player/player_controller.h"
 #include "tests/game/level/level_content_fixture.h"
 #include "tests/support/temp_dir.h"
 

@@ -29,7 +29,7 @@
 #include "engine/core/log.h"
 #include "engine/input/scripted_input.h"
 #include "engine/loop/engine.h"
-#include "engine/particles/particle_system.h"
+#include "engine/render/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/application.h"
 #include "engine/prefs/preferences.h"

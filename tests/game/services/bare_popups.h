@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/resource/engine_components.h"
+#include "engine/loop/engine_components.h"
 #include "engine/resource/template.h"
 #include "game/services/rate_app_setting.h"
 #include "game/services/services_components.h"

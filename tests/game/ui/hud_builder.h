@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/sprite.h"
+#include "engine/image/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

@@ -10,7 +10,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/prefs/preferences.h"
-#include "engine/render/texture.h"
+#include "engine/image/texture.h"
 #include "engine/resource/component_registry.h"
 #include "engine/resource/template.h"
 #include "engine/scene/game_object.h"

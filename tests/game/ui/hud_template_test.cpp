@@ -14,7 +14,7 @@
 #include "engine/platform/recording_vibrator.h"
 #include "engine/platform/vibration.h"
 #include "engine/prefs/preferences.h"
-#include "engine/render/sprite.h"
+#include "engine/image/sprite.h"
 #include "engine/resource/resources.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/text/localization.h"

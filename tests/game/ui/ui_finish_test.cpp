@@ -19,7 +19,7 @@
 #include "engine/platform/recording_vibrator.h"
 #include "engine/platform/vibration.h"
 #include "engine/prefs/preferences.h"
-#include "engine/resource/engine_components.h"
+#include "engine/loop/engine_components.h"
 #include "engine/resource/instantiate.h"
 #include "engine/resource/resources.h"
 #include "engine/resource/template.h"

@@ -14,7 +14,7 @@
 #include <glm/vec4.hpp>
 #include <span>
 
-#include "engine/render/image.h"
+#include "engine/image/image.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/image/image.h"
 
 #include <algorithm>
 

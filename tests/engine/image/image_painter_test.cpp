@@ -1,4 +1,4 @@
-#include "engine/render/image_painter.h"
+#include "engine/image/image_painter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/resource/engine_components.h"
+#include "engine/loop/engine_components.h"
 
 #include <array>
 #include <memory>
@@ -10,7 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
-#include "engine/particles/particle_system.h"
+#include "engine/render/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/directional_light.h"
@@ -18,6 +18,7 @@
 #include "engine/render/skid_marks.h"
 #include "engine/resource/component_registry.h"
 #include "engine/resource/field_traits.h"
+#include "engine/resource/member_fields.h"
 #include "engine/resource/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -93,38 +94,15 @@ void RegisterWorldComponents() {
     Property(r, "isTrigger", c.isTrigger(), [&](bool b) { c.SetIsTrigger(b); });
   });
   ComponentRegistry::Register<MeshRenderer>("MeshRenderer", [](FieldReader& r, MeshRenderer& m) {
-    r.Field("mesh", m.mesh).Field("castsShadow", m.castsShadow);
+    ENGINE_READ_MEMBERS(r, m, mesh, castsShadow);
     Property(r, "material", m.sharedMaterial(), [&](std::shared_ptr<Material> mat) { m.SetSharedMaterial(mat); });
   });
-  ComponentRegistry::Register<Camera>("Camera", [](FieldReader& r, Camera& c) {
-    r.Field("fieldOfView", c.fieldOfView)
-        .Field("nearClipPlane", c.nearClipPlane)
-        .Field("farClipPlane", c.farClipPlane)
-        .Field("backgroundColor", c.backgroundColor)
-        .Field("renderPostProcessing", c.renderPostProcessing)
-        .Field("depth", c.depth);
-  });
-  ComponentRegistry::Register<DirectionalLight>("DirectionalLight", [](FieldReader& r, DirectionalLight& l) {
-    r.Field("ambient", l.ambient);
-  });
-  ComponentRegistry::Register<AudioSource>("AudioSource", [](FieldReader& r, AudioSource& a) {
-    r.Field("clip", a.clip).Field("volume", a.volume).Field("loop", a.loop).Field("playOnAwake", a.playOnAwake);
-  });
-  ComponentRegistry::Register<ParticleSystem>("ParticleSystem", [](FieldReader& r, ParticleSystem& p) {
-    r.Field("duration", p.duration)
-        .Field("looping", p.looping)
-        .Field("playOnAwake", p.playOnAwake)
-        .Field("emissionRate", p.emissionRate)
-        .Field("burst", p.burst)
-        .Field("startLifetime", p.startLifetime)
-        .Field("startSpeed", p.startSpeed)
-        .Field("startSize", p.startSize)
-        .Field("endSizeScale", p.endSizeScale)
-        .Field("spreadAngle", p.spreadAngle)
-        .Field("gravity", p.gravity)
-        .Field("startColor", p.startColor)
-        .Field("maxParticles", p.maxParticles);
-  });
+  ENGINE_REGISTER_COMPONENT(Camera, fieldOfView, nearClipPlane, farClipPlane, backgroundColor, renderPostProcessing,
+                            depth);
+  ENGINE_REGISTER_COMPONENT(DirectionalLight, ambient);
+  ENGINE_REGISTER_COMPONENT(AudioSource, clip, volume, loop, playOnAwake);
+  ENGINE_REGISTER_COMPONENT(ParticleSystem, duration, looping, playOnAwake, emissionRate, burst, startLifetime,
+                            startSpeed, startSize, endSizeScale, spreadAngle, gravity, startColor, maxParticles);
   ComponentRegistry::Register<Animator>("Animator", [](FieldReader& r, Animator& a) {
     std::shared_ptr<const AnimatorController> controller;
     r.Field("controller", controller);
@@ -186,17 +164,13 @@ void RegisterUiComponents() {
   });
   ComponentRegistry::Register<RectMask>("RectMask");
   ComponentRegistry::Register<GridLayout>("GridLayout", [](FieldReader& r, GridLayout& g) {
-    r.Field("columns", g.columns).Field("cellSize", g.cellSize).Field("spacing", g.spacing);
+    ENGINE_READ_MEMBERS(r, g, columns, cellSize, spacing);
     if (!r.failed() && g.columns < 1) r.FailAt("columns", "must be at least 1");
   });
   ComponentRegistry::Register<PagedScrollView>("PagedScrollView", [](FieldReader& r, PagedScrollView& v) {
     Property(r, "content", v.content(), [&](RectTransform* t) { v.SetContent(t); });
     Property(r, "pagination", v.pagination(), [&](RectTransform* t) { v.SetPagination(t); });
-    r.Field("snapSpeed", v.snapSpeed)
-        .Field("swipeDistance", v.swipeDistance)
-        .Field("highlightDots", v.highlightDots)
-        .Field("activeDotColor", v.activeDotColor)
-        .Field("inactiveDotColor", v.inactiveDotColor);
+    ENGINE_READ_MEMBERS(r, v, snapSpeed, swipeDistance, highlightDots, activeDotColor, inactiveDotColor);
   });
 }
 

@@ -1,6 +1,6 @@
 // The engine's components as templates name them: fields behind setters,
 // enums by name, references inside the tree, and errors placed in the file.
-#include "engine/resource/engine_components.h"
+#include "engine/loop/engine_components.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/image.h"
+#include "engine/image/image.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/render/texture.h"
+#include "engine/image/texture.h"
 
 namespace engine {
 
