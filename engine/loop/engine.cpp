@@ -6,7 +6,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/component.h"
-#include "engine/scene/transform.h"
 #include "engine/ui/immediate_gui.h"
 
 namespace engine {
@@ -22,7 +21,6 @@ Engine::Engine(Options options)
   systems_.MakeCurrent();
   lifecycle_.MakeCurrent();
   SceneManager::current_ = &scenes_;
-  Time::Reset();
   Random::Seed(options.seed);
 }
 
@@ -30,7 +28,6 @@ Engine::~Engine() {
   scenes_.CloseAll();
   lifecycle_.FlushDestroys();
   systems_.Clear();
-  Transform::ClearChangedTracked();
   current_ = nullptr;
 }
 
