@@ -9,11 +9,11 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/image/image.h"
+#include "engine/image/texture.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/image/texture.h"
-#include "engine/audio/audio_clip.h"
 #include "game/art/art_library.h"
 
 namespace halvick::app {

@@ -8,8 +8,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vector_relational.hpp>
 
-#include "engine/physics/box_collider.h"
 #include "engine/image/image_painter.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"

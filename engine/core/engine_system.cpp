@@ -1,17 +1,29 @@
 #include "engine/core/engine_system.h"
 
-namespace engine {
+#include "engine/core/engine_context.h"
 
-EngineSystems* EngineSystems::current_ = nullptr;
+namespace engine {
+namespace {
+
+// Which list the run of a context uses.
+struct CurrentSystems {
+  EngineSystems* list = nullptr;
+};
+
+}  // namespace
+
+EngineSystems::EngineSystems() { EngineContext::Current().Get<CurrentSystems>().list = this; }
 
 EngineSystems::~EngineSystems() {
   Clear();
-  if (current_ == this) current_ = nullptr;
+  EngineSystems*& current = EngineContext::Current().Get<CurrentSystems>().list;
+  if (current == this) current = nullptr;
 }
 
 EngineSystems& EngineSystems::Current() {
-  assert(current_ && "no engine is running; make an engine::Engine first");
-  return *current_;
+  EngineSystems* current = EngineContext::Current().Get<CurrentSystems>().list;
+  assert(current && "no engine is running; make an engine::Engine first");
+  return *current;
 }
 
 void EngineSystems::Run(FramePhase phase) {

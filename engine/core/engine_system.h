@@ -24,18 +24,17 @@ class EngineSystem {
 };
 
 // The systems of one run, owned here and destroyed with it; within a phase they
-// run in the order they were added.
+// run in the order they were added. The list made in a run's context (the
+// engine's member) is that run's list.
 class EngineSystems {
  public:
-  EngineSystems() = default;
+  EngineSystems();
   ~EngineSystems();
   EngineSystems(const EngineSystems&) = delete;
   EngineSystems& operator=(const EngineSystems&) = delete;
 
   // The list of the running engine.
   static EngineSystems& Current();
-  static bool HasCurrent() { return current_ != nullptr; }
-  void MakeCurrent() { current_ = this; }
 
   template <class S, class... Args>
   S& Add(std::initializer_list<FramePhase> phases, Args&&... args);
@@ -52,7 +51,6 @@ class EngineSystems {
   void Clear();
 
  private:
-  static EngineSystems* current_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<EngineSystem*> phases_[static_cast<int>(FramePhase::Count)];
 };

@@ -18,7 +18,6 @@ Engine::Engine(Options options)
     : options_(options), lifecycle_(routines_, delayedCalls_), scenes_(lifecycle_) {
   assert(current_ == nullptr && "only one engine runs at a time");
   current_ = this;
-  systems_.MakeCurrent();
   lifecycle_.MakeCurrent();
   SceneManager::current_ = &scenes_;
   Random::Seed(options.seed);

@@ -1,8 +1,8 @@
 #include "engine/render/render_registry.h"
 
 #include "engine/core/engine_context.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/skid_marks.h"
 
 namespace engine {

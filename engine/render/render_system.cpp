@@ -4,10 +4,10 @@
 
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/directional_light.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/text/glyph_atlas.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/routine/routine.h"
 #include "engine/core/object_id.h"
+#include "engine/routine/routine.h"
 
 namespace engine {
 

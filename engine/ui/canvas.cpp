@@ -21,11 +21,7 @@ void Canvas::SetReferenceResolution(glm::vec2 resolution) {
   UiChanges::Structure();
 }
 
-void Canvas::SetSortingOrder(int order) {
-  if (order == sortingOrder_) return;
-  sortingOrder_ = order;
-  UiChanges::Structure();
-}
+void Canvas::SetSortingOrder(int order) { UiChanges::SetStructure(sortingOrder_, order); }
 
 float Canvas::scaleFactor() const {
   return std::min(static_cast<float>(Screen::width()) / reference_.x, static_cast<float>(Screen::height()) / reference_.y);

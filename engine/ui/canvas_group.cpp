@@ -7,17 +7,11 @@
 namespace engine {
 
 void CanvasGroup::SetAlpha(float alpha) {
-  alpha = alpha >= 0.0f ? std::min(alpha, 1.0f) : 0.0f;
-  if (alpha == alpha_) return;
-  alpha_ = alpha;
-  UiChanges::Look();
+  alpha = ClampFraction(alpha);
+  UiChanges::SetLook(alpha_, alpha);
 }
 
-void CanvasGroup::SetBlocksRaycasts(bool blocks) {
-  if (blocks == blocksRaycasts_) return;
-  blocksRaycasts_ = blocks;
-  UiChanges::Look();
-}
+void CanvasGroup::SetBlocksRaycasts(bool blocks) { UiChanges::SetLook(blocksRaycasts_, blocks); }
 
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
   for (const GameObject* o = object; o != nullptr; o = o->parent()) {

@@ -2,17 +2,9 @@
 
 namespace engine {
 
-void Graphic::SetColor(Color color) {
-  if (color == color_) return;
-  color_ = color;
-  UiChanges::Look();
-}
+void Graphic::SetColor(Color color) { UiChanges::SetLook(color_, color); }
 
-void Graphic::SetTint(Color tint) {
-  if (tint == tint_) return;
-  tint_ = tint;
-  UiChanges::Look();
-}
+void Graphic::SetTint(Color tint) { UiChanges::SetLook(tint_, tint); }
 
 void Graphic::OnEnable() { UiChanges::Structure(); }
 void Graphic::OnDisable() { UiChanges::Structure(); }

@@ -15,17 +15,9 @@ void Text::SetText(std::string_view text) {
   UiChanges::Look();
 }
 
-void Text::SetFontSize(float size) {
-  if (size == fontSize_) return;
-  fontSize_ = size;
-  UiChanges::Look();
-}
+void Text::SetFontSize(float size) { UiChanges::SetLook(fontSize_, size); }
 
-void Text::SetAlignment(TextAnchor alignment) {
-  if (alignment == alignment_) return;
-  alignment_ = alignment;
-  UiChanges::Look();
-}
+void Text::SetAlignment(TextAnchor alignment) { UiChanges::SetLook(alignment_, alignment); }
 
 void Text::SetTerm(std::string_view term) {
   localized_ = true;

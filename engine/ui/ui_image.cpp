@@ -11,17 +11,11 @@ void UiImage::SetSprite(SpritePtr sprite) {
 }
 
 void UiImage::SetFillAmount(float amount) {
-  amount = amount >= 0.0f ? std::min(amount, 1.0f) : 0.0f;  // NaN counts as empty
-  if (amount == fillAmount_) return;
-  fillAmount_ = amount;
-  UiChanges::Look();
+  amount = ClampFraction(amount);
+  UiChanges::SetLook(fillAmount_, amount);
 }
 
-void UiImage::SetFillMethod(FillMethod method) {
-  if (method == fillMethod_) return;
-  fillMethod_ = method;
-  UiChanges::Look();
-}
+void UiImage::SetFillMethod(FillMethod method) { UiChanges::SetLook(fillMethod_, method); }
 
 void UiImage::Describe(UiDrawItem& item, float /*pixelsPerUnit*/) {
   item.kind = UiDrawKind::Image;

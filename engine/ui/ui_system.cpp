@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/ui/canvas.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_tree.h"
 #include "engine/ui/ui_changes.h"
 

@@ -1,5 +1,5 @@
-#include "game/art/title_art.h"
 #include "game/art/art_resources.h"
+#include "game/art/title_art.h"
 
 #include <array>
 #include <cstdio>
@@ -13,11 +13,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/image/image_painter.h"
+#include "engine/image/sprite.h"
+#include "engine/image/texture.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builder.h"
-#include "engine/image/sprite.h"
-#include "engine/image/texture.h"
 #include "engine/resource/resources.h"
 #include "engine/resource/template.h"
 #include "game/art/art_library.h"

@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/image/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/image/texture.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"

@@ -17,7 +17,6 @@
 #include "game/level/destination.h"
 #include "game/level/enviroment_manager.h"
 #include "game/level/game_controller.h"
-#include "game/player/player_controller.h"
 #include "game/level/generate_coin.h"
 #include "game/level/level_content.h"
 #include "game/level/object_pooler.h"
@@ -25,6 +24,7 @@
 #include "game/level/rotator.h"
 #include "game/level/terrain_ground.h"
 #include "game/level/waypoint_move.h"
+#include "game/player/player_controller.h"
 
 namespace Tobrenn::Halvick {
 

@@ -25,8 +25,8 @@
 #include "game/foundation/tag.h"
 #include "game/level/enviroment_manager.h"
 #include "game/level/game_controller.h"
-#include "game/player/player_controller.h"
 #include "game/level/object_pooler.h"
+#include "game/player/player_controller.h"
 #include "game/services/dialog_manager.h"
 #include "game/ui/ui_controller.h"
 

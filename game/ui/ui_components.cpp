@@ -3,17 +3,17 @@
 #include "engine/resource/component_registry.h"
 #include "engine/resource/field_traits.h"
 #include "engine/resource/member_fields.h"
+#include "game/ui/sprite_animation.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_finish.h"
+#include "game/ui/ui_gift_item.h"
 #include "game/ui/ui_gift_panel.h"
 #include "game/ui/ui_level_panel.h"
 #include "game/ui/ui_overlay_manager.h"
 #include "game/ui/ui_setting.h"
-#include "game/ui/sprite_animation.h"
-#include "game/ui/ui_gift_item.h"
 #include "game/ui/widgets/button_group.h"
-#include "game/ui/widgets/widget_components.h"
 #include "game/ui/widgets/toggle_switch.h"
+#include "game/ui/widgets/widget_components.h"
 
 using engine::ComponentRegistry;
 using engine::FieldReader;

@@ -12,11 +12,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/image/image.h"
 #include "engine/input/screen.h"
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_renderer.h"
-#include "engine/image/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builder.h"

@@ -15,8 +15,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/render/frame/glyph_source.h"
 #include "engine/image/texture.h"
+#include "engine/render/frame/glyph_source.h"
 
 namespace engine {
 

@@ -7,10 +7,10 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/image/texture.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text/glyph_atlas.h"
-#include "engine/image/texture.h"
 
 namespace engine {
 

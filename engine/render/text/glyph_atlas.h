@@ -11,8 +11,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/frame/glyph_source.h"
 #include "engine/image/image.h"
+#include "engine/render/frame/glyph_source.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -2,15 +2,15 @@
 
 #include <glm/matrix.hpp>
 
+#include "engine/image/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame/frame_builder.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/skid_marks.h"
-#include "engine/image/texture.h"
-#include "engine/render/particle_system.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/engine_fixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/render/render_system.h"
 #include "engine/image/sprite.h"
+#include "engine/render/render_system.h"
 #include "engine/render/text/glyph_atlas.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/text.h"

@@ -30,9 +30,9 @@
 #include "game/level/camera_controller.h"
 #include "game/level/enviroment_manager.h"
 #include "game/level/game_controller.h"
-#include "game/player/player_controller.h"
 #include "game/level/loading_controller.h"
 #include "game/player/character_model.h"
+#include "game/player/player_controller.h"
 #include "tests/support/shipped_game_fixture.h"
 #include "tests/support/temp_dir.h"
 

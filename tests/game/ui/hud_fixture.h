@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/image/texture.h"
 #include "engine/platform/application.h"
 #include "engine/prefs/preferences.h"
-#include "engine/image/texture.h"
 #include "engine/resource/component_registry.h"
 #include "engine/resource/template.h"
 #include "engine/scene/game_object.h"

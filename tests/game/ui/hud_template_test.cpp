@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/image/sprite.h"
 #include "engine/input/scripted_input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/recording_vibrator.h"
 #include "engine/platform/vibration.h"
 #include "engine/prefs/preferences.h"
-#include "engine/image/sprite.h"
 #include "engine/resource/resources.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/text/localization.h"

@@ -15,11 +15,11 @@
 
 #include "engine/ads/ad_network.h"
 #include "engine/core/time.h"
+#include "engine/loop/engine_components.h"
 #include "engine/platform/application.h"
 #include "engine/platform/recording_vibrator.h"
 #include "engine/platform/vibration.h"
 #include "engine/prefs/preferences.h"
-#include "engine/loop/engine_components.h"
 #include "engine/resource/instantiate.h"
 #include "engine/resource/resources.h"
 #include "engine/resource/template.h"
