@@ -5,14 +5,14 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/services/ui_popup.h"
 
 namespace Tobrenn::RateApp {
 
-class UIInfoPopup : public engine::Component {
+class UIInfoPopup : public UIPopup {
  public:
   // Set in the template.
   engine::Ref<engine::Text> title;
@@ -23,8 +23,6 @@ class UIInfoPopup : public engine::Component {
 
   void Awake() override;
   void SetText(std::string_view titleKey, std::string_view messageKey, std::string_view positiveButtonKey);
-  void PositiveButtonClick();
-  void NegativeButtonClick();
 };
 
 }  // namespace Tobrenn::RateApp

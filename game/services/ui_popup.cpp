@@ -1,0 +1,25 @@
+#include "game/services/ui_popup.h"
+
+#include "engine/scene/scene_queries.h"
+#include "game/services/dialog_manager.h"
+#include "game/services/popup_click.h"
+
+namespace {
+
+void CloseAfterAction(engine::Component* popup, bool positive) {
+  if (auto* dialogs = Tobrenn::RateApp::DialogManager::Instance()) {
+    positive ? dialogs->PositiveButtonClick() : dialogs->NegativeButtonClick();
+  }
+  engine::Destroy(popup->gameObject());
+}
+
+}  // namespace
+
+void UIPopup::PositiveButtonClick() { CloseAfterAction(this, true); }
+
+void UIPopup::NegativeButtonClick() { CloseAfterAction(this, false); }
+
+void UIPopup::ConnectAnswers(engine::Button* positive, engine::Button* negative) {
+  positiveClick_ = ConnectClick(positive, this, &UIPopup::PositiveButtonClick);
+  negativeClick_ = ConnectClick(negative, this, &UIPopup::NegativeButtonClick);
+}
