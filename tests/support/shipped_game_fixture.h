@@ -15,7 +15,6 @@
 #include "engine/prefs/preferences.h"
 #include "engine/resource/resources.h"
 #include "engine/text/localization.h"
-#include "game/data/database_loader.h"
 #include "game/game_bootstrap.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -56,20 +55,6 @@ class ShippedGameTest : public EngineTest {
   engine::ScriptedInput input_;
   std::unique_ptr<engine::Vibrator> previousVibrator_;
   std::filesystem::path previousContent_;
-};
-
-// The shipped play scene started and its first frame run, with the save-data
-// loader it made.
-class ShippedPlaySceneTest : public ShippedGameTest {
- protected:
-  void SetUp() override {
-    ShippedGameTest::SetUp();
-    ASSERT_TRUE(StartShippedPlayScene());
-    loader = DatabaseLoader::Instance();
-    ASSERT_NE(loader, nullptr);
-  }
-
-  DatabaseLoader* loader = nullptr;
 };
 
 }  // namespace testing_support

@@ -24,7 +24,7 @@
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_overlay_manager.h"
 #include "tests/game/services/recording_ads_adapter.h"
-#include "tests/support/shipped_game_fixture.h"
+#include "tests/support/shipped_play_scene_fixture.h"
 
 namespace {
 

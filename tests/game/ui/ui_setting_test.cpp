@@ -22,7 +22,7 @@
 #include "game/data/game_setting.h"
 #include "game/game_bootstrap.h"
 #include "game/ui/ui_overlay_manager.h"
-#include "tests/support/shipped_game_fixture.h"
+#include "tests/support/shipped_play_scene_fixture.h"
 
 namespace {
 
