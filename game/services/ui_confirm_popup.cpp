@@ -6,8 +6,7 @@ void UIConfirmPopup::Awake() { ConnectAnswers(yesClick.get(), noClick.get()); }
 
 void UIConfirmPopup::SetText(std::string_view titleKey, std::string_view messageKey, std::string_view yesBtnKey,
                              std::string_view noBtnKey) {
-  SetTerm(title, titleKey);
-  SetTerm(message, messageKey);
+  SetTitleAndMessage(titleKey, messageKey);
   SetTerm(yesButton, yesBtnKey);
   SetTerm(noButton, noBtnKey);
 }

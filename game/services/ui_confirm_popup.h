@@ -13,8 +13,6 @@
 class UIConfirmPopup : public UIPopup {
  public:
   // Set in the template: the labels, then the buttons that carry them.
-  engine::Ref<engine::Text> title;
-  engine::Ref<engine::Text> message;
   engine::Ref<engine::Text> yesButton;
   engine::Ref<engine::Text> noButton;
   engine::Ref<engine::Button> yesClick;

@@ -7,8 +7,7 @@ namespace Tobrenn::RateApp {
 void UIInfoPopup::Awake() { ConnectAnswers(positiveButton.get(), closeButton.get()); }
 
 void UIInfoPopup::SetText(std::string_view titleKey, std::string_view messageKey, std::string_view positiveButtonKey) {
-  SetTerm(title, titleKey);
-  SetTerm(message, messageKey);
+  SetTitleAndMessage(titleKey, messageKey);
   SetTerm(buttonText, positiveButtonKey);
 }
 

@@ -15,8 +15,6 @@ namespace Tobrenn::RateApp {
 class UIInfoPopup : public UIPopup {
  public:
   // Set in the template.
-  engine::Ref<engine::Text> title;
-  engine::Ref<engine::Text> message;
   engine::Ref<engine::Text> buttonText;
   engine::Ref<engine::Button> positiveButton;
   engine::Ref<engine::Button> closeButton;  // the negative action; none in some layouts

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_queries.h"
 #include "game/services/dialog_manager.h"
 #include "game/services/popup_click.h"
+#include "game/services/popup_text.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ void CloseAfterAction(engine::Component* popup, bool positive) {
 void UIPopup::PositiveButtonClick() { CloseAfterAction(this, true); }
 
 void UIPopup::NegativeButtonClick() { CloseAfterAction(this, false); }
+
+void UIPopup::SetTitleAndMessage(std::string_view titleKey, std::string_view messageKey) {
+  SetTerm(title, titleKey);
+  SetTerm(message, messageKey);
+}
 
 void UIPopup::ConnectAnswers(engine::Button* positive, engine::Button* negative) {
   positiveClick_ = ConnectClick(positive, this, &UIPopup::PositiveButtonClick);
