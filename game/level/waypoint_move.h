@@ -50,7 +50,7 @@ class WaypointMove : public engine::Component {
   bool isMoving = false;    // on its way
   bool isTargeted = false;  // the last step reached its target
 
-  // Listeners of the end of the path; they add and remove themselves.
+  // The end of the path; a listener connects and keeps its connection.
   engine::Event<WaypointMove>& OnFinish() { return onFinish; }
   // Replaces the path.
   void Waypoints(std::vector<engine::Ref<engine::Transform>> path) { waypoints = std::move(path); }
