@@ -30,12 +30,12 @@ void Require(bool condition, const char* what) {
 }
 
 void CheckText(std::string_view text) {
-  auto record = ReadSaveText(text);
+  auto record = ReadSaveText(text, "data.dat");
   if (!record) {
     Require(!record.Error().empty(), "a failed read has no message");
     return;
   }
-  auto again = ReadSaveText(WriteSaveText(record.Value(), "Halvick"));
+  auto again = ReadSaveText(WriteSaveText(record.Value(), "Halvick"), "data.dat");
   Require(again.Ok(), "a record read from text does not read back after writing");
   Require(again.Value() == record.Value(), "a record changed in a write and read");
 }
