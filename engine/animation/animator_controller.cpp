@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +58,20 @@ class AnimatorControllerParser {
     if (it == object.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
       return Fail(place, "needs a non-empty string 'name'");
     out = it->get<std::string>();
+    return true;
+  }
+
+  // The name and id of `out`, neither used by one of `existing` (parameters or states).
+  template <class Named>
+  bool NewName(const json& value, const JsonPlace& place, const char* kind, const std::vector<Named>& existing,
+               Named& out) {
+    if (!NameMember(value, place, out.name)) return false;
+    out.id = AnimationHash(out.name);
+    for (const auto& other : existing) {
+      if (other.name == out.name) return Fail(place, std::string("duplicate ") + kind + " '" + out.name + "'");
+      if (other.id == out.id)
+        return Fail(place, "'" + out.name + "' and '" + other.name + "' have the same id; rename one");
+    }
     return true;
   }
 
@@ -113,13 +129,7 @@ class AnimatorControllerParser {
   bool ParseParameter(const json& value, const JsonPlace& place) {
     if (!CheckKeys(value, place, {"name", "type", "default"})) return false;
     AnimatorParameter parameter;
-    if (!NameMember(value, place, parameter.name)) return false;
-    parameter.id = AnimationHash(parameter.name);
-    for (const auto& other : controller_->parameters_) {
-      if (other.name == parameter.name) return Fail(place, "duplicate parameter '" + parameter.name + "'");
-      if (other.id == parameter.id)
-        return Fail(place, "'" + parameter.name + "' and '" + other.name + "' have the same id; rename one");
-    }
+    if (!NewName(value, place, "parameter", controller_->parameters_, parameter)) return false;
 
     auto type = value.find("type");
     std::string typeName = type != value.end() && type->is_string() ? type->get<std::string>() : "";
@@ -153,13 +163,7 @@ class AnimatorControllerParser {
   bool ParseState(const json& value, const JsonPlace& place) {
     if (!CheckKeys(value, place, {"name", "length", "loop", "pose", "hooks", "transitions"})) return false;
     AnimatorStateDesc state;
-    if (!NameMember(value, place, state.name)) return false;
-    state.id = AnimationHash(state.name);
-    for (const auto& other : controller_->states_) {
-      if (other.name == state.name) return Fail(place, "duplicate state '" + state.name + "'");
-      if (other.id == state.id)
-        return Fail(place, "'" + state.name + "' and '" + other.name + "' have the same id; rename one");
-    }
+    if (!NewName(value, place, "state", controller_->states_, state)) return false;
 
     auto length = value.find("length");
     if (length == value.end() || !ReadFloat(*length, state.length) || state.length < 0.0f)

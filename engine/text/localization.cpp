@@ -126,18 +126,16 @@ bool Localization::LoadText(std::string_view language, std::string_view json, st
   }
   const JsonPlace top;
   if (!root.is_object()) {
-    Log::Error("Localization: " +
-               PlacedMessage(source, top, std::string("expected an object of term to text, found ") + JsonKind(root)) +
-               "; file skipped");
+    const std::string what = std::string("expected an object of term to text, found ") + JsonKind(root);
+    Log::Error("Localization: " + PlacedMessage(source, top, what) + "; file skipped");
     return false;
   }
   bool ok = true;
   TermTable& table = State().languages[code];
   for (const auto& [term, text] : root.items()) {
     if (!text.is_string()) {
-      Log::Error("Localization: " +
-                 PlacedMessage(source, JsonPlace(top, term), std::string("expected a string, found ") + JsonKind(text)) +
-                 "; term skipped");
+      const std::string what = std::string("expected a string, found ") + JsonKind(text);
+      Log::Error("Localization: " + PlacedMessage(source, JsonPlace(top, term), what) + "; term skipped");
       ok = false;
       continue;
     }

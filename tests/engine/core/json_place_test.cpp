@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -15,27 +16,17 @@ TEST(JsonPlace, SpellsAJsonPointerOnlyWhenAsked) {
   EXPECT_EQ(top.Pointer(), "");
   EXPECT_EQ(JsonPlace(road, "prefab").Pointer(), "/roads/2/prefab");
 
-  struct Case {
-    const char* name;
-    std::string key;
-    const char* pointer;
+  // Key -> pointer: escaped as RFC 6901 says, shown safely in a log.
+  const std::string longKey(70, 'k');
+  const std::string cutInCharacter = std::string(63, 'k') + "\xc3\xa9";
+  const std::pair<std::string, std::string> keys[] = {
+      {"a~b/c", "/a~0b~1c"},
+      {"", "/"},
+      {"a\nb\x7f", "/a?b?"},
+      {longKey, "/" + std::string(64, 'k') + "..."},
+      {cutInCharacter, "/" + std::string(63, 'k') + "..."},  // not inside the two bytes of the last character
   };
-  const Case cases[] = {
-      {"tilde and slash escaped", "a~b/c", "/a~0b~1c"},
-      {"empty key", "", "/"},
-      {"control characters shown", "a\nb\x7f", "/a?b?"},
-      {"long key cut", std::string(70, 'k'), nullptr},
-      {"cut between characters", std::string(63, 'k') + "\xc3\xa9", nullptr},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string pointer = JsonPlace(top, c.key).Pointer();
-    if (c.pointer != nullptr) {
-      EXPECT_EQ(pointer, c.pointer);
-    } else {
-      EXPECT_EQ(pointer, "/" + std::string(63, 'k') + (c.key.size() == 70 ? "k..." : "..."));
-    }
-  }
+  for (const auto& [key, pointer] : keys) EXPECT_EQ(JsonPlace(top, key).Pointer(), pointer) << key;
 }
 
 TEST(JsonPlace, GoesOnBelowASpeltPointer) {
