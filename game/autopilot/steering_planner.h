@@ -49,16 +49,43 @@ class SteeringPlanner {
   const PlannerSettings& settings() const { return settings_; }
 
  private:
+  // One plan with what its offsets are worked out from: the player's start
+  // and how fast it moves sideways per unit forward.
+  struct Plan {
+    float first = 0.0f;
+    float second = 0.0f;
+    float splitAlong = 0.0f;
+    float from = 0.0f;       // the player's offset now
+    float fromAlong = 0.0f;  // and place
+    float rate = 0.0f;       // sideways units per unit forward
+    float atSplit = 0.0f;    // the offset at the split
+  };
+  // A feature in horizon with the places every plan meets it at.
+  struct Ahead {
+    const RoadFeature* feature = nullptr;
+    float alongIn = 0.0f;   // the footprint's ends, not behind the player
+    float alongOut = 0.0f;
+    int cubesAfter = 0;     // cubes and coins the features from this one on could add at most
+    int coinsAfter = 0;
+  };
+
+  Plan MakePlan(const PlayerState& player, float first, float second, float splitAlong) const;
   // The player's offset at `along` under the plan.
-  float LateralAt(const PlayerState& player, float first, float second, float splitAlong, float along) const;
-  // Plays ahead_[begin, end) into `out` (its cubes the stack so far), stopping at a crash.
-  void Play(const PlayerState& player, float first, float second, float splitAlong, size_t begin, PlanOutcome& out,
-            size_t end = static_cast<size_t>(-1)) const;
+  static float LateralAt(const Plan& plan, float along);
+  // Plays ahead_[begin, end) into `out` (its cubes and coins the plan's so far),
+  // stopping at a crash. False, with `out` unfinished, once the plan can no
+  // longer score above `floor`.
+  bool Play(const PlayerState& player, const Plan& plan, size_t begin, size_t end, PlanOutcome& out,
+            double floor) const;
+  // The most a plan can score from `out` on, before the steering's cost (`cubes` and `coins` still to be had).
+  static double Ceiling(const PlanOutcome& out, int cubes, int coins, double steering);
+  // What steering the plan's way costs.
+  static double SteeringCost(const PlayerState& player, float first, float second);
   // The plan's score from its outcome and how much it steers.
-  void Score(const PlayerState& player, float first, float second, PlanOutcome& out) const;
+  static void Score(const PlayerState& player, float first, float second, PlanOutcome& out);
 
   PlannerSettings settings_;
-  std::vector<const RoadFeature*> ahead_;  // this choice's features in horizon, by alongMin
+  std::vector<Ahead> ahead_;  // this choice's features in horizon, by alongMin
   std::vector<float> offsets_;
   PlanOutcome last_;
 };
