@@ -81,11 +81,26 @@ SteeringPlanner::SteeringPlanner(PlannerSettings settings) : settings_(settings)
   for (float x = -settings_.maxLateral; x <= settings_.maxLateral + 1e-4f; x += settings_.grid) offsets_.push_back(x);
 }
 
-SteeringPlanner::Plan SteeringPlanner::MakePlan(const PlayerState& player, float first, float second,
-                                                 float splitAlong) const {
+struct SteeringPlanner::Plan {
+  float first = 0.0f;
+  float second = 0.0f;
+  float splitAlong = 0.0f;
+  float from = 0.0f;       // the player's offset now
+  float fromAlong = 0.0f;  // and place
+  float rate = 0.0f;       // sideways units per unit forward
+  float atSplit = 0.0f;    // the offset at the split
+
+  // The player's offset at `along`.
+  float LateralAt(float along) const {
+    if (along <= splitAlong) return Approach(from, first, rate * std::max(0.0f, along - fromAlong));
+    return Approach(atSplit, second, rate * (along - splitAlong));
+  }
+};
+
+SteeringPlanner::Plan SteeringPlanner::MakePlan(const PlayerState& player, float first, float splitAlong) const {
   Plan plan;
   plan.first = first;
-  plan.second = second;
+  plan.second = first;
   plan.splitAlong = splitAlong;
   plan.from = player.lateral;
   plan.fromAlong = player.along;
@@ -94,18 +109,13 @@ SteeringPlanner::Plan SteeringPlanner::MakePlan(const PlayerState& player, float
   return plan;
 }
 
-float SteeringPlanner::LateralAt(const Plan& plan, float along) {
-  if (along <= plan.splitAlong) {
-    return Approach(plan.from, plan.first, plan.rate * std::max(0.0f, along - plan.fromAlong));
-  }
-  return Approach(plan.atSplit, plan.second, plan.rate * (along - plan.splitAlong));
-}
-
 PlanOutcome SteeringPlanner::Evaluate(const PlayerState& player, float first, float second, float splitAlong) const {
   PlanOutcome out;
   out.cubes = player.cubes;
-  Play(player, MakePlan(player, first, second, splitAlong), 0, ahead_.size(), out,
-       -std::numeric_limits<double>::infinity());
+  Plan plan = MakePlan(player, first, splitAlong);
+  plan.second = second;
+  constexpr double kNone = -std::numeric_limits<double>::infinity();
+  Play(player, plan, 0, ahead_.size(), out, kNone, kNone);
   Score(player, first, second, out);
   return out;
 }
@@ -115,21 +125,23 @@ double SteeringPlanner::Ceiling(const PlanOutcome& out, int cubes, int coins, do
 }
 
 bool SteeringPlanner::Play(const PlayerState& player, const Plan& plan, size_t begin, size_t end, PlanOutcome& out,
-                           double floor) const {
+                           double best, double reached) const {
   const float hw = settings_.halfWidth;
   const double steering = SteeringCost(player, plan.first, plan.second);
-  // Whether the plan can still score above the floor, with what ahead_[next...] could add.
+  // Whether the plan can still win, with what ahead_[next...] could add.
   auto stillOpen = [&](size_t next) {
-    if (next >= ahead_.size()) return Ceiling(out, 0, 0, steering) > floor;
-    return Ceiling(out, ahead_[next].cubesAfter, ahead_[next].coinsAfter, steering) > floor;
+    const double most = next >= ahead_.size()
+                            ? Ceiling(out, 0, 0, steering)
+                            : Ceiling(out, ahead_[next].cubesAfter, ahead_[next].coinsAfter, steering);
+    return most > best && most >= reached;
   };
   if (!stillOpen(begin)) return false;
   for (size_t i = begin; i < end && !out.crashes; ++i) {
     const Ahead& a = ahead_[i];
     const RoadFeature* f = a.feature;
     // The offsets at the two ends of the footprint; touching at either counts.
-    float xIn = LateralAt(plan, a.alongIn);
-    float xOut = LateralAt(plan, a.alongOut);
+    float xIn = plan.LateralAt(a.alongIn);
+    float xOut = plan.LateralAt(a.alongOut);
     auto touches = [&](float x) { return x + hw > f->lateralMin && x - hw < f->lateralMax; };
     if (!touches(xIn) && !touches(xOut)) {
       // What it would have added is out of reach now.
@@ -210,6 +222,13 @@ float SteeringPlanner::Choose(const PlayerState& player, const std::vector<RoadF
                           player.along + settings_.horizon * 0.75f};
   float best = player.lateral;
   last_ = Evaluate(player, player.lateral, player.lateral, end);
+  // Some plan scores what last time's choice scores now: plans that cannot
+  // reach that are dropped early (those that tie it still play, as the first
+  // of equals is kept).
+  double reached = last_.score;
+  if (lastFirst_ < offsets_.size() && lastSecond_ < offsets_.size() && lastSplit_ < std::size(splits)) {
+    reached = std::max(reached, Evaluate(player, offsets_[lastFirst_], offsets_[lastSecond_], splits[lastSplit_]).score);
+  }
   // The features met before a split play out alike whatever the second offset,
   // and alike for every later split: each first plays them once, split by
   // split, and each second goes on from there. Plans that can no longer beat
@@ -220,21 +239,26 @@ float SteeringPlanner::Choose(const PlayerState& player, const std::vector<RoadF
     while (n < ahead_.size() && ahead_[n].alongOut <= splits[k]) ++n;
     beforeSplit[k] = n;
   }
-  for (float first : offsets_) {
+  for (size_t i = 0; i < offsets_.size(); ++i) {
+    const float first = offsets_[i];
     PlanOutcome prefix;
     prefix.cubes = player.cubes;
     size_t played = 0;
     for (size_t k = 0; k < std::size(splits); ++k) {
-      const float split = splits[k];
-      if (!Play(player, MakePlan(player, first, first, split), played, beforeSplit[k], prefix, last_.score)) break;
+      Plan plan = MakePlan(player, first, splits[k]);
+      if (!Play(player, plan, played, beforeSplit[k], prefix, last_.score, reached)) break;
       played = beforeSplit[k];
-      for (float second : offsets_) {
+      for (size_t j = 0; j < offsets_.size(); ++j) {
+        plan.second = offsets_[j];
         PlanOutcome o = prefix;
-        if (!Play(player, MakePlan(player, first, second, split), played, ahead_.size(), o, last_.score)) continue;
-        Score(player, first, second, o);
+        if (!Play(player, plan, played, ahead_.size(), o, last_.score, reached)) continue;
+        Score(player, first, plan.second, o);
         if (o.score > last_.score) {
           last_ = o;
           best = first;
+          lastFirst_ = i;
+          lastSplit_ = k;
+          lastSecond_ = j;
         }
       }
     }

@@ -49,17 +49,7 @@ class SteeringPlanner {
   const PlannerSettings& settings() const { return settings_; }
 
  private:
-  // One plan with what its offsets are worked out from: the player's start
-  // and how fast it moves sideways per unit forward.
-  struct Plan {
-    float first = 0.0f;
-    float second = 0.0f;
-    float splitAlong = 0.0f;
-    float from = 0.0f;       // the player's offset now
-    float fromAlong = 0.0f;  // and place
-    float rate = 0.0f;       // sideways units per unit forward
-    float atSplit = 0.0f;    // the offset at the split
-  };
+  struct Plan;  // one plan with what its offsets are worked out from
   // A feature in horizon with the places every plan meets it at.
   struct Ahead {
     const RoadFeature* feature = nullptr;
@@ -69,14 +59,13 @@ class SteeringPlanner {
     int coinsAfter = 0;
   };
 
-  Plan MakePlan(const PlayerState& player, float first, float second, float splitAlong) const;
-  // The player's offset at `along` under the plan.
-  static float LateralAt(const Plan& plan, float along);
+  // Plays the plan's `first` up to `splitAlong`, then its second from there (set after).
+  Plan MakePlan(const PlayerState& player, float first, float splitAlong) const;
   // Plays ahead_[begin, end) into `out` (its cubes and coins the plan's so far),
   // stopping at a crash. False, with `out` unfinished, once the plan can no
-  // longer score above `floor`.
-  bool Play(const PlayerState& player, const Plan& plan, size_t begin, size_t end, PlanOutcome& out,
-            double floor) const;
+  // longer win: its score could not pass `best` nor reach `reached`.
+  bool Play(const PlayerState& player, const Plan& plan, size_t begin, size_t end, PlanOutcome& out, double best,
+            double reached) const;
   // The most a plan can score from `out` on, before the steering's cost (`cubes` and `coins` still to be had).
   static double Ceiling(const PlanOutcome& out, int cubes, int coins, double steering);
   // What steering the plan's way costs.
@@ -88,6 +77,11 @@ class SteeringPlanner {
   std::vector<Ahead> ahead_;  // this choice's features in horizon, by alongMin
   std::vector<float> offsets_;
   PlanOutcome last_;
+  // The plan chosen last time, tried first the next time: what it scores
+  // shows early which plans cannot win. Indices into offsets_ and the splits.
+  size_t lastFirst_ = 0;
+  size_t lastSplit_ = 0;
+  size_t lastSecond_ = 0;
 };
 
 }  // namespace autopilot
