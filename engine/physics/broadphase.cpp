@@ -4,6 +4,9 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/core/free_list.h"
+#include "engine/core/headroom.h"
+
 namespace engine {
 
 namespace {
@@ -24,14 +27,7 @@ Broadphase::Broadphase(float cellSize)
 // [SECTION] Proxies
 
 ProxyId Broadphase::Insert(const Aabb& box, ProxyKind kind, uint32_t user) {
-  ProxyId id;
-  if (!freeIds_.empty()) {
-    id = freeIds_.back();
-    freeIds_.pop_back();
-  } else {
-    id = ProxyId(proxies_.size());
-    proxies_.emplace_back();
-  }
+  const ProxyId id = TakeEntry(proxies_, freeIds_, [this] { FitListsToProxies(); });
   Proxy& p = proxies_[id];
   p = Proxy{};
   p.box = box;
@@ -75,6 +71,26 @@ void Broadphase::SetKind(ProxyId id, ProxyKind kind) {
   } else {
     RemoveFromList(dynamics_, &Proxy::dynamicIndex, id);
   }
+}
+
+void Broadphase::Reserve(size_t count) {
+  KeepRoomFor(proxies_, count);
+  FitListsToProxies();
+}
+
+void Broadphase::KeepHeadroom() {
+  engine::KeepHeadroom(proxies_);
+  FitListsToProxies();
+  engine::KeepHeadroom(entries_);
+}
+
+// A free id, a dynamic or an oversized proxy is listed once: none of these
+// lists outgrows the table.
+void Broadphase::FitListsToProxies() {
+  const size_t room = proxies_.capacity();
+  KeepRoomFor(freeIds_, room);
+  KeepRoomFor(dynamics_, room);
+  KeepRoomFor(oversized_, room);
 }
 
 void Broadphase::Clear() {

@@ -14,7 +14,9 @@
 // the proxy's own chain, so leaving any cell costs O(1) however crowded it is.
 // No heap allocation in steady state: FindPairs() reuses the caller's vector,
 // and freed entries are reused (the pool only grows past its largest size so
-// far, and keeps its capacity through Clear()).
+// far, and keeps its capacity through Clear()); the lists of proxies (free ids,
+// dynamic, oversized) have room for every proxy the table has room for, and
+// KeepHeadroom() gives the table and the pool room to double in play.
 #pragma once
 
 #include <array>
@@ -56,7 +58,9 @@ class Broadphase {
   // Removes every proxy; ids start again from 0.
   void Clear();
   // Room for `count` proxies, made now rather than in the step that inserts them.
-  void Reserve(size_t count) { proxies_.reserve(count); }
+  void Reserve(size_t count);
+  // A loading point: room for twice the proxies and cell entries in use.
+  void KeepHeadroom();
 
   // Every overlapping pair with at least one dynamic side, sorted, each once.
   // `out` is cleared first; its capacity is reused.
@@ -107,6 +111,7 @@ class Broadphase {
   static uint32_t BucketOf(int32_t x, int32_t z);
   void Bucket(ProxyId id);    // into the grid or the oversized list
   void Unbucket(ProxyId id);  // undoes Bucket
+  void FitListsToProxies();  // room in each list of ids for the whole table
   static void AddToList(std::vector<ProxyId>& list, int32_t& index, ProxyId id);
   void RemoveFromList(std::vector<ProxyId>& list, int32_t Proxy::*index, ProxyId id);
   // Calls visit(id) once for every proxy whose box overlaps `box`.

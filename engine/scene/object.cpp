@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/headroom.h"
+
 namespace engine {
 namespace {
 
@@ -61,5 +63,7 @@ Object* FindLiveObject(ObjectId id) {
 }
 
 size_t LiveObjectCount() { return Table().live; }
+
+void KeepObjectHeadroom() { KeepHeadroom(Table().slots); }
 
 }  // namespace engine

@@ -1,15 +1,24 @@
 // Frames of play allocate nothing: the autopilot plays the shipped levels in
-// a row from the loading scene (the first kLevelsPlayed of them, to keep the
-// test quick under the sanitizers), and once the first level has been played
-// no frame of play allocates: pickups, popup coins and texts, cubes made from
-// templates included. The rebuild between levels is a loading point outside
-// the frames (it leaves the block pool headroom) and is not counted.
+// a row from the loading scene, and once the first level has been played no
+// frame of play allocates: pickups, popup coins and texts, cubes made from
+// templates, the first frame after a rebuild (which frees the old level and
+// starts the new one's pieces) included. The rebuild between levels is a
+// loading point outside the frames (it leaves every store headroom) and is not
+// counted.
+//
+// CI plays the first kLevelsPlayed levels, to stay quick under the sanitizers:
+// they take in the first change of world (level 6: other decoration, the
+// terrain refitted) and the gift panel after it, closed before level 7. The long run plays them all (the rate
+// dialog of level 15 and every fifteenth after it included):
+//   HALVICK_ALLOCATION_LEVELS=100 build/test/tests/game_tests --gtest_filter='PlayAllocation.*'
+// and HALVICK_ALLOCATION_STACKS=1 prints the stack of each allocation found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/ads/ad_network.h"
 #include "engine/scene/scene_queries.h"
@@ -17,6 +26,7 @@
 #include "game/data/database_loader.h"
 #include "game/game_bootstrap.h"
 #include "game/level/game_controller.h"
+#include "game/services/ui_star_rate_dialog.h"
 #include "game/ui/ui_gift_panel.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/shipped_game_fixture.h"
@@ -28,7 +38,13 @@ using PlayAllocation = testing_support::ShippedGameTest;
 
 constexpr int kFrameLimit = 60 * 180;  // a level that takes longer is stuck
 constexpr double kPanelWait = 2.5;      // the finish panel shows 2 s after the end
-constexpr int kLevelsPlayed = 8;
+constexpr int kLevelsPlayed = 7;
+
+int LevelsToPlay() {
+  const char* asked = std::getenv("HALVICK_ALLOCATION_LEVELS");
+  const int n = asked != nullptr ? std::atoi(asked) : 0;
+  return n > 0 ? n : kLevelsPlayed;
+}
 
 int ShippedLevels() {
   int n = 0;
@@ -40,9 +56,6 @@ int ShippedLevels() {
 }
 
 TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
-  // Known fault, open: with the hundred levels some frames allocate (1 in one frame of
-  // each of levels 2, 3 and 4; 7 in the first frame of level 6, where the world changes).
-  GTEST_SKIP() << "frames of levels 2, 3, 4 and 6 allocate: to be found and mended";
   halvick::GameStartOptions options;
   options.contentDirectory = HALVICK_CONTENT_DIR;
   options.language = "en";
@@ -55,7 +68,7 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
   }
   ASSERT_NE(game, nullptr);
 
-  const int levels = std::min(ShippedLevels(), kLevelsPlayed);
+  const int levels = std::min(ShippedLevels(), LevelsToPlay());
   ASSERT_GT(levels, 1);
   autopilot::Autopilot pilot(input_);
   int framesCounted = 0;
@@ -67,7 +80,7 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
     int f = 0;
     for (; f < kFrameLimit && !pilot.outcome(); ++f) {
       pilot.BeforeFrame();
-      AllocationWatch watch;
+      AllocationWatch watch(level > 1);
       Step();
       const uint64_t n = watch.Count();
       if (n > 0) {
@@ -97,7 +110,15 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
     Step();
     game = engine::FindObjectOfType<GameController>();
     ASSERT_NE(game, nullptr);
-    if (level < levels) game->PlayNextLevel();
+    if (level < levels) {
+      game->PlayNextLevel();
+      // The build of every fifteenth level opens the rate dialog; the player
+      // dismisses it before playing. Its opening and closing (buttons wired,
+      // the preferences written) are a popup's work, not frames of play.
+      std::vector<Tobrenn::RateApp::UIStarRateDialog*> dialogs;
+      engine::FindObjectsOfType<Tobrenn::RateApp::UIStarRateDialog>(dialogs, true);
+      for (Tobrenn::RateApp::UIStarRateDialog* dialog : dialogs) dialog->Close();
+    }
   }
   EXPECT_GT(framesCounted, 0);
 }
