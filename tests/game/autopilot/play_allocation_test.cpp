@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -72,6 +73,13 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
   ASSERT_GT(levels, 1);
   autopilot::Autopilot pilot(input_);
   int framesCounted = 0;
+  // The build of every fifteenth level opens the rate dialog, which the
+  // autopilot dismisses: a popup's frames (its buttons wired, the preferences
+  // written on closing) are not frames of play, and are counted apart.
+  int popupFrames = 0;
+  uint64_t popupAllocations = 0;
+  std::vector<Tobrenn::RateApp::UIStarRateDialog*> dialogs;
+  dialogs.reserve(4);
   for (int level = 1; level <= levels; ++level) {
     uint64_t allocations = 0;
     int allocatingFrames = 0;
@@ -80,9 +88,17 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
     int f = 0;
     for (; f < kFrameLimit && !pilot.outcome(); ++f) {
       pilot.BeforeFrame();
-      AllocationWatch watch(level > 1);
+      dialogs.clear();
+      engine::FindObjectsOfType<Tobrenn::RateApp::UIStarRateDialog>(dialogs, true);
+      const bool popup = !dialogs.empty();
+      AllocationWatch watch(level > 1 && !popup);
       Step();
       const uint64_t n = watch.Count();
+      if (popup) {
+        ++popupFrames;
+        popupAllocations += level > 1 ? n : 0;
+        continue;
+      }
       if (n > 0) {
         allocations += n;
         ++allocatingFrames;
@@ -110,17 +126,13 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
     Step();
     game = engine::FindObjectOfType<GameController>();
     ASSERT_NE(game, nullptr);
-    if (level < levels) {
-      game->PlayNextLevel();
-      // The build of every fifteenth level opens the rate dialog; the player
-      // dismisses it before playing. Its opening and closing (buttons wired,
-      // the preferences written) are a popup's work, not frames of play.
-      std::vector<Tobrenn::RateApp::UIStarRateDialog*> dialogs;
-      engine::FindObjectsOfType<Tobrenn::RateApp::UIStarRateDialog>(dialogs, true);
-      for (Tobrenn::RateApp::UIStarRateDialog* dialog : dialogs) dialog->Close();
-    }
+    if (level < levels) game->PlayNextLevel();
   }
   EXPECT_GT(framesCounted, 0);
+  if (popupFrames > 0) {
+    std::printf("frames with the rate dialog up, apart: %d, %llu allocations\n", popupFrames,
+                static_cast<unsigned long long>(popupAllocations));
+  }
 }
 
 }  // namespace
