@@ -68,7 +68,10 @@ std::shared_ptr<LevelConfig> LargestLevel(const LevelSize& size = {}) {
   auto level = std::make_shared<LevelConfig>();
   glm::vec3 at{0.0f};
   float heading = 0.0f;  // degrees about the up axis
-  std::vector<glm::vec3> along;
+  struct Entry {
+    glm::vec3 start, forward, right;
+  };
+  std::vector<Entry> along;
   bool left = true;
   for (int i = 0; i < size.roadEntries; ++i) {
     const bool last = i == size.roadEntries - 1;
@@ -82,7 +85,7 @@ std::shared_ptr<LevelConfig> LargestLevel(const LevelSize& size = {}) {
     const float h = glm::radians(heading);
     const glm::vec3 forward{std::sin(h), 0, std::cos(h)};
     const glm::vec3 right{std::cos(h), 0, -std::sin(h)};
-    along.push_back(at);
+    along.push_back({at, forward, right});
     if (turn) {
       at += right * (left ? -5.0f : 5.0f) + forward * 5.0f;
       heading += left ? -90.0f : 90.0f;
@@ -91,14 +94,23 @@ std::shared_ptr<LevelConfig> LargestLevel(const LevelSize& size = {}) {
       at += forward * 10.0f;
     }
   }
-  auto near = [&](int i) { return along[static_cast<size_t>(i) % along.size()]; };
-  for (int i = 0; i < size.walls; ++i) level->obstacles.push_back({near(i + 1), {}, "Obstacle/Wall"});
+  // Piece i of `count` spread evenly along the road, `side` units to its
+  // right: every size of level is as dense as the largest, so that what its
+  // pieces overlap grows with its length and no faster.
+  auto station = [&](int i, int count, float side) {
+    const float s = (float(i) + 0.5f) * float(along.size() - 1) / float(count);
+    const Entry& e = along[std::min(along.size() - 2, static_cast<size_t>(s))];
+    return e.start + e.forward * (10.0f * (s - std::floor(s))) + e.right * side;
+  };
+  for (int i = 0; i < size.walls; ++i) level->obstacles.push_back({station(i, size.walls, 0), {}, "Obstacle/Wall"});
   for (int i = 0; i < size.cubes; ++i) {
-    level->cubes.push_back({near(i) + glm::vec3(i % 5 - 2, 0, 0), {}, i % 10 == 0 ? "Cube/Pile3" : ""});
+    level->cubes.push_back({station(i, size.cubes, float(i % 5 - 2)), {}, i % 10 == 0 ? "Cube/Pile3" : ""});
   }
-  for (int i = 0; i < size.coins; ++i) level->coins.push_back({near(i) + glm::vec3(0, 1, i % 10), {}});
+  for (int i = 0; i < size.coins; ++i) {
+    level->coins.push_back({station(i, size.coins, float(i % 3 - 1)) + glm::vec3(0, 1, 0), {}});
+  }
   for (int i = 0; i < size.items; ++i) {
-    level->items.push_back({near(i * 5), {}, i % 2 ? CollectableType::Magnet : CollectableType::SpeedUp});
+    level->items.push_back({station(i, size.items, 0), {}, i % 2 ? CollectableType::Magnet : CollectableType::SpeedUp});
   }
   return level;
 }
@@ -237,6 +249,11 @@ class BuiltLevel {
   Tobrenn::WaypointMove* follower_ = nullptr;
 };
 
+// The timed steps, out of line, so that an instruction profiler can collect
+// exactly them: valgrind --tool=callgrind --toggle-collect='*Timed*' ...
+[[gnu::noinline]] void TimedStep(engine::Engine& engine) { engine.Step(); }
+[[gnu::noinline]] void TimedRebuild(GameController& controller) { controller.PlayAgain(); }
+
 // A retry's rebuild: clearing and SetupScene, within the one call.
 void BM_RebuildLargestLevel(benchmark::State& state) {
   BuiltLevel level;
@@ -266,7 +283,7 @@ void TimeFramesOfPlay(benchmark::State& state, BuiltLevel& level) {
   level.StartFollower();
   level.engine().Step();
   for (auto _ : state) {
-    level.engine().Step();
+    TimedStep(level.engine());
     if (!level.FollowerMoving()) {
       state.PauseTiming();
       level.StartFollower();
@@ -288,10 +305,21 @@ BENCHMARK(BM_FrameOfBuiltLevelWithFollowerMoving)->DenseRange(0, 2)->Unit(benchm
 // quarters of the largest level (1 = a quarter, 16 = four times, past the
 // level reader's limits). Costs that grow faster than the level show as a
 // slope above 1 on a log-log plot of these rows.
+// A level of the argument's size, retried once: every timed retry then finds
+// the same state (the first one after the start-up would have less to free).
+BuiltLevel& RetriedLevel(std::unique_ptr<BuiltLevel>& level, const benchmark::State& state) {
+  level = std::make_unique<BuiltLevel>(BuiltLevel::CoinSpin::ModelOnly,
+                                       LevelSize{}.Scaled(static_cast<int>(state.range(0))));
+  level->controller().PlayAgain();
+  level->engine().Step();
+  return *level;
+}
+
 void BM_ScaledBuild(benchmark::State& state) {
-  BuiltLevel level(BuiltLevel::CoinSpin::ModelOnly, LevelSize{}.Scaled(static_cast<int>(state.range(0))));
+  std::unique_ptr<BuiltLevel> owned;
+  BuiltLevel& level = RetriedLevel(owned, state);
   for (auto _ : state) {
-    level.controller().PlayAgain();  // clears and builds
+    TimedRebuild(level.controller());  // clears and builds
     state.PauseTiming();
     level.engine().Step();
     state.ResumeTiming();
@@ -301,12 +329,13 @@ void BM_ScaledBuild(benchmark::State& state) {
 BENCHMARK(BM_ScaledBuild)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_ScaledFree(benchmark::State& state) {
-  BuiltLevel level(BuiltLevel::CoinSpin::ModelOnly, LevelSize{}.Scaled(static_cast<int>(state.range(0))));
+  std::unique_ptr<BuiltLevel> owned;
+  BuiltLevel& level = RetriedLevel(owned, state);
   for (auto _ : state) {
     state.PauseTiming();
     level.controller().PlayAgain();
     state.ResumeTiming();
-    level.engine().Step();  // frees the previous build
+    TimedStep(level.engine());  // frees the previous build
   }
   state.counters["objects"] = static_cast<double>(level.ObjectCount());
 }
