@@ -22,7 +22,7 @@ int32_t CellCoordinate(float v) {
 }  // namespace
 
 Broadphase::Broadphase(float cellSize)
-    : cellSize_(cellSize > 0.0f ? cellSize : 4.0f), inverseCell_(1.0f / cellSize_), buckets_(kBuckets, -1) {}
+    : cellSize_(cellSize > 0.0f ? cellSize : 4.0f), inverseCell_(1.0f / cellSize_), buckets_(kFewestBuckets, -1) {}
 
 // [SECTION] Proxies
 
@@ -82,6 +82,9 @@ void Broadphase::KeepHeadroom() {
   engine::KeepHeadroom(proxies_);
   FitListsToProxies();
   engine::KeepHeadroom(entries_);
+  size_t buckets = buckets_.size();
+  while (buckets < 2 * entries_.size()) buckets *= 2;
+  if (buckets != buckets_.size()) Rehash(buckets);
 }
 
 // A free id, a dynamic or an oversized proxy is listed once: none of these
@@ -111,8 +114,21 @@ Broadphase::CellRange Broadphase::CellsOf(const Aabb& box) const {
           CellCoordinate(box.max.x * inverseCell_), CellCoordinate(box.max.z * inverseCell_)};
 }
 
-uint32_t Broadphase::BucketOf(int32_t x, int32_t z) {
-  return (uint32_t(x) * 73856093u ^ uint32_t(z) * 19349663u) & (kBuckets - 1);
+uint32_t Broadphase::BucketOf(int32_t x, int32_t z) const {
+  return (uint32_t(x) * 73856093u ^ uint32_t(z) * 19349663u) & bucketMask_;
+}
+
+void Broadphase::Rehash(size_t buckets) {
+  buckets_.assign(buckets, -1);
+  bucketMask_ = uint32_t(buckets - 1);
+  entries_.clear();  // its capacity stays: the same entries come back
+  freeEntry_ = -1;
+  for (ProxyId id = 0; id < proxies_.size(); ++id) {
+    Proxy& p = proxies_[id];
+    if (!p.live || p.oversized) continue;
+    p.firstEntry = -1;
+    Bucket(id);
+  }
 }
 
 void Broadphase::Bucket(ProxyId id) {
@@ -225,6 +241,11 @@ void Broadphase::VisitOverlaps(const Aabb& box, Visit&& visit) {
 }
 
 void Broadphase::FindPairs(std::vector<ProxyPair>& out) {
+  CollectPairs(out);
+  std::sort(out.begin(), out.end());
+}
+
+void Broadphase::CollectPairs(std::vector<ProxyPair>& out) {
   out.clear();
   for (ProxyId d : dynamics_) {
     const Aabb box = proxies_[d].box;
@@ -234,7 +255,6 @@ void Broadphase::FindPairs(std::vector<ProxyPair>& out) {
       out.push_back({std::min(d, o), std::max(d, o)});
     });
   }
-  std::sort(out.begin(), out.end());
 }
 
 void Broadphase::Query(const Aabb& box, std::vector<ProxyId>& out) {

@@ -79,6 +79,7 @@ void PhysicsWorld::FitListsToSlots() {
   KeepRoomFor(disabled_, room);
   broadphase_.Reserve(room);
   pairs_.ReserveIds(room);
+  Transform::ReserveChangedTracked(room);  // the transforms tracked are those of colliders
 }
 
 // [SECTION] Colliders joining and leaving
@@ -161,7 +162,7 @@ void PhysicsWorld::Step() {
   pendingMoves_.clear();
 
   // 2. This step's pairs of the movers; the pairs of everything else stand.
-  broadphase_.FindPairs(found_);
+  broadphase_.CollectPairs(found_);  // TriggerPairs sorts them by slot
   touching_.clear();
   for (const ProxyPair& p : found_) {
     uint32_t a = broadphase_.User(p.a), b = broadphase_.User(p.b);

@@ -104,7 +104,7 @@ TEST(Broadphase, HugeAndFarBoxesAreFound) {
   EXPECT_EQ(hits, (std::vector<ProxyId>{road, player}));
 }
 
-TEST(Broadphase, MatchesBruteForceThroughRandomMovesAndRemovals) {
+TEST(Broadphase, MatchesBruteForceThroughRandomMovesRemovalsAndALargerTable) {
   Random::Seed(5);
   Broadphase bp(3.0f);
   std::vector<ProxyId> ids;
@@ -134,7 +134,10 @@ TEST(Broadphase, MatchesBruteForceThroughRandomMovesAndRemovals) {
       }
     }
     ASSERT_EQ(Pairs(bp), BruteForce(bp, ids)) << "round " << round;
+    // A loading point: the cells in use outgrow the table, which is made larger.
+    if (round == 20) bp.KeepHeadroom();
   }
+  EXPECT_GT(bp.BucketCount(), size_t(4096));
 }
 
 TEST(Broadphase, SteadyStepsDoNotAllocate) {
