@@ -134,8 +134,15 @@ TEST(Broadphase, MatchesBruteForceThroughRandomMovesRemovalsAndALargerTable) {
       }
     }
     ASSERT_EQ(Pairs(bp), BruteForce(bp, ids)) << "round " << round;
-    // A loading point: the cells in use outgrow the table, which is made larger.
-    if (round == 20) bp.KeepHeadroom();
+    // A loading point after a level of wide volumes has joined: the cells in
+    // use outgrow the table, which is made larger.
+    if (round == 20) {
+      for (int i = 0; i < 400; ++i) {
+        ids.push_back(bp.Insert(Box({Random::Range(-90.0f, 90.0f), 0, Random::Range(-90.0f, 90.0f)}, {6, 1, 6}),
+                                ProxyKind::Static));
+      }
+      bp.KeepHeadroom();
+    }
   }
   EXPECT_GT(bp.BucketCount(), size_t(4096));
 }
