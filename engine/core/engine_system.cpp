@@ -35,6 +35,10 @@ void EngineSystems::SendApplicationPause(bool paused) {
   for (size_t i = 0; i < count; ++i) systems_[i]->OnApplicationPause(paused);
 }
 
+void EngineSystems::KeepHeadroom() {
+  for (const auto& s : systems_) s->KeepHeadroom();
+}
+
 void EngineSystems::Clear() {
   for (auto& phase : phases_) phase.clear();
   systems_.clear();

@@ -21,6 +21,8 @@ class EngineSystem {
   virtual void OnPhase(FramePhase phase) = 0;
   // The application was paused or resumed (before the components hear of it).
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // A loading point (see Engine::KeepHeadroom): room now for what play adds.
+  virtual void KeepHeadroom() {}
 };
 
 // The systems of one run, owned here and destroyed with it; within a phase they
@@ -47,6 +49,8 @@ class EngineSystems {
   void Run(FramePhase phase);
   // Every system hears of it; one added meanwhile hears of the next change.
   void SendApplicationPause(bool paused);
+  // A loading point: every system makes room for what play adds.
+  void KeepHeadroom();
   // Destroys every system.
   void Clear();
 

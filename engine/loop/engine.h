@@ -49,6 +49,12 @@ class Engine {
   // (none while the application is paused: its game time stands still).
   void StepSeconds(double seconds);
 
+  // A loading point, such as a level just built: every store of the run (the
+  // block pool, the object table, the component lists, routines, delayed calls
+  // and the systems') makes room for twice what it holds, so that the
+  // frames of play that follow reach no heap.
+  void KeepHeadroom();
+
   // Application events, delivered to the systems, then to every live component.
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
