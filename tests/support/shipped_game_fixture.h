@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "engine/resource/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/text/localization.h"
 #include "game/game_bootstrap.h"
 #include "tests/support/platform_fixture.h"
@@ -23,6 +25,22 @@ class ShippedGameTest : public PlatformTest {
     if (!halvick::StartGame(options)) return false;
     Step();
     return true;
+  }
+
+  // A finger down and up again at the middle of the widget, one frame apart,
+  // then the button's squash (its click comes at the end of it).
+  void Tap(const engine::Component* widget) {
+    ASSERT_NE(widget, nullptr);
+    auto* rect = widget->GetComponent<engine::RectTransform>();
+    auto* canvas = widget->GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(rect, nullptr);
+    ASSERT_NE(canvas, nullptr);
+    const glm::vec2 at = canvas->CanvasToScreen(rect->canvasRect().center());
+    input_.Press(0, at);
+    Step();
+    input_.Release(0, at);
+    Step();
+    StepSeconds(0.25);
   }
 };
 

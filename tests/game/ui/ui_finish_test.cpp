@@ -85,11 +85,7 @@ class UIFinishTest : public testing_support::PlatformTest {
   // The play scene around the panel: save data, player, controller, ads and
   // overlays, started by one frame at the saved level.
   GameController* PlacePlayScene(int savedLevel) {
-    auto* loaderObject = engine::GameObject::Create("DatabaseLoader");
-    loaderObject->SetActive(false);
-    loader_ = loaderObject->AddComponent<DatabaseLoader>();
-    loader_->SetShopConfig(testing_support::DefaultOnlyCatalogue());
-    loaderObject->SetActive(true);
+    loader_ = testing_support::PlaceLoader();
     loader_->PlayerData().SetCurrentLevel(savedLevel);
 
     engine::AdSettings ads;
