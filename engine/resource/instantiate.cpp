@@ -42,8 +42,11 @@ Workspaces& RunWorkspaces() { return EngineContext::Current().Get<Workspaces>();
 
 Workspace& TakeWorkspace(Lifecycle& life) {
   Workspaces& w = RunWorkspaces();
-  if (w.inUse == w.spaces.size()) w.spaces.push_back(std::make_unique<Workspace>(life));
-  return *w.spaces[w.inUse++];
+  if (w.inUse == w.spaces.size()) w.spaces.push_back(nullptr);
+  auto& space = w.spaces[w.inUse++];
+  // Made again for another life cycle (outside an engine, a caller may bring its own).
+  if (space == nullptr || &space->builder.lifecycle() != &life) space = std::make_unique<Workspace>(life);
+  return *space;
 }
 
 void GiveBack(Workspace& space) {

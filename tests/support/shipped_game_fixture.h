@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/text/localization.h"
+#include "game/data/database_loader.h"
 #include "game/game_bootstrap.h"
 #include "tests/support/platform_fixture.h"
 
@@ -17,14 +18,15 @@ class ShippedGameTest : public PlatformTest {
  protected:
   ShippedGameTest() : PlatformTest({.recordVibration = true}) {}
 
-  // Starts the shipped game's play scene in English and runs its first frame.
-  bool StartShippedPlayScene() {
+  // Starts the shipped game's play scene in English and runs its first frame;
+  // the game's save-data loader, or nullptr when the game did not start.
+  DatabaseLoader* StartShippedPlayScene() {
     halvick::GameStartOptions options;
     options.contentDirectory = HALVICK_CONTENT_DIR;
     options.language = "en";
-    if (!halvick::StartGame(options)) return false;
+    if (!halvick::StartGame(options)) return nullptr;
     Step();
-    return true;
+    return DatabaseLoader::Instance();
   }
 
   // A finger down and up again at the middle of the widget, one frame apart,

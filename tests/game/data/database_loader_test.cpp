@@ -93,7 +93,6 @@ TEST_F(DatabaseLoaderTest, FirstRunMadeOnDemandGivesAFreshPlayer) {
   EXPECT_TRUE(loader->RemoteConfig().AdBannerShow());
   EXPECT_EQ(loader->gameObject()->scene(), engine::SceneManager::Current().dontDestroyOnLoadScene());
   EXPECT_FALSE(std::filesystem::exists(data_.Path() / "data.dat"));  // nothing written until a save
-  engine::Resources::SetContentDirectory({});
 }
 
 TEST_F(DatabaseLoaderTest, NegativeCoinAndLevelZeroAreClamped) {

@@ -180,7 +180,6 @@ TEST_F(GameControllerTest, StartQualityOverrideWinsForTheRunAndLeavesTheSettingA
   PlaceLoader()->GameSetting().SetGraphic(0);
   GameController::SetStartQualityOverride(2);
   PlaceController(1);
-  GameController::SetStartQualityOverride(-1);
   EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 2);
   EXPECT_EQ(loader_->GameSetting().graphic(), 0);
 }

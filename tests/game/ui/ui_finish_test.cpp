@@ -51,8 +51,7 @@ class UIFinishTest : public testing_support::PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     levels_.Use();
-    engine::Localization::LoadFolder(std::filesystem::path(HALVICK_CONTENT_DIR) / "Localization");
-    engine::Localization::SetLanguage("en");
+    testing_support::LoadShippedTexts();
     engine::RegisterEngineComponents();
     RegisterFinishComponents();
     RegisterServicesComponents();

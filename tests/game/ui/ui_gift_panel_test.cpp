@@ -36,8 +36,7 @@ class GiftPanelTest : public testing_support::ShippedGameTest {
  protected:
   void SetUp() override {
     ShippedGameTest::SetUp();
-    ASSERT_TRUE(StartShippedPlayScene());
-    loader = DatabaseLoader::Instance();
+    loader = StartShippedPlayScene();
     ASSERT_NE(loader, nullptr);
     // A recording adapter in place of the ad service: the test pays rewards itself.
     AdsManager* ads = AdsManager::Instance();
@@ -234,12 +233,12 @@ TEST_F(GiftPanelTest, ClosedBeforeTheCoinsLandTheAwardStillArrivesAndTheHudShows
 
 // [SECTION] Frame player
 
-class SpriteAnimationTest : public ::testing::Test {
+class SpriteAnimationTest : public testing_support::EngineTest {
  protected:
+  // Ten frames of the engine per frame of 24 a second.
+  SpriteAnimationTest() : EngineTest({.fixedDelta = 1.0f / 240.0f}) {}
   void SetUp() override {
-    engine::Engine::Options o;
-    o.fixedDelta = 1.0f / 240.0f;  // ten frames of the engine per frame of 24 a second
-    engine_ = std::make_unique<engine::Engine>(o);
+    EngineTest::SetUp();
     image = engine::CreateUiObject("Box", engine::CreateCanvas()->GetComponent<engine::RectTransform>())
                 ->gameObject()
                 ->AddComponent<engine::UiImage>();
@@ -253,7 +252,6 @@ class SpriteAnimationTest : public ::testing::Test {
     return static_cast<int>(std::find(frames->begin(), frames->end(), image->sprite()) - frames->begin());
   }
 
-  std::unique_ptr<engine::Engine> engine_;
   engine::UiImage* image = nullptr;
   SpriteAnimation* anim = nullptr;
   SpriteFrames frames;
@@ -264,7 +262,7 @@ TEST_F(SpriteAnimationTest, LoopOfTwelveAtTwentyFourShowsEachFrameForOneInterval
   std::vector<int> seen;
   for (int tick = 0; tick < 150; ++tick) {  // 150 / 240 s: frames 0 .. 14
     if (tick % 10 == 5) seen.push_back(Shown());
-    engine_->Step();
+    Step();
   }
   std::vector<int> expected;
   for (int k = 0; k < 15; ++k) expected.push_back(k % 12);
@@ -275,12 +273,12 @@ TEST_F(SpriteAnimationTest, OneShotKeepsTheLastFrameAndCompletesAfterItsInterval
   int completed = 0;
   anim->isLoop = false;
   anim->Play(frames, 24.0f, [&] { ++completed; });
-  engine_->StepSeconds(11.5 / 24.0);
+  StepSeconds(11.5 / 24.0);
   EXPECT_EQ(Shown(), 11);
   EXPECT_EQ(completed, 0);
-  engine_->StepSeconds(1.0 / 24.0);
+  StepSeconds(1.0 / 24.0);
   EXPECT_EQ(completed, 1);
-  engine_->StepSeconds(1.0);
+  StepSeconds(1.0);
   EXPECT_EQ(Shown(), 11);
   EXPECT_EQ(completed, 1);
   // Playing again from the callback's owner starts from the first frame.

@@ -30,8 +30,7 @@ class SettingDialogTest : public testing_support::ShippedGameTest {
  protected:
   void SetUp() override {
     ShippedGameTest::SetUp();
-    ASSERT_TRUE(StartShippedPlayScene());
-    loader = DatabaseLoader::Instance();
+    loader = StartShippedPlayScene();
     ASSERT_NE(loader, nullptr);
     previousOpener_ = engine::Application::SetUrlOpener([this](const std::string& url) {
       opened.push_back(url);
