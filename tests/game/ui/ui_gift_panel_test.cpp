@@ -24,7 +24,7 @@
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_overlay_manager.h"
 #include "tests/game/services/recording_ads_adapter.h"
-#include "tests/support/shipped_game_fixture.h"
+#include "tests/support/shipped_play_scene_fixture.h"
 
 namespace {
 
@@ -32,12 +32,11 @@ constexpr double kAllBoxesUp = 1.85;       // nine boxes 0.2 s apart: taps count
 constexpr double kOpening = 10.0 / 30.0;   // ten frames at 30 a second
 constexpr double kBurst = 1.7;             // eight coins, 0.1 s apart, 1.0 s each
 
-class GiftPanelTest : public testing_support::ShippedGameTest {
+class GiftPanelTest : public testing_support::ShippedPlaySceneTest {
  protected:
   void SetUp() override {
-    ShippedGameTest::SetUp();
-    loader = StartShippedPlayScene();
-    ASSERT_NE(loader, nullptr);
+    ShippedPlaySceneTest::SetUp();
+    if (HasFatalFailure()) return;
     // A recording adapter in place of the ad service: the test pays rewards itself.
     AdsManager* ads = AdsManager::Instance();
     ASSERT_NE(ads, nullptr);
@@ -67,7 +66,7 @@ class GiftPanelTest : public testing_support::ShippedGameTest {
     return panel.gridContent->gameObject()->children()[static_cast<size_t>(i)].get();
   }
   // A tap that reaches the box's click (its squash is the button's own test).
-  void TapBox(const UIGiftPanel& panel, int i) { Box(panel, i)->GetComponent<engine::Button>()->onClick.Invoke(); }
+  void TapBox(const UIGiftPanel& panel, int i) { Box(panel, i)->GetComponent<engine::Button>()->Press(); }
 
   bool Shown(const engine::Ref<engine::RectTransform>& widget) const {
     return widget != nullptr && widget->gameObject()->activeSelf();
@@ -81,7 +80,6 @@ class GiftPanelTest : public testing_support::ShippedGameTest {
     return static_cast<int>(panel.clampedContent->gameObject()->children().size());
   }
 
-  DatabaseLoader* loader = nullptr;
 };
 
 TEST_F(GiftPanelTest, BoxesPopUpWithValuesOfTheTableAndThreeOpeningsPayBetween150And300) {
@@ -146,7 +144,7 @@ TEST_F(GiftPanelTest, SecondOpeningBringsThePulsingAgainButtonAndTheCloseButtonT
   EXPECT_FALSE(Box(*panel, 2)->activeSelf());
   EXPECT_TRUE(Box(*panel, 3)->activeSelf());
 
-  panel->closeButton->GetComponent<engine::Button>()->onClick.Invoke();
+  panel->closeButton->GetComponent<engine::Button>()->Press();
   engine().StepSeconds(0.3);  // the close button squashes first
   EXPECT_EQ(engine::FindObjectOfType<UIGiftPanel>(), nullptr);
 }
@@ -233,12 +231,12 @@ TEST_F(GiftPanelTest, ClosedBeforeTheCoinsLandTheAwardStillArrivesAndTheHudShows
 
 // [SECTION] Frame player
 
-class SpriteAnimationTest : public testing_support::EngineTest {
+class SpriteAnimationTest : public ::testing::Test {
  protected:
-  // Ten frames of the engine per frame of 24 a second.
-  SpriteAnimationTest() : EngineTest({.fixedDelta = 1.0f / 240.0f}) {}
   void SetUp() override {
-    EngineTest::SetUp();
+    engine::Engine::Options o;
+    o.fixedDelta = 1.0f / 240.0f;  // ten frames of the engine per frame of 24 a second
+    engine_ = std::make_unique<engine::Engine>(o);
     image = engine::CreateUiObject("Box", engine::CreateCanvas()->GetComponent<engine::RectTransform>())
                 ->gameObject()
                 ->AddComponent<engine::UiImage>();
@@ -252,6 +250,7 @@ class SpriteAnimationTest : public testing_support::EngineTest {
     return static_cast<int>(std::find(frames->begin(), frames->end(), image->sprite()) - frames->begin());
   }
 
+  std::unique_ptr<engine::Engine> engine_;
   engine::UiImage* image = nullptr;
   SpriteAnimation* anim = nullptr;
   SpriteFrames frames;
@@ -262,7 +261,7 @@ TEST_F(SpriteAnimationTest, LoopOfTwelveAtTwentyFourShowsEachFrameForOneInterval
   std::vector<int> seen;
   for (int tick = 0; tick < 150; ++tick) {  // 150 / 240 s: frames 0 .. 14
     if (tick % 10 == 5) seen.push_back(Shown());
-    Step();
+    engine_->Step();
   }
   std::vector<int> expected;
   for (int k = 0; k < 15; ++k) expected.push_back(k % 12);
@@ -273,12 +272,12 @@ TEST_F(SpriteAnimationTest, OneShotKeepsTheLastFrameAndCompletesAfterItsInterval
   int completed = 0;
   anim->isLoop = false;
   anim->Play(frames, 24.0f, [&] { ++completed; });
-  StepSeconds(11.5 / 24.0);
+  engine_->StepSeconds(11.5 / 24.0);
   EXPECT_EQ(Shown(), 11);
   EXPECT_EQ(completed, 0);
-  StepSeconds(1.0 / 24.0);
+  engine_->StepSeconds(1.0 / 24.0);
   EXPECT_EQ(completed, 1);
-  StepSeconds(1.0);
+  engine_->StepSeconds(1.0);
   EXPECT_EQ(Shown(), 11);
   EXPECT_EQ(completed, 1);
   // Playing again from the callback's owner starts from the first frame.
