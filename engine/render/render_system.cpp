@@ -36,6 +36,7 @@ FrameLook GatherFrameLook(const Camera* camera) {
   look.foamColor = Shader::GetGlobalColor(foamId).ToVec4();
   look.time = static_cast<float>(Time::GameTime());
   look.postProcessing = QualitySettings::GetQualityLevel() >= 2 && camera != nullptr && camera->renderPostProcessing;
+  look.vertexLighting = QualitySettings::GetQualityLevel() <= 0;
   return look;
 }
 

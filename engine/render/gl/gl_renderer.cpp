@@ -256,8 +256,8 @@ void GlRenderer::Draw(const FrameBuilder& frame, const FrameView& view, const Fr
   glDepthMask(GL_TRUE);
   glClearColor(look.clearColor.x, look.clearColor.y, look.clearColor.z, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  if (look.hasSky) DrawSky(look);
+  UploadInstances(frame.instances());
+  UploadQuads(frame.quads());
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -266,12 +266,15 @@ void GlRenderer::Draw(const FrameBuilder& frame, const FrameView& view, const Fr
   glFrontFace(GL_CW);  // our front faces run clockwise (see mesh_data.h)
   glDisable(GL_BLEND);
   DrawBatches(frame, 0, frame.opaqueBatchCount(), view, look);
+  // The sky after the opaque batches, only where they left the far plane:
+  // no pixel is filled twice.
+  glDepthMask(GL_FALSE);
+  if (look.hasSky) DrawSky(look);
 
   // Decals and effects: blended, tested against depth but not writing it.
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
   DrawQuads(frame.skidQuads(), white_, view, look);
   DrawQuads(frame.shadowQuads(), softDisc_, view, look);
   glEnable(GL_CULL_FACE);
@@ -289,8 +292,8 @@ void GlRenderer::Draw(const FrameBuilder& frame, const FrameView& view, const Fr
 }
 
 void GlRenderer::DrawSky(const FrameLook& look) {
+  // At the far plane, depth tested: it fills what the opaque batches left.
   const Program& p = program(ProgramKind::Sky);
-  glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glUseProgram(p.id);
@@ -301,18 +304,19 @@ void GlRenderer::DrawSky(const FrameLook& look) {
   ++drawCalls_;
 }
 
+void GlRenderer::UploadInstances(const std::vector<MeshInstance>& instances) {
+  // Every instance of the frame in one upload.
+  const size_t bytes = instances.size() * sizeof(MeshInstance);
+  if (bytes == 0) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  if (instanceCapacity_ < bytes) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+}
+
 void GlRenderer::DrawBatches(const FrameBuilder& frame, size_t begin, size_t end, const FrameView& view,
                              const FrameLook& look) {
   if (begin >= end) return;
-  // Every instance of the frame in one upload.
-  const auto& instances = frame.instances();
-  size_t bytes = instances.size() * sizeof(MeshInstance);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  if (begin == 0 || instanceCapacity_ < bytes) {
-    if (instanceCapacity_ < bytes) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
-  }
   glm::vec3 toLight = -look.sunDirection;
   const Program* current = nullptr;
   bool mirrored = false;
@@ -320,6 +324,7 @@ void GlRenderer::DrawBatches(const FrameBuilder& frame, size_t begin, size_t end
     const MeshBatch& batch = frame.batches()[i];
     ProgramKind kind = batch.shader == ShaderKind::Unlit   ? ProgramKind::MeshUnlit
                        : batch.shader == ShaderKind::Water ? ProgramKind::MeshWater
+                       : look.vertexLighting               ? ProgramKind::MeshLitVertex
                                                            : ProgramKind::MeshLit;
     const Program& p = program(kind);
     if (current != &p) {
@@ -375,11 +380,19 @@ void GlRenderer::EnsureQuadIndices(size_t quads) {
   quadIndexCapacity_ = capacity;
 }
 
-void GlRenderer::DrawQuads(const std::vector<QuadVertex>& quads, GLuint texture, const FrameView& view,
-                           const FrameLook& look) {
+void GlRenderer::UploadQuads(std::span<const QuadVertex> quads) {
+  // Shadows, particles and skid marks share one buffer, filled once a frame.
   if (quads.empty()) return;
-  size_t count = quads.size() / 4;
-  EnsureQuadIndices(count);
+  EnsureQuadIndices(quads.size() / 4);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+  size_t bytes = quads.size() * sizeof(QuadVertex);
+  if (bytes > quadCapacity_) quadCapacity_ = std::max(bytes, quadCapacity_ * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.data());
+}
+
+void GlRenderer::DrawQuads(QuadRange range, GLuint texture, const FrameView& view, const FrameLook& look) {
+  if (range.count == 0) return;
   const Program& p = program(ProgramKind::Quad);
   glUseProgram(p.id);
   glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
@@ -390,12 +403,9 @@ void GlRenderer::DrawQuads(const std::vector<QuadVertex>& quads, GLuint texture,
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(quadVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-  size_t bytes = quads.size() * sizeof(QuadVertex);
-  if (bytes > quadCapacity_) quadCapacity_ = std::max(bytes, quadCapacity_ * 2);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.data());
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
+  // The indices count quads from the start of the shared buffer.
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count * 6), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(static_cast<size_t>(range.first) * 6 * sizeof(uint32_t)));
   ++drawCalls_;
 }
 
