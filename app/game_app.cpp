@@ -108,7 +108,6 @@ bool OpenDevices(const CommandLine& o, Devices& devices) {
   engine::Log::Info("Window: " + devices.window->description());
   devices.font = engine::GlyphAtlas::Open(engine::GlyphAtlas::FontPath(), engine::GlyphAtlas::kDefaultPixelSize, &error);
   if (!devices.font) engine::Log::Warning("Text is not drawn: " + error);
-  devices.input = std::make_unique<engine::SdlInput>(*devices.window);
   return true;
 }
 
@@ -157,11 +156,6 @@ int RunGame(const CommandLine& o) {
     std::fprintf(stderr, "halvick: %s\n", content.error.c_str());
     return 2;
   }
-  engine::PlatformSettings platform;
-  platform.application.identifier = build::kPackageName;
-  platform.application.version = build::kVersionText;
-  platform.application.dataDirectory = o.dataDir;
-  engine::StartPlatform(std::move(platform));
   // Before the window opens, so that the windowing library keeps these handlers.
   engine::QuitSignals::Install();
 
@@ -176,6 +170,13 @@ int RunGame(const CommandLine& o) {
   eo.fixedStep = !windowed || !o.screenshot.empty() || o.benchScene;
   eo.seed = o.seed;
   engine::Engine engine(eo);
+  // The platform and the screen size are state of the engine's run.
+  engine::PlatformSettings platform;
+  platform.application.identifier = build::kPackageName;
+  platform.application.version = build::kVersionText;
+  platform.application.dataDirectory = o.dataDir;
+  engine::StartPlatform(std::move(platform));
+  if (windowed) devices.input = std::make_unique<engine::SdlInput>(*devices.window);
   if (!windowed) engine::Screen::SetSize(o.width, o.height);
   if (o.quality >= 0) engine::QualitySettings::SetQualityLevel(o.quality);
 

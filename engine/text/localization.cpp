@@ -1,5 +1,6 @@
 #include "engine/text/localization.h"
 
+#include "engine/core/engine_context.h"
 #include "engine/core/json_text.h"
 #include "engine/resource/content_files.h"
 
@@ -27,10 +28,11 @@ struct StringHash {
 
 using TermTable = std::unordered_map<std::string, std::string, StringHash, std::equal_to<>>;
 
+// State of the run: a new engine starts with no texts, in the system's language.
 struct LocalizationState {
   // Texts: language code -> term -> text.
   std::map<std::string, TermTable, std::less<>> languages;
-  std::string language;
+  std::string language = Localization::SystemLanguage();
   // Terms already reported as missing, so each is logged once.
   std::set<std::string, std::less<>> warned;
   // Change notification.
@@ -39,14 +41,7 @@ struct LocalizationState {
   int nextListenerId = 1;
 };
 
-LocalizationState& State() {
-  static LocalizationState state = [] {
-    LocalizationState s;
-    s.language = Localization::SystemLanguage();
-    return s;
-  }();
-  return state;
-}
+LocalizationState& State() { return EngineContext::Current().Get<LocalizationState>(); }
 
 void Changed() {
   LocalizationState& state = State();
@@ -78,10 +73,6 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 bool IsNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
-
-// [SECTION] Error places
-
-const char* JsonTypeName(const nlohmann::json& value) { return value.type_name(); }
 
 }  // namespace
 
@@ -116,31 +107,30 @@ bool Localization::LoadFile(const std::filesystem::path& file) {
 }
 
 bool Localization::LoadText(std::string_view language, std::string_view json, std::string_view source) {
-  const std::string where = "Localization: " + std::string(source);
   std::string code = ParseLocale(language);
   if (code.empty()) {
-    Log::Error(where + ": \"" + std::string(language) + "\" is not a language code; file skipped");
+    Log::Error("Localization: " + std::string(source) + ": \"" + std::string(language) +
+               "\" is not a language code; file skipped");
     return false;
   }
   nlohmann::json root;
   JsonTextError failure;
   if (!ParseJsonText(json, root, failure)) {
-    const std::string place =
-        failure.placed ? ":" + std::to_string(failure.at.line) + ":" + std::to_string(failure.at.column) : "";
-    Log::Error(where + place + ": " + failure.reason + "; file skipped");
+    Log::Error("Localization: " + failure.Message(source) + "; file skipped");
     return false;
   }
+  const JsonPlace top;
   if (!root.is_object()) {
-    Log::Error(where + ": the top level must be an object of term to text, found " +
-               JsonTypeName(root) + "; file skipped");
+    const std::string what = std::string("expected an object of term to text, found ") + JsonKind(root);
+    Log::Error("Localization: " + PlacedMessage(source, top, what) + "; file skipped");
     return false;
   }
   bool ok = true;
   TermTable& table = State().languages[code];
   for (const auto& [term, text] : root.items()) {
     if (!text.is_string()) {
-      Log::Error(where + ": term \"" + term + "\": text expected, found " + JsonTypeName(text) +
-                 "; term skipped");
+      const std::string what = std::string("expected a string, found ") + JsonKind(text);
+      Log::Error("Localization: " + PlacedMessage(source, JsonPlace(top, term), what) + "; term skipped");
       ok = false;
       continue;
     }

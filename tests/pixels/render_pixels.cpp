@@ -110,7 +110,6 @@ void MirroredSurfaces(engine::GlRenderer& renderer, Probe& probe) {
     probe.Expect(picture, "the mirrored surface shows", static_cast<int>(right.x), row(right), {0, 255, 0});
   }
   engine::RenderSystem::Current().SetBackend(nullptr);
-  engine::Screen::Reset();
 }
 
 // Seen from straight above: a white floor, on it a flat caster with its blob
@@ -199,7 +198,6 @@ void CanvasOnAWideScreen(engine::GlRenderer& renderer, Probe& probe) {
     probe.Expect(picture, "the overlay dims the right bar", 470, 120, {128, 128, 128});
   }
   engine::RenderSystem::Current().SetBackend(nullptr);
-  engine::Screen::Reset();
 }
 
 }  // namespace

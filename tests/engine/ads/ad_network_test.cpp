@@ -67,8 +67,8 @@ class AdNetworkTest : public testing_support::EngineTest {
   testing_support::CallLog events;
 
  private:
-  engine::AdConnection rewards_;
-  engine::AdConnection closes_;
+  engine::Connection rewards_;
+  engine::Connection closes_;
 };
 
 // [SECTION] Settings
@@ -99,14 +99,14 @@ TEST(AdSettingsRead, BadContentNamesFileAndPlace) {
     const char* error;
   };
   const Case cases[] = {
-      {R"({"fill": "sometimes"})", "Ads/AdsSettings.json at /fill: unknown fill 'sometimes'"},
-      {R"({"fillDelay": -1})", "Ads/AdsSettings.json at /fillDelay: expected seconds of 0 or more"},
-      {R"({"placements": [{"name": "A", "rewardAmount": 1.5}]})", "Ads/AdsSettings.json at /placements/0/rewardAmount"},
+      {R"({"fill": "sometimes"})", "Ads/AdsSettings.json: /fill: unknown fill 'sometimes'"},
+      {R"({"fillDelay": -1})", "Ads/AdsSettings.json: /fillDelay: expected seconds of 0 or more"},
+      {R"({"placements": [{"name": "A", "rewardAmount": 1.5}]})", "Ads/AdsSettings.json: /placements/0/rewardAmount"},
       {R"({"placements": [{"name": "A"}, {"name": "A"}]})",
-       "Ads/AdsSettings.json at /placements/1/name: placement 'A' is named twice"},
-      {R"({"placements": [{"rewardAmount": 1}]})", "Ads/AdsSettings.json at /placements/0/name: a placement needs a name"},
-      {R"({"banner": true})", "Ads/AdsSettings.json at /banner: unknown field"},
-      {R"([1, 2])", "Ads/AdsSettings.json at the top: expected an object"},
+       "Ads/AdsSettings.json: /placements/1/name: placement 'A' is named twice"},
+      {R"({"placements": [{"rewardAmount": 1}]})", "Ads/AdsSettings.json: /placements/0/name: a placement needs a name"},
+      {R"({"banner": true})", "Ads/AdsSettings.json: /banner: unknown field"},
+      {R"([1, 2])", "Ads/AdsSettings.json: expected an object"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -204,7 +204,7 @@ TEST_F(AdNetworkTest, InterstitialClosesAfterItsCountdownAndReportsOnTheNextFram
   engine().StepSeconds(2.0);
   ASSERT_NE(ads.view()->closeButton(), nullptr);
 
-  ads.view()->closeButton()->onClick.Invoke();
+  ads.view()->closeButton()->Press();
   EXPECT_EQ(ads.showing(), AdShowing::None);
   EXPECT_EQ(events.Joined(), "");  // not from inside the call
   Step();
@@ -237,7 +237,7 @@ TEST_F(AdNetworkTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
   EXPECT_TRUE(ads.view()->rewardLine()->activeSelf());
   EXPECT_EQ(ads.view()->rewardLine()->GetComponent<engine::Text>()->text(), "Reward earned!");
   EXPECT_EQ(ads.showing(), AdShowing::RewardedVideo);  // until the player closes it
-  ads.view()->closeButton()->onClick.Invoke();
+  ads.view()->closeButton()->Press();
   Step();
   EXPECT_EQ(events.Joined(), "Coins:Coin:50");  // closing after the end pays nothing more
 }
@@ -261,7 +261,7 @@ TEST_F(AdNetworkTest, ListenerEndsWithItsConnection) {
   AdNetwork& ads = Start(Settings(AdFill::Always));
   int calls = 0;
   {
-    engine::AdConnection connection = ads.OnRewarded([&](const AdPlacement&) { ++calls; });
+    engine::Connection connection = ads.OnRewarded([&](const AdPlacement&) { ++calls; });
     ads.ShowRewardedVideo();
     ads.WatchRewardedVideoToEnd();
     Step();
