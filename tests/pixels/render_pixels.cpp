@@ -118,7 +118,6 @@ void MirroredSurfaces(engine::GlRenderer& renderer, Probe& probe) {
 void SkyShadowsAndDepth(engine::GlRenderer& renderer, Probe& probe) {
   engine::Engine engine;
   engine::Screen::SetSize(320, 240);
-  const int quality = engine::QualitySettings::GetQualityLevel();
   engine::QualitySettings::SetQualityLevel(1);  // blob shadows on
   engine::RenderSystem::Current().SetBackend(&renderer);
   auto sky = engine::Material::Create("sky", engine::ShaderKind::Sky, {0.0f, 0.0f, 1.0f, 1.0f});
@@ -159,9 +158,6 @@ void SkyShadowsAndDepth(engine::GlRenderer& renderer, Probe& probe) {
     at({-5.0f, 0.0f, 0.0f}, "the skid mark shows", {0, 0, 0});
   }
   engine::RenderSystem::Current().SetBackend(nullptr);
-  engine::RenderSettings::Reset();
-  engine::QualitySettings::SetQualityLevel(quality);
-  engine::Screen::Reset();
 }
 
 // A phone-shaped canvas on a wide screen: white world, a widget slid off to

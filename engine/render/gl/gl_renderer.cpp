@@ -64,6 +64,22 @@ Image SoftDisc(int size) {
   return disc;
 }
 
+// A vertex attribute of `size` floats at `offset` in vertices of `stride` bytes.
+void FloatAttribute(GLuint slot, int size, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(slot);
+  glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
+}
+
+// A vertex array over new vertex and index buffers, left bound.
+void MakeArrays(GLuint& vao, GLuint& vertices, GLuint& indices) {
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vertices);
+  glGenBuffers(1, &indices);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+}
+
 void SetColor(GLint location, glm::vec4 c) {
   if (location >= 0) glUniform4f(location, c.x, c.y, c.z, c.w);
 }
@@ -92,34 +108,15 @@ bool GlRenderer::Init(bool esContext, std::string* error) {
   glGenVertexArrays(1, &emptyVao_);
   glGenBuffers(1, &instanceBuffer_);
 
-  glGenVertexArrays(1, &quadVao_);
-  glGenBuffers(1, &quadBuffer_);
-  glGenBuffers(1, &quadIndices_);
-  glBindVertexArray(quadVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
-  glEnableVertexAttribArray(kPosition);
-  glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        reinterpret_cast<const void*>(offsetof(QuadVertex, position)));
-  glEnableVertexAttribArray(kUv);
-  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<const void*>(offsetof(QuadVertex, uv)));
-  glEnableVertexAttribArray(kColor);
-  glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
+  MakeArrays(quadVao_, quadBuffer_, quadIndices_);
+  FloatAttribute(kPosition, 3, sizeof(QuadVertex), offsetof(QuadVertex, position));
+  FloatAttribute(kUv, 2, sizeof(QuadVertex), offsetof(QuadVertex, uv));
+  FloatAttribute(kColor, 4, sizeof(QuadVertex), offsetof(QuadVertex, color));
 
-  glGenVertexArrays(1, &uiVao_);
-  glGenBuffers(1, &uiVertices_);
-  glGenBuffers(1, &uiIndices_);
-  glBindVertexArray(uiVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_);
-  glEnableVertexAttribArray(kPosition);
-  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                        reinterpret_cast<const void*>(offsetof(UiVertex, position)));
-  glEnableVertexAttribArray(kUv);
-  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
-  glEnableVertexAttribArray(kColor);
-  glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+  MakeArrays(uiVao_, uiVertices_, uiIndices_);
+  FloatAttribute(kPosition, 2, sizeof(UiVertex), offsetof(UiVertex, position));
+  FloatAttribute(kUv, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
+  FloatAttribute(kColor, 4, sizeof(UiVertex), offsetof(UiVertex, color));
   glBindVertexArray(0);
 
   if (GLenum e = glGetError(); e != GL_NO_ERROR) {
@@ -166,25 +163,20 @@ GlRenderer::GpuMesh* GlRenderer::MeshFor(const MeshRenderer& renderer) {
     vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.x, c.y, c.z, c.w}};
   }
   if (gpu.vao == 0) {
-    glGenVertexArrays(1, &gpu.vao);
-    glGenBuffers(1, &gpu.vertices);
-    glGenBuffers(1, &gpu.indices);
+    MakeArrays(gpu.vao, gpu.vertices, gpu.indices);
+  } else {
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
   }
-  glBindVertexArray(gpu.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
                GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
-  auto attribute = [](GLuint slot, int size, size_t offset) {
-    glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<const void*>(offset));
-  };
-  attribute(kPosition, 3, offsetof(MeshVertex, position));
-  attribute(kNormal, 3, offsetof(MeshVertex, normal));
-  attribute(kUv, 2, offsetof(MeshVertex, uv));
-  attribute(kColor, 4, offsetof(MeshVertex, color));
+  FloatAttribute(kPosition, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+  FloatAttribute(kNormal, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+  FloatAttribute(kUv, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+  FloatAttribute(kColor, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
   for (GLuint k = 0; k < 5; ++k) {
     glEnableVertexAttribArray(kInstanceModel + k);
     glVertexAttribDivisor(kInstanceModel + k, 1);

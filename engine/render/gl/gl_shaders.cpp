@@ -7,6 +7,15 @@ namespace {
 
 // [SECTION] Sources
 
+// The fog of the mesh and quad fragments: how far into it a point lies.
+const char* kFog = R"(
+uniform vec4 u_fogColor;
+uniform vec2 u_fogRange;
+float FogAmount(float distance) {
+  return clamp((distance - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
+}
+)";
+
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -70,8 +79,6 @@ in vec4 v_color;
 uniform sampler2D u_texture;
 uniform vec3 u_lightDirection;  // toward the light
 uniform vec3 u_ambient;
-uniform vec4 u_fogColor;
-uniform vec2 u_fogRange;
 uniform vec4 u_foamColor;
 uniform float u_time;
 out vec4 o_color;
@@ -100,8 +107,7 @@ void main() {
   foam = max(foam, smoothstep(0.93, 1.0, sin((uv.x + uv.y) * 9.0 + u_time * 1.5)) * 0.35);
   rgb = mix(rgb, u_foamColor.rgb, foam * u_foamColor.a);
 #endif
-  float fog = clamp((distance - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
-  o_color = vec4(mix(rgb, u_fogColor.rgb, fog), albedo.a);
+  o_color = vec4(mix(rgb, u_fogColor.rgb, FogAmount(distance)), albedo.a);
 }
 )";
 
@@ -147,13 +153,10 @@ in vec2 v_uv;
 in vec4 v_color;
 in float v_distance;
 uniform sampler2D u_texture;
-uniform vec4 u_fogColor;
-uniform vec2 u_fogRange;
 out vec4 o_color;
 void main() {
   vec4 c = v_color * texture(u_texture, v_uv);
-  float fog = clamp((v_distance - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
-  o_color = vec4(c.rgb, c.a * (1.0 - fog));
+  o_color = vec4(c.rgb, c.a * (1.0 - FogAmount(v_distance)));
 }
 )";
 
@@ -248,7 +251,8 @@ Program BuildProgram(ProgramKind kind, bool esContext, std::string& error) {
   Program p;
   GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex, error);
   if (vs == 0) return p;
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragment, error);
+  const bool fogged = fragment == kMeshFragment || fragment == kQuadFragment;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, header + (fogged ? kFog : "") + fragment, error);
   if (fs == 0) {
     glDeleteShader(vs);
     return p;
