@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstdio>
+#include <future>
 #include <memory>
+#include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -269,7 +272,28 @@ ProvidedArt MakeProvidedArt() {
   return art;
 }
 
+// The art of this process, touched only on the main thread. A worker still
+// running at exit is waited for by the future's destructor (std::async).
+std::future<ProvidedArt> pendingArt;
+std::optional<ProvidedArt> madeArt;
+
+const ProvidedArt& MadeArt() {
+  if (!madeArt) madeArt.emplace(pendingArt.valid() ? pendingArt.get() : MakeProvidedArt());
+  return *madeArt;
+}
+
 }  // namespace
+
+void BeginArtResources() {
+#ifndef __EMSCRIPTEN__
+  if (madeArt || pendingArt.valid()) return;
+  try {
+    pendingArt = std::async(std::launch::async, MakeProvidedArt);
+  } catch (const std::system_error&) {
+    // No thread to be had: the first provide makes the art itself.
+  }
+#endif
+}
 
 std::string CubeMaterialPath(int skin) { return Numbered("Material/Cube_", skin); }
 
@@ -282,7 +306,7 @@ std::string CharacterTemplatePath(int index) {
 }
 
 void ProvideArtResources() {
-  static const ProvidedArt art = MakeProvidedArt();
+  const ProvidedArt& art = MadeArt();
   using engine::Resources;
   for (const auto& [path, mesh] : art.meshes) Resources::Provide(path, mesh);
   for (const auto& [path, texture] : art.textures) Resources::Provide(path, texture);

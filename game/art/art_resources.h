@@ -3,8 +3,8 @@
 // "Material/Cube_3", "Sprite/Coin", "Audio/Coin"). content/README.md lists
 // every path.
 //
-// The art library is made once per process, on the first call; every call
-// provides its objects again (after Resources::UnloadAll, a new test, a new
+// The art library is made once per process, on the first call (or on a worker
+// thread begun by BeginArtResources); every call provides its objects again (after Resources::UnloadAll, a new test, a new
 // content folder). The provided objects are shared with Resources; materials
 // handed out are the shared ones, so code that changes one for a single
 // object takes MeshRenderer::material(), its own copy.
@@ -15,7 +15,15 @@
 
 namespace halvick::art {
 
-// Makes (once) and provides every generated resource.
+// Starts making the art on a worker thread, so that it is ready by the time
+// StartGame provides it (the app calls it at launch, before the window opens).
+// Making art touches nothing shared: the worker only fills its own result,
+// handed over when ProvideArtResources waits for it. Main thread; calling again
+// or after the art is made changes nothing. Without threads (the browser
+// build) it does nothing and the art is made on the first provide.
+void BeginArtResources();
+
+// Makes (once, or waits for the worker's) and provides every generated resource.
 void ProvideArtResources();
 
 // Resource paths of numbered resources, in the forms content/README.md lists.
