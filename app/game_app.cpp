@@ -111,7 +111,6 @@ bool OpenDevices(const CommandLine& o, Devices& devices, StartupTimings& timings
   devices.font = engine::GlyphAtlas::Open(engine::GlyphAtlas::FontPath(), engine::GlyphAtlas::kDefaultPixelSize, &error);
   if (!devices.font) engine::Log::Warning("Text is not drawn: " + error);
   timings.Mark("font open");
-  devices.input = std::make_unique<engine::SdlInput>(*devices.window);
   return true;
 }
 
@@ -164,14 +163,8 @@ int RunGame(const CommandLine& o, StartupTimings::Clock::time_point launch) {
   }
   // The art is made while the window and the renderer open; the game provides it.
   if (!o.benchScene && !o.showcase) halvick::art::BeginArtResources();
-  engine::PlatformSettings platform;
-  platform.application.identifier = build::kPackageName;
-  platform.application.version = build::kVersionText;
-  platform.application.dataDirectory = o.dataDir;
-  engine::StartPlatform(std::move(platform));
   // Before the window opens, so that the windowing library keeps these handlers.
   engine::QuitSignals::Install();
-  timings.Mark("platform started");
 
   Devices devices;
   bool windowed = !o.headless && OpenDevices(o, devices, timings);
@@ -184,6 +177,13 @@ int RunGame(const CommandLine& o, StartupTimings::Clock::time_point launch) {
   eo.fixedStep = !windowed || !o.screenshot.empty() || o.benchScene;
   eo.seed = o.seed;
   engine::Engine engine(eo);
+  // The platform and the screen size are state of the engine's run.
+  engine::PlatformSettings platform;
+  platform.application.identifier = build::kPackageName;
+  platform.application.version = build::kVersionText;
+  platform.application.dataDirectory = o.dataDir;
+  engine::StartPlatform(std::move(platform));
+  if (windowed) devices.input = std::make_unique<engine::SdlInput>(*devices.window);
   if (!windowed) engine::Screen::SetSize(o.width, o.height);
   if (o.quality >= 0) engine::QualitySettings::SetQualityLevel(o.quality);
 

@@ -218,11 +218,7 @@ class BuiltLevel {
   }
 
   ~BuiltLevel() {
-    engine_.reset();
-    engine::Resources::UnloadAll();
-    engine::Resources::SetContentDirectory({});
-    engine::Preferences::Close();
-    engine::Application::Reset();
+    engine_.reset();  // the resources, preferences and identity of the run go with it
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }

@@ -50,7 +50,6 @@ void BM_RenderCpuFrame(benchmark::State& state) {
     render.RemoveUiLayer(hud.get());
     render.SetFont(nullptr);
   }
-  engine::RenderSettings::Reset();
   engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_RenderCpuFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

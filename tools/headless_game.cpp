@@ -52,10 +52,7 @@ bool ChooseLevels(const char* tool, fs::path& content, int& last) {
 }
 
 HeadlessGame::~HeadlessGame() {
-  if (started_) {
-    engine::Input::System().SetSource(nullptr);
-    engine::Preferences::Close();
-  }
+  if (started_) engine::Input::System().SetSource(nullptr);
   engine_.reset();
   std::error_code ignored;
   if (!scratch_.empty()) fs::remove_all(scratch_, ignored);

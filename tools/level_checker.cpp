@@ -477,7 +477,6 @@ const char* const kSceneNames[] = {"Loading", "Play", "Shop"};
 // Each scene built apart, never loaded, so nothing in it wakes: every field
 // and reference is read as the game reads it.
 void CheckScenes(const fs::path& root, Report& report, int& checked) {
-  engine::Engine engine;
   for (const char* name : kSceneNames) {
     const std::string file = std::string("Scenes/") + name + ".json";
     ++checked;
@@ -650,10 +649,10 @@ void BuildLevels(const fs::path& root, int count, Report& report) {
   const fs::path data = fs::temp_directory_path(ec) / "halvick-level-checker";
   fs::remove_all(data, ec);
   fs::create_directories(data, ec);
-  engine::Application::Configure({"com.halvick.levelchecker", "1.0", "halvick-level-checker", data});
-  engine::Preferences::Open(data);
   {
-    engine::Engine engine;
+    engine::Engine engine;  // a run of its own: the game starts from a clean state
+    engine::Application::Configure({"com.halvick.levelchecker", "1.0", "halvick-level-checker", data});
+    engine::Preferences::Open(data);
     engine::LogCapture log;
     halvick::GameStartOptions options;
     options.contentDirectory = root;
@@ -679,8 +678,6 @@ void BuildLevels(const fs::path& root, int count, Report& report) {
       }
     }
   }
-  engine::Preferences::Close();
-  engine::Application::Reset();
   fs::remove_all(data, ec);
 }
 
@@ -799,20 +796,23 @@ int main(int argc, char** argv) {
   const fs::path root = content.folder;
   engine::Log::SetConsoleEnabled(false);  // the report says it once, with the file
   halvick::RegisterGameComponents();
-  halvick::art::ProvideArtResources();
-  engine::Resources::SetContentDirectory(root);
 
   Report report;
   int levels = 0;
   int templates = 0;
   int count = 0;
   int dataFiles = 0;
-  CheckTemplates(root, report, templates);
-  CheckScenes(root, report, dataFiles);
-  CheckLocalization(root, report, dataFiles);
-  CheckShopCatalogue(report, dataFiles);
-  CheckDataFiles(root, report, dataFiles);
-  CheckLevels(root, report, levels, count);
+  {
+    engine::Engine reading;  // the run that reads: resources and texts are state of a run
+    halvick::art::ProvideArtResources();
+    engine::Resources::SetContentDirectory(root);
+    CheckTemplates(root, report, templates);
+    CheckScenes(root, report, dataFiles);
+    CheckLocalization(root, report, dataFiles);
+    CheckShopCatalogue(report, dataFiles);
+    CheckDataFiles(root, report, dataFiles);
+    CheckLevels(root, report, levels, count);
+  }
   if (report.errors == 0) BuildLevels(root, count, report);  // builds only what reads cleanly
   std::printf("halvick_level_checker: %d levels, %d templates, %d scenes and data files, %d problems\n", levels,
               templates, dataFiles, report.errors);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/ads/sample_ad_view.h"
+#include "engine/core/engine_context.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/resource/resources.h"
@@ -17,10 +18,13 @@ AdNetwork* AdNetwork::current_ = nullptr;
 
 namespace {
 
-bool& NoFillFlag() {
-  static bool noFill = false;
-  return noFill;
-}
+// A setting of the run (the command line's --no-ad-fill), kept apart from the
+// network system so that it may be set before the network is first used.
+struct NoFillSetting {
+  bool noFill = false;
+};
+
+bool& NoFillFlag() { return EngineContext::Current().Get<NoFillSetting>().noFill; }
 
 }  // namespace
 

@@ -2,12 +2,20 @@
 
 #include <cmath>
 
+#include "engine/core/engine_context.h"
+
 namespace engine {
 
-std::mt19937_64& Random::Engine() {
-  static std::mt19937_64 engine(0x48616c7669636bULL);
-  return engine;
-}
+namespace {
+
+// The generator of the run, seeded by the engine that starts it.
+struct RandomState {
+  std::mt19937_64 generator{0x48616c7669636bULL};
+};
+
+}  // namespace
+
+std::mt19937_64& Random::Engine() { return EngineContext::Current().Get<RandomState>().generator; }
 
 void Random::Seed(uint64_t seed) { Engine().seed(seed); }
 

@@ -1,5 +1,7 @@
 #include "engine/core/time.h"
 
+#include "engine/core/engine_context.h"
+
 namespace engine {
 namespace {
 
@@ -12,10 +14,7 @@ struct TimeState {
   uint64_t frames = 0;
 };
 
-TimeState& State() {
-  static TimeState state;
-  return state;
-}
+TimeState& State() { return EngineContext::Current().Get<TimeState>(); }
 
 }  // namespace
 
@@ -41,7 +40,5 @@ void Time::Stand() {
   s.unscaledDelta = 0.0f;
   s.delta = 0.0f;
 }
-
-void Time::Reset() { State() = TimeState{}; }
 
 }  // namespace engine

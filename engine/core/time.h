@@ -1,5 +1,6 @@
 // Frame time and game time, read once per frame by the frame loop. Game time is
-// scaled by TimeScale; real time runs apart from it.
+// scaled by TimeScale; real time runs apart from it. The clocks are state of the
+// run (engine_context.h): each engine starts at zero with a scale of 1.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +22,6 @@ class Time {
   // Called by the frame loop only, for a frame while the application is
   // paused: no time passes (both deltas are zero, no clock or count moves).
   static void Stand();
-  // Back to zero; used when an engine starts.
-  static void Reset();
 };
 
 }  // namespace engine

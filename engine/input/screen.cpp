@@ -1,15 +1,14 @@
 #include "engine/input/screen.h"
 
+#include "engine/core/engine_context.h"
+
 namespace engine {
 namespace {
 struct ScreenSize {
   int width = 540;
   int height = 960;
 };
-ScreenSize& Size() {
-  static ScreenSize size;
-  return size;
-}
+ScreenSize& Size() { return EngineContext::Current().Get<ScreenSize>(); }
 }  // namespace
 
 int Screen::width() { return Size().width; }
@@ -18,6 +17,5 @@ void Screen::SetSize(int width, int height) {
   Size().width = width > 0 ? width : 1;
   Size().height = height > 0 ? height : 1;
 }
-void Screen::Reset() { Size() = ScreenSize{}; }
 
 }  // namespace engine

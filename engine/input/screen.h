@@ -1,5 +1,6 @@
 // The size of the screen (window or headless surface) in pixels. Screen
-// coordinates have their origin at the bottom left, y up.
+// coordinates have their origin at the bottom left, y up. State of the run
+// (engine_context.h): each engine starts at the headless default, 540 x 960.
 #pragma once
 
 namespace engine {
@@ -10,7 +11,6 @@ class Screen {
   static int height();
   // Set by the window backend when the window opens or is resized.
   static void SetSize(int width, int height);
-  static void Reset();  // the headless default, 540 x 960
 };
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/resource/scene_files.h"
 #include "engine/ui/immediate_gui.h"
-#include "engine/scene/transform.h"
 
 namespace engine {
 
@@ -22,7 +21,6 @@ Engine::Engine(Options options)
   lifecycle_.MakeCurrent();
   SceneManager::current_ = &scenes_;
   scenes_.SetSceneSource(SceneFileSource());
-  Time::Reset();
   Random::Seed(options.seed);
 }
 
@@ -30,7 +28,6 @@ Engine::~Engine() {
   scenes_.CloseAll();
   lifecycle_.FlushDestroys();
   systems_.clear();
-  Transform::ClearChangedTracked();
   current_ = nullptr;
 }
 

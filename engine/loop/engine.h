@@ -1,12 +1,15 @@
 // The engine of one run: scenes, the component life cycle, routines, delayed
 // calls, the systems of other modules (trigger volumes, input, tweens, drawing)
-// and the frame loop that drives them.
+// and the frame loop that drives them. It owns the context of its run
+// (engine_context.h: clocks, screen size, quality, resources, the object table
+// and the other state of modules), so each engine starts from a clean state.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/core/engine_context.h"
 #include "engine/routine/delayed_calls.h"
 #include "engine/routine/routine_runner.h"
 #include "engine/scene/game_object.h"
@@ -73,11 +76,14 @@ class Engine {
   SceneManager& scenes() { return scenes_; }
   RoutineRunner& routines() { return routines_; }
   DelayedCalls& delayedCalls() { return delayedCalls_; }
+  EngineContext& context() { return context_; }
 
  private:
   void RunPhase(FramePhase phase);
 
   static Engine* current_;
+  // First: current before any other part is made, gone after the last.
+  EngineContext context_;
   Options options_;
   RoutineRunner routines_;
   DelayedCalls delayedCalls_;

@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/engine_context.h"
 #include "engine/core/log.h"
 #include "engine/platform/system_url_opener.h"
 #include "engine/platform/url_policy.h"
@@ -11,12 +12,10 @@
 namespace engine {
 namespace {
 
+// State of the run: a new engine starts unconfigured, not quitting.
 struct ApplicationState {
   // Identity given by the app.
   ApplicationInfo info;
-  // Replaceable services.
-  Application::UrlOpener opener;
-  Application::ReachabilityProbe probe;
   // Requests and settings the frame loop and the window read.
   bool quitRequested = false;
   std::string failure;  // why the application cannot go on; empty when it can
@@ -24,9 +23,18 @@ struct ApplicationState {
   int vSyncCount = 1;
 };
 
-ApplicationState& State() {
-  static ApplicationState state;
-  return state;
+ApplicationState& State() { return EngineContext::Current().Get<ApplicationState>(); }
+
+// Replaceable services: the platform of the process (a test's stand-in may be
+// put in before its engine is made).
+struct ApplicationServices {
+  Application::UrlOpener opener;
+  Application::ReachabilityProbe probe;
+};
+
+ApplicationServices& Services() {
+  static ApplicationServices services;
+  return services;
 }
 
 std::string FolderName() {
@@ -50,8 +58,6 @@ std::string Printable(std::string_view text) {
 
 void Application::Configure(ApplicationInfo info) { State().info = std::move(info); }
 
-void Application::Reset() { State() = ApplicationState{}; }
-
 const std::string& Application::Identifier() { return State().info.identifier; }
 const std::string& Application::Version() { return State().info.version; }
 
@@ -61,21 +67,21 @@ bool Application::OpenURL(std::string_view url) {
     return false;
   }
   std::string address(url);
-  const UrlOpener& opener = State().opener;
+  const UrlOpener& opener = Services().opener;
   return opener ? opener(address) : OpenUrlWithSystemHandler(address);
 }
 
 Application::UrlOpener Application::SetUrlOpener(UrlOpener opener) {
-  return std::exchange(State().opener, std::move(opener));
+  return std::exchange(Services().opener, std::move(opener));
 }
 
 NetworkReachability Application::InternetReachability() {
-  const ReachabilityProbe& probe = State().probe;
+  const ReachabilityProbe& probe = Services().probe;
   return probe ? probe() : DesktopReachability();
 }
 
 Application::ReachabilityProbe Application::SetReachabilityProbe(ReachabilityProbe probe) {
-  return std::exchange(State().probe, std::move(probe));
+  return std::exchange(Services().probe, std::move(probe));
 }
 
 void Application::Quit() { State().quitRequested = true; }

@@ -2,10 +2,12 @@
 // reachability, the quit request, frame pacing settings and the folders the
 // application keeps its files in.
 //
-// The app gives its identity at start-up (Configure); the engine only stores
-// it. Opening addresses and the reachability answer go through replaceable
-// functions so that tests see what would happen without launching anything.
-// Main thread only.
+// The app gives its identity at start-up (Configure), once its engine is made;
+// the engine only stores it. The identity, the quit request and the pacing
+// settings are state of the run (engine_context.h): a new engine starts
+// unconfigured and not quitting. Opening addresses and the reachability answer
+// go through replaceable functions, kept for the process, so that tests see
+// what would happen without launching anything. Main thread only.
 #pragma once
 
 #include <filesystem>
@@ -34,9 +36,6 @@ class Application {
   using ReachabilityProbe = std::function<NetworkReachability()>;
 
   static void Configure(ApplicationInfo info);
-  // Back to the state before Configure: no identity, system opener and
-  // probe, no quit request, default frame pacing.
-  static void Reset();
 
   static const std::string& Identifier();
   static const std::string& Version();

@@ -17,7 +17,6 @@ void StopPlatform() {
   Preferences::Save();
   Vibration::SetBackend(nullptr);
   Preferences::Close();
-  Application::Reset();
 }
 
 }  // namespace engine

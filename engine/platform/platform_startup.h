@@ -1,4 +1,6 @@
-// Brings the platform services up at start-up and down at exit, in one place:
+// Brings the platform services up at start-up (once the engine is made: the
+// identity and the preferences are state of its run) and down at exit, in one
+// place:
 //   1. the application's identity and folders,
 //   2. the preferences, opened in the configuration folder,
 //   3. the vibration backend.

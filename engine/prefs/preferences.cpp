@@ -2,14 +2,17 @@
 
 #include <memory>
 
+#include "engine/core/engine_context.h"
+
 namespace engine {
 namespace {
 
-// Owned here for the whole process; replaced by Open and Close.
-std::unique_ptr<PreferenceStore>& Current() {
-  static std::unique_ptr<PreferenceStore> store = std::make_unique<PreferenceStore>(std::filesystem::path());
-  return store;
-}
+// The store of the run; replaced by Open and Close.
+struct PreferencesState {
+  std::unique_ptr<PreferenceStore> store = std::make_unique<PreferenceStore>(std::filesystem::path());
+};
+
+std::unique_ptr<PreferenceStore>& Current() { return EngineContext::Current().Get<PreferencesState>().store; }
 
 }  // namespace
 

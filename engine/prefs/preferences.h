@@ -1,10 +1,11 @@
-// The process-wide key-value preferences: integer values by string key.
+// The key-value preferences: integer values by string key.
 //
 // The start-up code opens the store on a folder (the user's configuration
-// folder of the application, or an explicit data folder); everything else
-// reads and writes through the static calls. Before Open, and after Close,
-// values live in memory only and Save fails. Tests open a temporary folder
-// and Close at the end. Main thread only.
+// folder of the application, or an explicit data folder) once its engine is
+// made; everything else reads and writes through the static calls. Before
+// Open, and after Close, values live in memory only and Save fails. The open
+// store is state of the run (engine_context.h): it goes with the engine,
+// unsaved changes too. Main thread only.
 #pragma once
 
 #include <filesystem>

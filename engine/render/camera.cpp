@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/engine_context.h"
 #include "engine/input/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -12,10 +13,12 @@
 namespace engine {
 namespace {
 
-std::vector<Camera*>& Cameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
+// The enabled cameras of the run.
+struct EnabledCameras {
+  std::vector<Camera*> cameras;
+};
+
+std::vector<Camera*>& Cameras() { return EngineContext::Current().Get<EnabledCameras>().cameras; }
 
 }  // namespace
 

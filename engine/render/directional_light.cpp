@@ -2,16 +2,18 @@
 
 #include <vector>
 
+#include "engine/core/engine_context.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
 namespace {
 
-// In the order enabled; the last one lights.
-std::vector<DirectionalLight*>& Lights() {
-  static std::vector<DirectionalLight*> lights;
-  return lights;
-}
+// The enabled lights of the run, in the order enabled; the last one lights.
+struct EnabledLights {
+  std::vector<DirectionalLight*> lights;
+};
+
+std::vector<DirectionalLight*>& Lights() { return EngineContext::Current().Get<EnabledLights>().lights; }
 
 }  // namespace
 

@@ -1,15 +1,13 @@
 #include "engine/render/render_registry.h"
 
+#include "engine/core/engine_context.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skid_marks.h"
 
 namespace engine {
 
-RenderRegistry& RenderRegistry::Shared() {
-  static RenderRegistry registry;
-  return registry;
-}
+RenderRegistry& RenderRegistry::Shared() { return EngineContext::Current().Get<RenderRegistry>(); }
 
 template <class T>
 void RenderRegistry::Insert(std::vector<T*>& list, T* item) {

@@ -19,6 +19,7 @@ struct RegistrySlot {
 
 class RenderRegistry {
  public:
+  // The registry of the run (engine_context.h).
   static RenderRegistry& Shared();
 
   const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_; }

@@ -7,13 +7,15 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/engine_context.h"
+
 namespace engine {
 namespace {
 
+// The settings of one run.
 struct RenderState {
   int quality = 1;
-  std::unordered_map<std::string, int> propertyIds;
-  std::vector<Color> globalColors;
+  std::vector<Color> globalColors;  // by property id
   std::shared_ptr<Material> sky;
   Color ambient{0.55f, 0.58f, 0.65f, 1.0f};
   glm::vec3 sun = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.45f));
@@ -22,9 +24,12 @@ struct RenderState {
   float fogEnd = 220.0f;
 };
 
-RenderState& State() {
-  static RenderState state;
-  return state;
+RenderState& State() { return EngineContext::Current().Get<RenderState>(); }
+
+// Property ids are kept for the process: code keeps them in statics.
+std::unordered_map<std::string, int>& PropertyIds() {
+  static std::unordered_map<std::string, int> ids;
+  return ids;
 }
 
 }  // namespace
@@ -33,7 +38,7 @@ int QualitySettings::GetQualityLevel() { return State().quality; }
 void QualitySettings::SetQualityLevel(int level, bool) { State().quality = std::clamp(level, 0, 2); }
 
 int Shader::PropertyToID(std::string_view name) {
-  auto& ids = State().propertyIds;
+  auto& ids = PropertyIds();
   auto [it, added] = ids.try_emplace(std::string(name), static_cast<int>(ids.size()));
   return it->second;
 }
@@ -65,11 +70,5 @@ void RenderSettings::SetFog(Color color, float start, float end) {
 }
 float RenderSettings::fogStart() { return State().fogStart; }
 float RenderSettings::fogEnd() { return State().fogEnd; }
-
-void RenderSettings::Reset() {
-  auto ids = std::move(State().propertyIds);  // ids stay stable for the process
-  State() = RenderState{};
-  State().propertyIds = std::move(ids);
-}
 
 }  // namespace engine

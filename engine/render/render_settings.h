@@ -1,5 +1,7 @@
 // Settings that apply to the whole picture: the quality level, global shader
-// colours by property id, the sky material, the light and the fog.
+// colours by property id, the sky material, the light and the fog. State of the
+// run (engine_context.h): each engine starts from the defaults; only the
+// property ids are kept for the process.
 #pragma once
 
 #include <cstdint>
@@ -42,8 +44,6 @@ class RenderSettings {
   static void SetFog(Color color, float start, float end);
   static float fogStart();
   static float fogEnd();
-  // Back to the defaults (a new run, or a test).
-  static void Reset();
 };
 
 }  // namespace engine

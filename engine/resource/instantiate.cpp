@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine_context.h"
 #include "engine/core/log.h"
 #include "engine/resource/template.h"
 #include "engine/resource/tree_builder.h"
@@ -31,23 +32,22 @@ struct Workspace {
   detail::TreeBuilder builder;
 };
 
-std::vector<std::unique_ptr<Workspace>>& Workspaces() {
-  static std::vector<std::unique_ptr<Workspace>> spaces;
-  return spaces;
-}
-size_t gWorkspacesInUse = 0;
+// The workspaces of the run: they go with its engine.
+struct Workspaces {
+  std::vector<std::unique_ptr<Workspace>> spaces;
+  size_t inUse = 0;
+};
+
+Workspaces& RunWorkspaces() { return EngineContext::Current().Get<Workspaces>(); }
 
 Workspace& TakeWorkspace(Lifecycle& life) {
-  auto& spaces = Workspaces();
-  if (gWorkspacesInUse == spaces.size()) spaces.push_back(nullptr);
-  auto& space = spaces[gWorkspacesInUse++];
-  // Made again for the engine of another run (tests run several in turn).
-  if (space == nullptr || &space->builder.lifecycle() != &life) space = std::make_unique<Workspace>(life);
-  return *space;
+  Workspaces& w = RunWorkspaces();
+  if (w.inUse == w.spaces.size()) w.spaces.push_back(std::make_unique<Workspace>(life));
+  return *w.spaces[w.inUse++];
 }
 
 void GiveBack(Workspace& space) {
-  --gWorkspacesInUse;
+  --RunWorkspaces().inUse;
   (void)space;
 }
 

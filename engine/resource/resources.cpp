@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/engine_context.h"
 #include "engine/core/log.h"
 #include "engine/resource/content_files.h"
 #include "engine/resource/data_asset_registry.h"
@@ -26,20 +27,23 @@ struct ListEntry {
   std::shared_ptr<void> list;  // a std::vector<T>
 };
 
-// Everything Resources knows, in one place.
+// Everything Resources knows in one run, in one place.
 struct ResourceState {
   std::filesystem::path contentDirectory;
   std::map<std::string, std::vector<Entry>, std::less<>> entries;    // provided and loaded, by path
   std::map<std::string, std::vector<ListEntry>, std::less<>> lists;  // provided sets, by path
   std::vector<std::string> templatesLoading;                         // to refuse a template inside itself
-  std::map<std::type_index, std::function<std::shared_ptr<void>(const nlohmann::json&, const std::string&,
-                                                                std::string&)>>
-      loaders;  // file formats of other modules
 };
 
-ResourceState& State() {
-  static ResourceState state;
-  return state;
+ResourceState& State() { return EngineContext::Current().Get<ResourceState>(); }
+
+// File formats of other modules: registered types, kept for the process like
+// the component registry.
+using LoaderTable = std::map<std::type_index, std::function<std::shared_ptr<void>(
+                                                  const nlohmann::json&, const std::string&, std::string&)>>;
+LoaderTable& Loaders() {
+  static LoaderTable loaders;
+  return loaders;
 }
 
 Entry* FindEntry(std::string_view path, std::type_index type) {
@@ -118,7 +122,7 @@ Outcome LoadDataAssetFile(std::string_view path, const RecordType& record, std::
 }  // namespace
 
 void Resources::RegisterLoaderErased(std::type_index type, ErasedLoader load) {
-  State().loaders[type] = std::move(load);
+  Loaders()[type] = std::move(load);
 }
 
 void Resources::SetContentDirectory(std::filesystem::path directory) {
@@ -146,7 +150,7 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, std::type_ind
     outcome = LoadTemplateFile(path, object, why);
   } else if (const RecordType* record = DataAssetRegistry::Find(type)) {
     outcome = LoadDataAssetFile(path, *record, object, why);
-  } else if (auto loader = State().loaders.find(type); loader != State().loaders.end()) {
+  } else if (auto loader = Loaders().find(type); loader != Loaders().end()) {
     outcome = LoadFile(path, object, why, loader->second);
   } else {
     why = "nothing of this type is provided under that path";

@@ -8,7 +8,9 @@
 // file is logged once with the file and the place, and gives nullptr too.
 //
 // Ownership: the cache shares what it hands out; Unload drops the cache's
-// share, never an object still held elsewhere.
+// share, never an object still held elsewhere. The content folder, the cache
+// and what is provided are state of the run (engine_context.h): they go with
+// the engine. Loaders are kept for the process.
 #pragma once
 
 #include <filesystem>

@@ -1,12 +1,17 @@
 #include "engine/scene/object.h"
 
+#include <algorithm>
+#include <cassert>
 #include <vector>
+
+#include "engine/core/engine_context.h"
 
 namespace engine {
 namespace {
 
-// Slot table of every live object. Freed slots keep their generation, which the
-// next owner of the slot raises, so stale ids never match again.
+// Slot table of every live object of the run. Freed slots keep their
+// generation, which the next owner of the slot raises, so stale ids never match
+// again.
 struct ObjectTable {
   struct Slot {
     Object* object = nullptr;
@@ -18,10 +23,12 @@ struct ObjectTable {
   size_t live = 0;
 };
 
-ObjectTable& Table() {
-  static ObjectTable table;
-  return table;
-}
+ObjectTable& Table() { return EngineContext::Current().Get<ObjectTable>(); }
+
+// The highest generation given out in the process: a new run's slots start
+// above it, so a Ref kept from an earlier run never names an object of a
+// later one.
+uint32_t gHighestGeneration = 0;
 
 }  // namespace
 
@@ -33,11 +40,12 @@ Object::Object() {
     t.firstFree = t.slots[index].nextFree;
   } else {
     index = static_cast<uint32_t>(t.slots.size());
-    t.slots.push_back({});
+    t.slots.push_back({nullptr, gHighestGeneration, 0});
   }
   ObjectTable::Slot& slot = t.slots[index];
   slot.object = this;
   slot.generation += 1;
+  gHighestGeneration = std::max(gHighestGeneration, slot.generation);
   slot.nextFree = 0;
   id_ = {index, slot.generation};
   ++t.live;
@@ -45,6 +53,8 @@ Object::Object() {
 
 Object::~Object() {
   ObjectTable& t = Table();
+  assert(id_.index < t.slots.size() && t.slots[id_.index].object == this &&
+         "an object outlived the engine it was made in");
   ObjectTable::Slot& slot = t.slots[id_.index];
   slot.object = nullptr;
   slot.nextFree = t.firstFree;

@@ -1,6 +1,7 @@
 // Object identity and weak references.
 //
-// Every scene object and component is an Object with an id into one slot table.
+// Every scene object and component is an Object with an id into the slot table
+// of its run (engine_context.h: objects live and die within one engine).
 // A Ref<T> stores only that id: once the object is freed (destroying takes effect
 // at the end of the frame) the slot's generation moves on and the Ref compares
 // equal to nullptr. Nothing ever reaches freed memory through a Ref.

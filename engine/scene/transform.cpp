@@ -6,16 +6,19 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "engine/core/engine_context.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/lifecycle.h"
 
 namespace engine {
 namespace {
 
-std::vector<Transform*>& TrackedList() {
-  static std::vector<Transform*> list;
-  return list;
-}
+// Tracked transforms changed since the list was last cleared, in the run.
+struct TrackedTransforms {
+  std::vector<Transform*> list;
+};
+
+std::vector<Transform*>& TrackedList() { return EngineContext::Current().Get<TrackedTransforms>().list; }
 
 float Wrap360(float degrees) {
   float d = std::fmod(degrees, 360.0f);

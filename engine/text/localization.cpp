@@ -1,5 +1,6 @@
 #include "engine/text/localization.h"
 
+#include "engine/core/engine_context.h"
 #include "engine/core/json_text.h"
 #include "engine/resource/content_files.h"
 
@@ -27,10 +28,11 @@ struct StringHash {
 
 using TermTable = std::unordered_map<std::string, std::string, StringHash, std::equal_to<>>;
 
+// State of the run: a new engine starts with no texts, in the system's language.
 struct LocalizationState {
   // Texts: language code -> term -> text.
   std::map<std::string, TermTable, std::less<>> languages;
-  std::string language;
+  std::string language = Localization::SystemLanguage();
   // Terms already reported as missing, so each is logged once.
   std::set<std::string, std::less<>> warned;
   // Change notification.
@@ -39,14 +41,7 @@ struct LocalizationState {
   int nextListenerId = 1;
 };
 
-LocalizationState& State() {
-  static LocalizationState state = [] {
-    LocalizationState s;
-    s.language = Localization::SystemLanguage();
-    return s;
-  }();
-  return state;
-}
+LocalizationState& State() { return EngineContext::Current().Get<LocalizationState>(); }
 
 void Changed() {
   LocalizationState& state = State();

@@ -15,9 +15,10 @@
 // Lookup order: current language, then English ("en"), then the term itself
 // (logged once per term as a warning).
 //
-// One facility per process, used from the main thread only. Loading or
-// changing the language raises Version() and calls the listeners so labels
-// can refresh.
+// The texts, the language and the listeners are state of the run
+// (engine_context.h): a new engine starts with none, in the system's
+// language. Main thread only. Loading or changing the language raises
+// Version() and calls the listeners so labels can refresh.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "engine/ui/immediate_gui.h"
 
+#include "engine/core/engine_context.h"
+
 namespace engine {
 namespace {
 
@@ -8,10 +10,7 @@ struct GuiState {
   size_t used = 0;  // labels are reused frame to frame so the text buffers keep their capacity
 };
 
-GuiState& State() {
-  static GuiState state;
-  return state;
-}
+GuiState& State() { return EngineContext::Current().Get<GuiState>(); }
 
 }  // namespace
 

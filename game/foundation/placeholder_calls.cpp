@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/engine_context.h"
+
 namespace {
 
-std::vector<std::string>& Recorded() {
-  static std::vector<std::string> calls;
-  return calls;
-}
+// The calls of the run: a new engine starts with none.
+struct RecordedCalls {
+  std::vector<std::string> calls;
+};
+
+std::vector<std::string>& Recorded() { return engine::EngineContext::Current().Get<RecordedCalls>().calls; }
 
 }  // namespace
 

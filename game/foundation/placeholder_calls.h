@@ -10,7 +10,7 @@
 class PlaceholderCalls {
  public:
   static void Record(std::string call);
-  // Every call recorded since the last Clear, in order.
+  // Every call recorded in this engine's run since the last Clear, in order.
   static const std::vector<std::string>& Calls();
   // Number of recorded calls equal to `call`.
   static int Count(std::string_view call);

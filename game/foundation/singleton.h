@@ -9,8 +9,9 @@
 //   };
 //
 // Each manager type has its own instance slot, lock and quitting flag. The slot
-// is a weak reference: once the bound object is destroyed the next read looks
-// again. Instance() returns a plain pointer for the call at hand; keep a
+// and the flag are state of the run (engine/core/engine_context.h): a new
+// engine starts with neither. The slot is a weak reference: once the bound
+// object is destroyed the next read looks again. Instance() returns a plain pointer for the call at hand; keep a
 // Ref<T> (or read Instance() again) rather than the pointer across frames.
 #pragma once
 
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine_context.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object.h"
@@ -31,7 +33,7 @@ class Singleton : public engine::Component {
 
   // The destroy step of every manager; managers add to it through OnManagerDestroy.
   void OnDestroy() final {
-    if (IsDontDestroyOnLoad()) applicationIsQuitting = true;
+    if (IsDontDestroyOnLoad()) Run().applicationIsQuitting = true;
     OnManagerDestroy();
   }
 
@@ -43,21 +45,28 @@ class Singleton : public engine::Component {
   // The stored instance exists and its object carries every don't-save hide flag.
   static bool IsDontDestroyOnLoad();
 
-  static inline engine::Ref<T> _instance;
+  // What one run knows of its manager of type T.
+  struct RunState {
+    engine::Ref<T> _instance;
+    bool applicationIsQuitting = false;
+  };
+  static RunState& Run() { return engine::EngineContext::Current().Get<RunState>(); }
+
   // Recursive, like a monitor: a manager made here may read Instance() of its own
   // type from its creation step without locking itself out.
   static inline std::recursive_mutex _lock;
-  static inline bool applicationIsQuitting = false;
 };
 
 template <class T>
 T* Singleton<T>::Instance() {
-  if (applicationIsQuitting) {
+  RunState& run = Run();
+  if (run.applicationIsQuitting) {
     engine::Log::Warning(std::string("[Singleton] Instance '") + T::kTypeName +
                          "' already destroyed on application quit. Won't create again - returning null.");
     return nullptr;
   }
   std::lock_guard<std::recursive_mutex> hold(_lock);
+  engine::Ref<T>& _instance = run._instance;
   if (_instance == nullptr) {
     std::vector<T*> found;
     engine::FindObjectsOfType<T>(found);
@@ -80,6 +89,6 @@ T* Singleton<T>::Instance() {
 
 template <class T>
 bool Singleton<T>::IsDontDestroyOnLoad() {
-  T* instance = _instance.get();
+  T* instance = Run()._instance.get();
   return instance != nullptr && (instance->gameObject()->hideFlags() & engine::kDontSave) == engine::kDontSave;
 }

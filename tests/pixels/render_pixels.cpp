@@ -104,7 +104,6 @@ void MirroredSurfaces(engine::GlRenderer& renderer, Probe& probe) {
     probe.Expect(picture, "the mirrored surface shows", static_cast<int>(right.x), row(right), {0, 255, 0});
   }
   engine::RenderSystem::Current().SetBackend(nullptr);
-  engine::Screen::Reset();
 }
 
 // A phone-shaped canvas on a wide screen: white world, a widget slid off to
@@ -141,7 +140,6 @@ void CanvasOnAWideScreen(engine::GlRenderer& renderer, Probe& probe) {
     probe.Expect(picture, "the overlay dims the right bar", 470, 120, {128, 128, 128});
   }
   engine::RenderSystem::Current().SetBackend(nullptr);
-  engine::Screen::Reset();
 }
 
 }  // namespace

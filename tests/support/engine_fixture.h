@@ -1,5 +1,8 @@
 // Shared helpers of the test programs: an engine per test, stepped by hand at a
-// fixed step, and a recorder of calls.
+// fixed step, and a recorder of calls. Each engine owns the state of its run
+// (engine/core/engine_context.h): what a test sets (screen size, quality,
+// resources, texts, time scale ...) goes with its engine, so nothing is put
+// back by hand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,17 +20,27 @@ namespace testing_support {
 
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{}); }
+  explicit EngineTest(engine::Engine::Options options = {}) : options_(options) {}
+  void SetUp() override { StartEngine(); }
   void TearDown() override { engine_.reset(); }
   engine::Engine& engine() { return *engine_; }
   void Step(int frames = 1) { engine_->StepFrames(frames); }
+  void StepSeconds(double seconds) { engine_->StepSeconds(seconds); }
   // A new engine in place of the running one, as a new run of the program.
   void RestartEngine() {
     engine_.reset();
-    engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{});
+    StartEngine();
   }
+  // What each new engine gets before the test goes on (the platform of a run).
+  virtual void OnEngineStarted() {}
 
  private:
+  void StartEngine() {
+    engine_ = std::make_unique<engine::Engine>(options_);
+    OnEngineStarted();
+  }
+
+  engine::Engine::Options options_;
   std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -16,17 +16,12 @@ namespace testing_support {
 class UiTest : public EngineTest {
  protected:
   void SetUp() override {
-    engine::Screen::SetSize(540, 960);  // half the reference resolution
     EngineTest::SetUp();
+    engine::Screen::SetSize(540, 960);  // half the reference resolution
     engine::Input::System().SetSource(&fingers);
     canvas = engine::CreateCanvas();
     root = canvas->GetComponent<engine::RectTransform>();
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Screen::Reset();
-  }
-
   // A widget of the given canvas-unit rectangle, anchored at the parent's
   // bottom-left corner.
   engine::RectTransform* Box(std::string name, glm::vec2 min, glm::vec2 size, engine::RectTransform* parent = nullptr) {

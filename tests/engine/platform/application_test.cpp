@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/platform_doubles.h"
 #include "tests/support/temp_dir.h"
 
@@ -37,10 +38,8 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-class ApplicationTest : public ::testing::Test {
- protected:
-  void TearDown() override { Application::Reset(); }
-};
+// The identity configured goes with the test's engine.
+class ApplicationTest : public testing_support::EngineTest {};
 
 TEST_F(ApplicationTest, OpenUrlPassesOnlyWebAndStoreAddresses) {
   struct Case {

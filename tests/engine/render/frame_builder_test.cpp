@@ -33,10 +33,6 @@ class FrameBuilderTest : public testing_support::EngineTest {
     cube = engine::Mesh::Create("cube", engine::MakeBox({1, 1, 1}));
     coin = engine::Mesh::Create("coin", engine::MakeCylinder(0.4f, 0.1f, 12));
   }
-  void TearDown() override {
-    engine::RenderSettings::Reset();
-    EngineTest::TearDown();
-  }
 
   MeshRenderer* Add(const std::shared_ptr<engine::Mesh>& mesh, const std::shared_ptr<Material>& material, glm::vec3 at) {
     GameObject* go = GameObject::Create("piece");

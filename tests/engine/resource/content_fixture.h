@@ -78,14 +78,11 @@ class ContentTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     RegisterTestComponents();
-    engine::Resources::UnloadAll();
     engine::Resources::SetContentDirectory(dir_.Path());
     gAwakes = &awakes;
   }
   void TearDown() override {
     gAwakes = nullptr;
-    engine::Resources::UnloadAll();
-    engine::Resources::SetContentDirectory({});
     EngineTest::TearDown();
   }
   // Writes content/<path>.json.

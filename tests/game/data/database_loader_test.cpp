@@ -14,7 +14,7 @@
 #include "game/data/data_components.h"
 #include "game/data/save_file_store.h"
 #include "game/foundation/config.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/platform_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -51,18 +51,8 @@ std::vector<std::string> Owned(const std::vector<ItemInfo>& items) {
   return codes;
 }
 
-class DatabaseLoaderTest : public testing_support::EngineTest {
+class DatabaseLoaderTest : public testing_support::PlatformTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", dir_.Path()});
-    engine::Preferences::Open(dir_.Path());
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Preferences::Close();
-    engine::Application::Reset();
-  }
 
   // A loader placed in a scene with its catalogue assigned before it wakes.
   DatabaseLoader* PlaceLoader(ShopConfig config = SmallCatalogue()) {
@@ -74,15 +64,13 @@ class DatabaseLoaderTest : public testing_support::EngineTest {
     return loader;
   }
 
-  SaveFileStore Store() const { return SaveFileStore(dir_.Path()); }
+  SaveFileStore Store() const { return SaveFileStore(data_.Path()); }
   void WriteSave(const PlayerDataWraper& record) { ASSERT_TRUE(Store().Write(record)); }
   PlayerDataWraper ReadSave() const {
     auto read = Store().Read();
     EXPECT_EQ(read.status, SaveReadStatus::Ok) << read.message;
     return read.record;
   }
-
-  halvick::test::TempDir dir_;
 };
 
 TEST_F(DatabaseLoaderTest, FirstRunMadeOnDemandGivesAFreshPlayer) {
@@ -108,7 +96,7 @@ TEST_F(DatabaseLoaderTest, FirstRunMadeOnDemandGivesAFreshPlayer) {
   EXPECT_EQ(loader->RemoteConfig().Version(), "0.1");
   EXPECT_TRUE(loader->RemoteConfig().AdBannerShow());
   EXPECT_EQ(loader->gameObject()->scene(), engine::SceneManager::Current().dontDestroyOnLoadScene());
-  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "data.dat"));  // nothing written until a save
+  EXPECT_FALSE(std::filesystem::exists(data_.Path() / "data.dat"));  // nothing written until a save
   engine::Resources::SetContentDirectory({});
 }
 
@@ -167,7 +155,7 @@ TEST_F(DatabaseLoaderTest, SelectionIsTheLastEntryWithTheCode) {
 
 TEST_F(DatabaseLoaderTest, DamagedFileGivesTheFallbackPlayerAndIsKeptAside) {
   const std::vector<unsigned char> garbage(80, 0x5a);
-  halvick::test::WriteBytes(dir_.Path() / "data.dat", garbage);
+  halvick::test::WriteBytes(data_.Path() / "data.dat", garbage);
   ShopConfig config = SmallCatalogue();
   std::swap(config.cubeItems[0], config.cubeItems[2]);  // the default item not first
   engine::LogCapture log;
@@ -181,11 +169,11 @@ TEST_F(DatabaseLoaderTest, DamagedFileGivesTheFallbackPlayerAndIsKeptAside) {
   EXPECT_EQ(data.CurrentCube(), 2);  // the entry coded "aaaaaa"
   ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "kept it as"), 1) << log.Messages()[0].text;
-  EXPECT_EQ(halvick::test::ReadBytes(dir_.Path() / "data.dat.damaged"), garbage);
+  EXPECT_EQ(halvick::test::ReadBytes(data_.Path() / "data.dat.damaged"), garbage);
   loader->SaveData();
   EXPECT_EQ(ReadSave().currentCube, "aaaaaa");
-  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "data.dat.tmp.bak"));  // never the damaged file
-  EXPECT_EQ(halvick::test::ReadBytes(dir_.Path() / "data.dat.damaged"), garbage);
+  EXPECT_FALSE(std::filesystem::exists(data_.Path() / "data.dat.tmp.bak"));  // never the damaged file
+  EXPECT_EQ(halvick::test::ReadBytes(data_.Path() / "data.dat.damaged"), garbage);
 }
 
 // A flipped bit in data.dat: the backup loads, and two more starts with saves
@@ -198,9 +186,9 @@ TEST_F(DatabaseLoaderTest, AFlippedBitLoadsTheBackupAndLaterStartsKeepTheProgres
   WriteSave(record);
   record.coin = 800;
   WriteSave(record);
-  auto bytes = halvick::test::ReadBytes(dir_.Path() / "data.dat");
+  auto bytes = halvick::test::ReadBytes(data_.Path() / "data.dat");
   bytes[bytes.size() / 2] ^= 0x01;
-  halvick::test::WriteBytes(dir_.Path() / "data.dat", bytes);
+  halvick::test::WriteBytes(data_.Path() / "data.dat", bytes);
 
   engine::LogCapture log;
   DatabaseLoader* loader = PlaceLoader();
@@ -211,7 +199,7 @@ TEST_F(DatabaseLoaderTest, AFlippedBitLoadsTheBackupAndLaterStartsKeepTheProgres
   DatabaseLoader* second = PlaceLoader();
   second->SaveData();
   EXPECT_EQ(PlaceLoader()->PlayerData().Coin(), 700);
-  EXPECT_EQ(halvick::test::ReadBytes(dir_.Path() / "data.dat.damaged"), bytes);
+  EXPECT_EQ(halvick::test::ReadBytes(data_.Path() / "data.dat.damaged"), bytes);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
 }
 
@@ -235,9 +223,9 @@ TEST_F(DatabaseLoaderTest, WhenItCannotSaveItSaysOnceAndDeletesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(dir_.Path() / "data.dat");
-    std::filesystem::remove(dir_.Path() / "data.dat.tmp.bak");
-    c.plant(dir_.Path() / "data.dat");
+    std::filesystem::remove_all(data_.Path() / "data.dat");
+    std::filesystem::remove(data_.Path() / "data.dat.tmp.bak");
+    c.plant(data_.Path() / "data.dat");
     engine::LogCapture log;
     DatabaseLoader* loader = PlaceLoader();
     loader->PlayerData().SetCurrentLevel(5);
@@ -246,8 +234,8 @@ TEST_F(DatabaseLoaderTest, WhenItCannotSaveItSaysOnceAndDeletesNothing) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "cannot save the progress"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, c.says), 1);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir_.Path() / "data.dat")));
-    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "data.dat.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(data_.Path() / "data.dat")));
+    EXPECT_FALSE(std::filesystem::exists(data_.Path() / "data.dat.tmp"));
   }
   EXPECT_EQ(halvick::test::ReadBytes(outside.Path() / "target"), (std::vector<unsigned char>{1, 2, 3}));
 }
@@ -267,8 +255,8 @@ TEST_F(DatabaseLoaderTest, SaveThenLoadRestoresEverything) {
   data.SetCurrentCube(3);
   first->SaveData();
   first->SaveData();  // a second save keeps the first as backup, no temporary file
-  EXPECT_TRUE(std::filesystem::exists(dir_.Path() / "data.dat.tmp.bak"));
-  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "data.dat.tmp"));
+  EXPECT_TRUE(std::filesystem::exists(data_.Path() / "data.dat.tmp.bak"));
+  EXPECT_FALSE(std::filesystem::exists(data_.Path() / "data.dat.tmp"));
 
   PlayerData& again = PlaceLoader()->PlayerData();
   EXPECT_EQ(again.Coin(), 7000);

@@ -8,21 +8,17 @@
 #include "engine/prefs/preferences.h"
 #include "game/data/quality_setting.h"
 #include "tests/support/engine_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform_fixture.h"
 
 namespace {
 
 using engine::Preferences;
 using Tobrenn::GameSetting;
 
-class GameSettingTest : public ::testing::Test {
+class GameSettingTest : public testing_support::PlatformTest {
  protected:
-  void SetUp() override { Preferences::Open(dir_.Path()); }
-  void TearDown() override { Preferences::Close(); }
-  // Reopening drops everything in memory, as a restart does.
-  void Restart() { Preferences::Open(dir_.Path()); }
-
-  halvick::test::TempDir dir_;
+  // Drops everything in memory and reads the folder again.
+  void Restart() { RestartEngine(); }
 };
 
 TEST_F(GameSettingTest, EmptyPreferencesGiveTheDefaults) {
@@ -85,13 +81,8 @@ TEST_F(GameSettingTest, SaveThenRestartRestoresAllButAppRated) {
   EXPECT_EQ(Preferences::GetInt("sfx", -1), 1);
 }
 
-class QualitySettingTest : public testing_support::EngineTest {
- protected:
-  void TearDown() override {
-    engine::Application::Reset();
-    EngineTest::TearDown();
-  }
-};
+// The pacing settings go with the test's engine.
+class QualitySettingTest : public testing_support::EngineTest {};
 
 TEST_F(QualitySettingTest, FixesFramePacingBeforeTheFirstFrame) {
   engine::Application::SetVSyncCount(1);

@@ -14,7 +14,8 @@ namespace {
 using engine::LogCapture;
 using engine::LogLevel;
 
-// Each test has manager types of its own: the quitting flag lasts for the run.
+// Each test has manager types of its own (the flag and the slot last for one
+// engine's run; a type of its own keeps a test readable on its own).
 #define TEST_MANAGER(Name)                                                 \
   class Name : public Singleton<Name> {                                    \
    public:                                                                 \
@@ -120,17 +121,36 @@ TEST_F(SingletonTest, OnlyTheWholeDontSaveMaskCounts) {
 }
 
 TEST_F(SingletonTest, EachTypeKeepsItsOwnQuittingFlag) {
-  // QuittingManager may or may not have run first; make sure its flag is set.
-  if (auto* manager = QuittingManager::Instance()) {
-    manager->gameObject()->SetHideFlags(engine::kDontSave);
-    engine::Destroy(manager->gameObject());
-    Step();
-  }
+  auto* manager = QuittingManager::Instance();
+  ASSERT_NE(manager, nullptr);  // a new engine starts with no flag set
+  manager->gameObject()->SetHideFlags(engine::kDontSave);
+  engine::Destroy(manager->gameObject());
+  Step();
   LogCapture log;
   ASSERT_EQ(QuittingManager::Instance(), nullptr);
   EXPECT_NE(NeighbourManager::Instance(), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
   EXPECT_EQ(log.Count(LogLevel::Info, "Tobrenn.Test.NeighbourManager"), 1);
+}
+
+// The quitting flag and the instance slot are state of the run: the next
+// engine makes its manager again, as a new start of the program does.
+TEST_F(SingletonTest, ANewEngineForgetsTheQuitAndTheInstance) {
+  auto* manager = QuittingManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  manager->gameObject()->SetHideFlags(engine::kDontSave);
+  engine::Destroy(manager->gameObject());
+  Step();
+  {
+    LogCapture quiet;
+    ASSERT_EQ(QuittingManager::Instance(), nullptr);
+  }
+  RestartEngine();
+  LogCapture log;
+  QuittingManager* again = QuittingManager::Instance();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+  EXPECT_EQ(log.Count(LogLevel::Info, "Tobrenn.Test.QuittingManager"), 1);  // made anew, not a stale slot
 }
 
 }  // namespace

@@ -58,13 +58,7 @@ class LevelRun {
     finger_.Press(0, {270.0f, 400.0f});
     finger_.Release(0, {270.0f, 400.0f});
   }
-  ~LevelRun() {
-    engine::Input::System().SetSource(nullptr);
-    engine::Preferences::Close();
-    engine::Application::Reset();
-    engine::Localization::Clear();
-    engine::Resources::SetContentDirectory({});
-  }
+  ~LevelRun() { engine::Input::System().SetSource(nullptr); }
 
   bool started() const { return started_ && GameController::Instance() != nullptr; }
   void Step(int frames) { engine_.StepFrames(frames); }

@@ -14,8 +14,7 @@
 #include "game/level/game_controller.h"
 #include "tests/game/level/level_content_fixture.h"
 #include "tests/support/catalogue.h"
-#include "tests/support/engine_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform_fixture.h"
 
 namespace {
 
@@ -25,12 +24,11 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
   EXPECT_LT(glm::distance(actual, expected), 1e-3f) << actual.x << ", " << actual.y << ", " << actual.z;
 }
 
-class CameraControllerTest : public testing_support::EngineTest {
+class CameraControllerTest : public testing_support::PlatformTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", data_.Path()});
-    engine::Preferences::Open(data_.Path());
+    PlatformTest::SetUp();
+    levels_.Use();
     levels_.WriteLevels(2);
 
     auto* loaderObject = engine::GameObject::Create("DatabaseLoader");
@@ -55,15 +53,8 @@ class CameraControllerTest : public testing_support::EngineTest {
     Step();
     game_->StartGame();
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Preferences::Close();
-    engine::Application::Reset();
-  }
-
   engine::Transform& Cam() { return *camera_->transform(); }
 
-  halvick::test::TempDir data_;
   halvick::test::LevelContentFolder levels_;
   GameController* game_ = nullptr;
   CameraController* camera_ = nullptr;

@@ -20,6 +20,7 @@
 #include "engine/scene/game_object.h"
 #include "game/level/level_components.h"
 #include "tests/game/level/level_content_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 
@@ -42,10 +43,11 @@ std::vector<TransformInfo> Placements(int count, float yaw = 0.0f) {
   return out;
 }
 
-class EnviromentManagerTest : public ::testing::Test {
+class EnviromentManagerTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{});
+    EngineTest::SetUp();
+    content_.Use();
     engine::Random::Seed(11);
     // Pieces carry their own heights, so "keeps its template height" shows.
     content_.WriteFile("Terrain/Grass.json", R"({"name": "Grass"})");
@@ -65,12 +67,6 @@ class EnviromentManagerTest : public ::testing::Test {
     manager_->defaultEnviroment = Set("Default", "Terrain/Grass", {"Derco/Tree", "Derco/Rock"});
     object->SetActive(true);
   }
-  void TearDown() override {
-    engine_.reset();
-    engine::RenderSettings::Reset();
-  }
-
-  void Step() { engine_->StepFrames(1); }
   std::vector<engine::Transform*> Pieces() const {
     std::vector<engine::Transform*> out;
     for (const auto& piece : manager_->_mDercoCached) out.push_back(piece.get());
@@ -79,7 +75,6 @@ class EnviromentManagerTest : public ::testing::Test {
   static float HeightOf(const std::string& name) { return name == "Tree" ? -0.5f : -0.25f; }
 
   halvick::test::LevelContentFolder content_;
-  std::unique_ptr<engine::Engine> engine_;
   std::vector<std::shared_ptr<engine::Material>> skies_;
   EnviromentManager* manager_ = nullptr;
 };

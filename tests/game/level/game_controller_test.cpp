@@ -34,8 +34,7 @@
 #include "tests/game/services/recording_ads_adapter.h"
 #include "tests/game/ui/hud_builder.h"
 #include "tests/support/catalogue.h"
-#include "tests/support/engine_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform_fixture.h"
 
 namespace {
 
@@ -61,15 +60,12 @@ std::string CallsSince(size_t mark) {
   return out;
 }
 
-class GameControllerTest : public testing_support::EngineTest {
+class GameControllerTest : public testing_support::PlatformTest {
  protected:
+  GameControllerTest() : PlatformTest({.recordVibration = true}) {}
   void SetUp() override {
-    EngineTest::SetUp();
-    engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", data_.Path()});
-    engine::Preferences::Open(data_.Path());
-    previousVibrator_ = engine::Vibration::SetBackend(std::make_unique<engine::RecordingVibrator>(true));
-    engine::Input::System().SetSource(&input_);
-    PlaceholderCalls::Clear();
+    PlatformTest::SetUp();
+    levels_.Use();
     levels_.WriteLevels(13);
     // Interstitial requests reaching the ads manager, in line with the placeholders' calls.
     auto* ads = engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
@@ -77,14 +73,6 @@ class GameControllerTest : public testing_support::EngineTest {
       if (call == "ShowInterstitial") PlaceholderCalls::Record("AdsManager.ShowInterstitial");
     });
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Vibration::SetBackend(std::move(previousVibrator_));
-    engine::Preferences::Close();
-    engine::Application::Reset();
-    PlaceholderCalls::Clear();
-  }
-
   // The save-data loader of the loading scene, with a one-item catalogue.
   DatabaseLoader* PlaceLoader() {
     auto* object = engine::GameObject::Create("DatabaseLoader");
@@ -148,10 +136,7 @@ class GameControllerTest : public testing_support::EngineTest {
     return static_cast<engine::RecordingVibrator&>(engine::Vibration::Backend()).Calls();
   }
 
-  halvick::test::TempDir data_;
   halvick::test::LevelContentFolder levels_;
-  engine::ScriptedInput input_;
-  std::unique_ptr<engine::Vibrator> previousVibrator_;
   DatabaseLoader* loader_ = nullptr;
   GameController* controller_ = nullptr;
   PlayerController* player_ = nullptr;
@@ -219,7 +204,8 @@ TEST_F(GameControllerTest, StartUpPastTheLastLevelPlaysTheLastOne) {
 // Without Level_1 the app is told to quit with one clear reason, nothing is
 // built, and neither a finish nor the quit that follows touches the save.
 TEST_F(GameControllerTest, MissingContentQuitsWithTheReasonAndChangesNoSave) {
-  halvick::test::LevelContentFolder empty;  // installed over the 13 levels
+  halvick::test::LevelContentFolder empty;
+  empty.Use();  // in place of the 13 levels
   PlaceController(1);
   EXPECT_TRUE(controller_->IsContentMissing());
   EXPECT_EQ(controller_->LoadedLevelConfig(), nullptr);

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "game/level/level_content.h"
 #include "tests/game/level/level_content_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 
@@ -145,8 +146,12 @@ TEST(LevelConfigReader, RejectsBrokenDescriptionsNamingFileAndEntry) {
   }
 }
 
-class LevelContentTest : public ::testing::Test {
+class LevelContentTest : public testing_support::EngineTest {
  protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    folder_.Use();
+  }
   halvick::test::LevelContentFolder folder_;
 };
 

@@ -1,5 +1,6 @@
-// A content folder of tiny level descriptions in a temporary directory, the
-// resource folder while the fixture lives.
+// A content folder of tiny level descriptions in a temporary directory; the
+// resource folder of the running engine once Use() is called (the folder is
+// state of an engine's run, so a fixture calls it after making its engine).
 #pragma once
 
 #include <filesystem>
@@ -27,10 +28,12 @@ class LevelContentFolder {
     WriteFile("Terrain/Grass.json", "{}");
     WriteFile("Derco/Tree.json", "{}");
     WriteFile("Derco/Rock.json", "{}");
-    previous_ = engine::Resources::contentDirectory();
-    engine::Resources::SetContentDirectory(dir_.Path());
   }
-  ~LevelContentFolder() { engine::Resources::SetContentDirectory(previous_); }
+  LevelContentFolder(const LevelContentFolder&) = delete;
+  LevelContentFolder& operator=(const LevelContentFolder&) = delete;
+
+  // The resource folder of the running engine from now on.
+  void Use() const { engine::Resources::SetContentDirectory(dir_.Path()); }
 
   void WriteFile(const std::string& relative, std::string_view text) {
     std::filesystem::path path = dir_.Path() / relative;
@@ -49,7 +52,6 @@ class LevelContentFolder {
 
  private:
   TempDir dir_;
-  std::filesystem::path previous_;
 };
 
 }  // namespace halvick::test

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/level/level_content.h"
 #include "tests/game/level/level_content_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 
@@ -28,9 +29,13 @@ TEST(LevelSelection, PathHasThePlainNumber) {
   EXPECT_EQ(LevelResourcePath("Level/Level_{0}", 120), "Level/Level_120");
 }
 
-class LevelSelectionTest : public ::testing::Test {
+class LevelSelectionTest : public testing_support::EngineTest {
  protected:
-  void SetUp() override { folder_.WriteLevels(50); }
+  void SetUp() override {
+    EngineTest::SetUp();
+    folder_.Use();
+    folder_.WriteLevels(50);
+  }
   halvick::test::LevelContentFolder folder_;
   FolderLoader loader_;
 };
@@ -71,7 +76,9 @@ TEST_F(LevelSelectionTest, RejectedDescriptionCountsAsMissing) {
 }
 
 TEST(LevelSelection, NoFirstDescriptionGivesNothing) {
+  engine::Engine run;
   halvick::test::LevelContentFolder folder;
+  folder.Use();
   FolderLoader loader;
   for (int saved : {1, 2, 5}) {
     LevelChoice choice = ChooseStartLevel(saved, loader.Get());

@@ -32,7 +32,7 @@
 #include "game/level/object_pooler.h"
 #include "game/level/waypoint_move.h"
 #include "tests/game/level/level_content_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform_fixture.h"
 
 namespace halvick::test {
 
@@ -75,18 +75,16 @@ inline std::vector<RoadEntry> StraightRoad() {
           {{0, 0, 40}, 0, ""}};
 }
 
-class LevelWorldTest : public ::testing::Test {
+class LevelWorldTest : public testing_support::PlatformTest {
  protected:
   static constexpr float kStep = 1.0f / 16.0f;
   static constexpr int kSkinCount = 4;
 
+  LevelWorldTest() : PlatformTest({.engine = {.fixedDelta = kStep}}) {}
+
   void SetUp() override {
-    engine::Engine::Options options;
-    options.fixedDelta = kStep;
-    engine_ = std::make_unique<engine::Engine>(options);
-    engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", data_.Path()});
-    engine::Preferences::Open(data_.Path());
-    PlaceholderCalls::Clear();
+    PlatformTest::SetUp();
+    levels_.Use();
     Tobrenn::Halvick::RegisterLevelComponents();
     RegisterEngineParts();
     WriteTemplates();
@@ -97,16 +95,6 @@ class LevelWorldTest : public ::testing::Test {
     }
   }
 
-  void TearDown() override {
-    engine_.reset();
-    for (int i = 0; i < kSkinCount; ++i) engine::Resources::Unload("Material/Cube_" + std::to_string(i));
-    engine::Preferences::Close();
-    engine::Application::Reset();
-    PlaceholderCalls::Clear();
-  }
-
-  engine::Engine& engine() { return *engine_; }
-  void Step(int frames = 1) { engine_->StepFrames(frames); }
 
   // [SECTION] Placing the scene
 
@@ -240,9 +228,6 @@ class LevelWorldTest : public ::testing::Test {
     levels_.WriteFile("Obstacle/Wall3.json", R"({"name": "Wall3", "tag": "Obstacle",
         "components": [{"type": "Obstacle", "holePosition": [1, 3, 0], "cubeNumber": [1, 2, 0]}]})");
   }
-
-  TempDir data_;
-  std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace halvick::test

@@ -11,8 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/data/database_loader.h"
 #include "tests/support/catalogue.h"
-#include "tests/support/engine_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform_fixture.h"
 
 namespace {
 
@@ -23,12 +22,10 @@ class SlowDatabaseLoader : public DatabaseLoader {
   void Finish() { DatabaseLoader::Awake(); }
 };
 
-class LoadingControllerTest : public testing_support::EngineTest {
+class LoadingControllerTest : public testing_support::PlatformTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", data_.Path()});
-    engine::Preferences::Open(data_.Path());
+    PlatformTest::SetUp();
     engine().scenes().SetSceneSource([this](std::string_view name) -> engine::SceneManager::SceneBuilder {
       if (name != "Play") return {};
       return [this](engine::Scene& scene, std::string&) {
@@ -49,15 +46,8 @@ class LoadingControllerTest : public testing_support::EngineTest {
     loading_ = object->AddComponent<LoadingController>();
     loading_->loadingBar = bar_;
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Preferences::Close();
-    engine::Application::Reset();
-  }
-
   bool Switched() const { return engine::FindGameObject("Play Root") != nullptr; }
 
-  halvick::test::TempDir data_;
   int playBuilds_ = 0;
   engine::Ref<SlowDatabaseLoader> loader_;
   engine::Ref<engine::UiImage> bar_;

@@ -58,7 +58,7 @@
 #include "tests/game/level/level_content_fixture.h"
 #include "tests/game/player/player_controller_probe.h"
 #include "tests/game/ui/hud_builder.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform_fixture.h"
 
 namespace halvick::test {
 
@@ -93,19 +93,16 @@ class FrameCall : public engine::Component {
   }
 };
 
-class PlayerTest : public ::testing::Test {
+class PlayerTest : public testing_support::PlatformTest {
  protected:
   static constexpr float kStep = 1.0f / 64.0f;
 
+  PlayerTest() : PlatformTest({.engine = {.fixedDelta = kStep}}) {}
+
   void SetUp() override {
-    engine::Engine::Options options;
-    options.fixedDelta = kStep;
-    engine_ = std::make_unique<engine::Engine>(options);
+    PlatformTest::SetUp();
     log_ = std::make_unique<engine::LogCapture>();
-    engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", data_.Path()});
-    engine::Preferences::Open(data_.Path());
-    engine::Input::System().SetSource(&fingers);
-    PlaceholderCalls::Clear();
+    content_.Use();
     RegisterComponents();
     WriteTemplates();
     for (int i = 0; i < 2; ++i) {
@@ -131,17 +128,9 @@ class PlayerTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    engine_.reset();
-    for (int i = 0; i < 2; ++i) engine::Resources::Unload("Material/Cube_" + std::to_string(i));
-    engine::Preferences::Close();
-    engine::Application::Reset();
-    PlaceholderCalls::Clear();
+    PlatformTest::TearDown();
     log_.reset();
   }
-
-  void Step(int frames = 1) { engine_->StepFrames(frames); }
-  void StepSeconds(double seconds) { engine_->StepSeconds(seconds); }
-  engine::Engine& engine() { return *engine_; }
 
   // [SECTION] placing the scene
 
@@ -322,7 +311,7 @@ class PlayerTest : public ::testing::Test {
   }
   static int Count(std::string_view call) { return PlaceholderCalls::Count(std::string(call)); }
 
-  engine::ScriptedInput fingers;
+  engine::ScriptedInput& fingers = input_;  // the platform's scripted finger
   Hud hud;
   DatabaseLoader* loader = nullptr;
   ObjectPooler* pooler = nullptr;
@@ -396,9 +385,7 @@ class PlayerTest : public ::testing::Test {
     content_.WriteFile("UI/PopupCoin.json", R"({"name": "PopupCoin", "components": [{"type": "RectTransform"}]})");
   }
 
-  TempDir data_;
   LevelContentFolder content_;
-  std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::LogCapture> log_;
   std::vector<std::shared_ptr<engine::Material>> skins_;
   std::shared_ptr<const engine::AnimatorController> controllerAsset_;

@@ -41,7 +41,7 @@ TEST_F(DebugOverlay, MessageLoggerDrawsItsLastMessage) {
   EXPECT_EQ(engine::ImmediateGui::GetLabel(0).text, "second");
 }
 
-TEST(Ultility, ReachabilityAndTheMarketLink) {
+TEST_F(DebugOverlay, ReachabilityAndTheMarketLink) {
   engine::Application::Configure({"com.x.game", "1.0", "", {}});
   halvick::test::ReachabilityStub reach(engine::NetworkReachability::NotReachable);
   EXPECT_FALSE(Ultility::InternetConnected());
@@ -55,7 +55,6 @@ TEST(Ultility, ReachabilityAndTheMarketLink) {
     ASSERT_EQ(urls.Opened().size(), 1u);
     EXPECT_EQ(urls.Opened()[0], "market://details?id=com.x.game");
   }
-  engine::Application::Reset();
 }
 
 }  // namespace

@@ -105,7 +105,6 @@ TEST_F(UIShopTest, ThePreviewsShowInTheStageBandAndNoWidgetCoversThem) {
   Click(shop->closeButton);
   Step(2);
   EXPECT_EQ(engine::Camera::main(), play);
-  engine::Screen::Reset();
 }
 
 TEST_F(UIShopTest, TheUnlockButtonFollowsThePageInViewNotTheBalance) {

@@ -26,7 +26,7 @@
 #include "game/game_bootstrap.h"
 #include "game/level/game_controller.h"
 #include "game/ui/ui_gift_panel.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform_fixture.h"
 
 namespace {
 
@@ -43,9 +43,11 @@ constexpr const char* kShortLevel = R"({
   "enviroment": "Meadow"
 })";
 
-class GiftPanelEndToEndTest : public ::testing::Test {
+class GiftPanelEndToEndTest : public testing_support::PlatformTest {
  protected:
+  GiftPanelEndToEndTest() : PlatformTest({.recordVibration = true}) {}
   void SetUp() override {
+    PlatformTest::SetUp();
     // The shipped content with six short levels in place of the shipped ones.
     fs::copy(HALVICK_CONTENT_DIR, content_.Path(), fs::copy_options::recursive);
     fs::remove_all(content_.Path() / "Level");
@@ -53,25 +55,12 @@ class GiftPanelEndToEndTest : public ::testing::Test {
     for (int level = 1; level <= 6; ++level) {
       std::ofstream(content_.Path() / "Level" / ("Level_" + std::to_string(level) + ".json")) << kShortLevel;
     }
-    engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", data_.Path()});
-    engine::Preferences::Open(data_.Path());
-    previousVibrator_ = engine::Vibration::SetBackend(std::make_unique<engine::RecordingVibrator>(true));
-    previousContent_ = engine::Resources::contentDirectory();
-  }
-  void TearDown() override {
-    StopGame();
-    engine::Vibration::SetBackend(std::move(previousVibrator_));
-    engine::Preferences::Close();
-    engine::Application::Reset();
-    engine::Localization::Clear();
-    engine::Resources::SetContentDirectory(previousContent_);
   }
 
   // A fresh engine running the game from its loading scene; returns the
   // save-data loader once it is ready.
   DatabaseLoader* StartGame() {
-    engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{});
-    engine::Input::System().SetSource(&finger_);
+    RestartEngine();
     halvick::GameStartOptions options;
     options.contentDirectory = content_.Path();
     options.language = "en";
@@ -79,26 +68,17 @@ class GiftPanelEndToEndTest : public ::testing::Test {
     EXPECT_TRUE(halvick::StartGame(options));
     DatabaseLoader* loader = engine::FindObjectOfType<DatabaseLoader>();
     for (int frame = 0; frame < 30 && (loader == nullptr || !loader->IsReady()); ++frame) {
-      engine_->Step();
+      Step();
       loader = engine::FindObjectOfType<DatabaseLoader>();
     }
     EXPECT_TRUE(loader != nullptr && loader->IsReady());
     return loader;
   }
-  // The player quits: the game saves, then everything goes.
-  void StopGame() {
-    if (engine_ == nullptr) return;
-    engine_->SendApplicationQuit();
-    engine::Input::System().SetSource(nullptr);
-    engine_.reset();
-  }
+  // The player quits: the game saves (everything goes with the next engine).
+  void StopGame() { engine().SendApplicationQuit(); }
 
-  halvick::test::TempDir data_;
   halvick::test::TempDir content_;
-  engine::ScriptedInput finger_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::Vibrator> previousVibrator_;
-  fs::path previousContent_;
+  engine::ScriptedInput& finger_ = input_;
 };
 
 TEST_F(GiftPanelEndToEndTest, WinningLevelSixOpensTheGiftPanelAndTheSaveKeepsItsCoins) {
@@ -114,7 +94,7 @@ TEST_F(GiftPanelEndToEndTest, WinningLevelSixOpensTheGiftPanelAndTheSaveKeepsIts
   constexpr int kFrameLimit = 60 * 60;  // a minute of game time
   for (int frame = 0; frame < kFrameLimit && !panelGone; ++frame) {
     session.BeforeFrame();
-    engine_->Step();
+    Step();
     UIGiftPanel* panel = engine::FindObjectOfType<UIGiftPanel>();
     if (panel != nullptr && !panelSeen) {
       panelSeen = true;

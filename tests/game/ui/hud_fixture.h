@@ -24,8 +24,7 @@
 #include "tests/game/level/level_content_fixture.h"
 #include "tests/game/ui/hud_builder.h"
 #include "tests/support/catalogue.h"
-#include "tests/support/engine_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform_fixture.h"
 
 namespace halvick::test {
 
@@ -38,21 +37,14 @@ class PopupWidget : public engine::Component {
   }
 };
 
-class HudTest : public testing_support::EngineTest {
+class HudTest : public testing_support::PlatformTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", data_.Path()});
-    engine::Preferences::Open(data_.Path());
+    PlatformTest::SetUp();
+    levels.Use();
     RegisterUiComponents();
     engine::ComponentRegistry::Register<PopupWidget>("TestPopupWidget");
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Preferences::Close();
-    engine::Application::Reset();
-  }
-
   // The loader, the controller on `level`, the HUD and the factory, started
   // by one frame (the level build ends with the main menu shown).
   void PlaceGame(int level, int coins = 120) {
@@ -101,7 +93,6 @@ class HudTest : public testing_support::EngineTest {
     return count;
   }
 
-  TempDir data_;
   LevelContentFolder levels;
   DatabaseLoader* loader = nullptr;
   GameController* game = nullptr;

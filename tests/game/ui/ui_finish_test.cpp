@@ -39,21 +39,18 @@
 #include "tests/game/level/level_content_fixture.h"
 #include "tests/game/player/player_controller_probe.h"
 #include "tests/support/catalogue.h"
-#include "tests/support/engine_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform_fixture.h"
 
 namespace {
 
 using engine::RectTransform;
 
-class UIFinishTest : public testing_support::EngineTest {
+class UIFinishTest : public testing_support::PlatformTest {
  protected:
+  UIFinishTest() : PlatformTest({.recordVibration = true}) {}
   void SetUp() override {
-    EngineTest::SetUp();
-    engine::Application::Configure({"com.test.halvick", "1.0", "halvick-test", data_.Path()});
-    engine::Preferences::Open(data_.Path());
-    previousVibrator_ = engine::Vibration::SetBackend(std::make_unique<engine::RecordingVibrator>(true));
-    PlaceholderCalls::Clear();
+    PlatformTest::SetUp();
+    levels_.Use();
     engine::Localization::LoadFolder(std::filesystem::path(HALVICK_CONTENT_DIR) / "Localization");
     engine::Localization::SetLanguage("en");
     engine::RegisterEngineComponents();
@@ -75,17 +72,6 @@ class UIFinishTest : public testing_support::EngineTest {
     object->SetActive(false);  // hidden at start-up
     panel = object->GetComponent<UIFinish>();
   }
-  void TearDown() override {
-    engine::AdNetwork::SetNoFill(false);
-    EngineTest::TearDown();
-    engine::Resources::UnloadAll();
-    engine::Localization::Clear();
-    engine::Vibration::SetBackend(std::move(previousVibrator_));
-    engine::Preferences::Close();
-    engine::Application::Reset();
-    PlaceholderCalls::Clear();
-  }
-
   static float Scale(const engine::Ref<RectTransform>& widget) { return widget->transform()->localScale().x; }
   static float Y(const engine::Ref<RectTransform>& widget) { return widget->anchoredPosition().y; }
   // Steps whole frames until `at` seconds of game time after the last Show
@@ -149,9 +135,7 @@ class UIFinishTest : public testing_support::EngineTest {
   PlayerController* player_ = nullptr;
 
  private:
-  halvick::test::TempDir data_;
   halvick::test::LevelContentFolder levels_;
-  std::unique_ptr<engine::Vibrator> previousVibrator_;
   engine::Canvas* canvas_ = nullptr;
   double shownAt_ = 0.0;
 };

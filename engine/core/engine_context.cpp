@@ -1,0 +1,42 @@
+#include "engine/core/engine_context.h"
+
+namespace engine {
+
+EngineContext* EngineContext::current_ = nullptr;
+
+EngineContext::EngineContext() : previous_(current_) { current_ = this; }
+
+EngineContext::~EngineContext() {
+  // States go while this context is current: a state's destructor may reach
+  // others (a staging scene frees objects of the object table); one it makes
+  // anew meanwhile goes too.
+  EngineContext* was = current_;
+  current_ = this;
+  while (!made_.empty()) {
+    const size_t index = made_.back();
+    made_.pop_back();
+    Slot slot = slots_[index];
+    slots_[index] = Slot{};
+    slot.destroy(slot.state);
+  }
+  current_ = was == this ? previous_ : was;
+}
+
+EngineContext& EngineContext::Current() {
+  if (current_ != nullptr) return *current_;
+  static EngineContext standby{StandbyTag{}};
+  return standby;
+}
+
+size_t EngineContext::NextIndex() {
+  static size_t next = 0;
+  return next++;
+}
+
+void EngineContext::Adopt(size_t index, void* state, void (*destroy)(void*)) {
+  if (index >= slots_.size()) slots_.resize(index + 1);
+  slots_[index] = Slot{state, destroy};
+  made_.push_back(index);
+}
+
+}  // namespace engine

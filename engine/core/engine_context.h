@@ -1,0 +1,68 @@
+// The state of one run. Every module keeps what lasts a run (clocks, the screen
+// size, the object table, caches, lists of enabled cameras ...) in a state
+// struct of its own, and finds it here: `EngineContext::Current().Get<S>()`
+// makes S in the current context on first use, and the context destroys its
+// states when it goes, in the reverse order of their making.
+//
+// Ownership: the `engine::Engine` owns the context of its run (its first
+// member: current from the engine's first step of making to the last of its
+// destruction), so a new engine starts from a clean state and nothing of a run
+// outlives it. Outside any engine (tools that only read content, tests of
+// plain functions) a standby context of the process serves.
+//
+// What stays process-wide lives in its own module: type registries, the log's
+// sinks, platform services a test replaces, the block pool's memory.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class EngineContext {
+ public:
+  // Made current; the one current before comes back when it goes.
+  EngineContext();
+  ~EngineContext();
+  EngineContext(const EngineContext&) = delete;
+  EngineContext& operator=(const EngineContext&) = delete;
+
+  // The running engine's context, else the standby one.
+  static EngineContext& Current();
+
+  // This context's state of type S, made (value-initialised) on first use.
+  template <class S>
+  S& Get();
+
+ private:
+  struct StandbyTag {};
+  explicit EngineContext(StandbyTag) {}
+
+  struct Slot {
+    void* state = nullptr;
+    void (*destroy)(void*) = nullptr;
+  };
+  static size_t NextIndex();
+  template <class S>
+  static size_t IndexOf() {
+    static const size_t index = NextIndex();
+    return index;
+  }
+  void Adopt(size_t index, void* state, void (*destroy)(void*));
+
+  std::vector<Slot> slots_;   // by state type
+  std::vector<size_t> made_;  // state types in the order made
+  EngineContext* previous_ = nullptr;
+  static EngineContext* current_;
+};
+
+template <class S>
+S& EngineContext::Get() {
+  const size_t index = IndexOf<S>();
+  if (index < slots_.size() && slots_[index].state != nullptr) return *static_cast<S*>(slots_[index].state);
+  S* state = new S();
+  Adopt(index, state, [](void* p) { delete static_cast<S*>(p); });
+  return *state;
+}
+
+}  // namespace engine
