@@ -116,13 +116,16 @@ bool OpenDevices(const CommandLine& o, Devices& devices, StartupTimings& timings
 
 // The game itself: the loading scene, which hands over to the play scene once
 // the save data is ready; opened at the level asked for.
-bool StartPlayScene(const CommandLine& o, const std::filesystem::path& content, StartupTimings& timings) {
+bool StartPlayScene(const CommandLine& o, const std::filesystem::path& content, bool windowed,
+                    StartupTimings& timings) {
   if (o.noAdFill) engine::AdNetwork::SetNoFill(true);
   halvick::GameStartOptions start;
   start.scene = "Loading";
   start.remoteConfig = o.remoteConfig.empty() ? build::kRemoteConfigUrl : o.remoteConfig;
   start.contentDirectory = content;
   engine::Log::Info("Content: " + content.string());
+  // The rest of the art follows the first picture (see RunGame).
+  start.loadingArtOnly = windowed;
   if (timings.enabled()) start.onStep = [&timings](std::string_view step) { timings.Mark(step); };
   if (!halvick::StartGame(start)) {
     std::fprintf(stderr, "halvick: the game content could not be loaded (see the log above)\n");
@@ -200,7 +203,7 @@ int RunGame(const CommandLine& o, StartupTimings::Clock::time_point launch) {
     input.SetSource(&autoplayFinger);
   }
   // Windowed, the sound device opens once the first picture is up: opening it
-  // can take a tenth of a second, and the loading screen makes no sound.
+  // can take a tenth of a second, and nothing sounds before the first frame.
   std::unique_ptr<engine::SdlMixerDevice> audioDevice;
   auto openSound = [&] {
     audioDevice = engine::SdlMixerDevice::Open(!windowed);
@@ -218,9 +221,21 @@ int RunGame(const CommandLine& o, StartupTimings::Clock::time_point launch) {
     assets = MakeShowcaseAssets();
     hud = o.benchScene ? BuildBenchScene(*assets) : BuildArtShowcase(*assets, o.level);
     render.AddUiLayer(hud.get());
-  } else if (!StartPlayScene(o, content.folder, timings)) {
+  } else if (!StartPlayScene(o, content.folder, windowed, timings)) {
     engine::QuitSignals::Remove();
     return 1;
+  }
+  if (windowed) {
+    // The first picture, before the first frame: the loading scene's start asks
+    // for the play scene at once, which names the rest of the art.
+    engine.Draw();
+    devices.window->Swap();
+    timings.Mark("first picture drawn");
+    if (!hud) {
+      halvick::art::ProvideArtResources();
+      timings.Mark("art generated");
+    }
+    openSound();
   }
   FrameFigures figures;
   if (o.fps) {
@@ -247,6 +262,7 @@ int RunGame(const CommandLine& o, StartupTimings::Clock::time_point launch) {
   const auto loopStart = Clock::now();
   auto since = [&](Clock::time_point t) { return std::chrono::duration<double>(t - loopStart).count(); };
   int drawnFrames = 0;
+  bool menuTimed = !timings.enabled() || o.benchScene || o.showcase;
   auto previous = Clock::now();
   for (int frame = 1; frames == 0 || frame <= frames; ++frame) {
     // SIGTERM or SIGINT: a quit like any other, through the quit notice below.
@@ -309,9 +325,10 @@ int RunGame(const CommandLine& o, StartupTimings::Clock::time_point launch) {
         }
       }
       if (windowed) devices.window->Swap();
-      if (++drawnFrames == 1) {
-        timings.Mark("first frame drawn");
-        if (windowed) openSound();
+      if (++drawnFrames == 1) timings.Mark("first frame drawn");
+      if (!menuTimed && halvick::MainMenuShown()) {
+        timings.Mark("main menu shown, " + std::to_string(drawnFrames) + " frames drawn");
+        menuTimed = true;
       }
 
       double seconds = std::chrono::duration<double>(Clock::now() - start).count();

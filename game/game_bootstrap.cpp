@@ -61,8 +61,13 @@ bool StartGame(const GameStartOptions& options) {
     if (options.onStep) options.onStep(done);
   };
   RegisterGameComponents();
-  art::ProvideArtResources();
-  step("art generated");
+  if (options.loadingArtOnly) {
+    art::ProvideLoadingArt();
+    step("loading screen art generated");
+  } else {
+    art::ProvideArtResources();
+    step("art generated");
+  }
   engine::Resources::SetContentDirectory(content);
 
   // Texts: a missing or broken language file is reported by the loader and

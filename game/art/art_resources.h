@@ -15,16 +15,22 @@
 
 namespace halvick::art {
 
-// Starts making the art on a worker thread, so that it is ready by the time
-// StartGame provides it (the app calls it at launch, before the window opens).
-// Making art touches nothing shared: the worker only fills its own result,
-// handed over when ProvideArtResources waits for it. Main thread; calling again
-// or after the art is made changes nothing. Without threads (the browser
-// build) it does nothing and the art is made on the first provide.
+// Starts making the art on worker threads (the loading screen's on one, the
+// whole set on another), so that it is ready by the time it is provided (the
+// app calls it at launch, before the window opens). Making art touches
+// nothing shared: a worker only fills its own result, handed over when a
+// provide waits for it. Main thread; calling again or after the art is made
+// changes nothing. Without threads (the browser build) it does nothing and
+// the art is made on the first provide.
 void BeginArtResources();
 
 // Makes (once, or waits for the worker's) and provides every generated resource.
 void ProvideArtResources();
+
+// Makes (once, or waits for the worker's) and provides only the loading screen's sprites ("Sprite/Sunburst",
+// "Sprite/Title/Stack", "Sprite/ProgressBack", "Sprite/ProgressFill"): a few
+// tens of milliseconds, so that the loading screen shows while the rest is made.
+void ProvideLoadingArt();
 
 // Resource paths of numbered resources, in the forms content/README.md lists.
 std::string CubeMaterialPath(int skin);      // "Material/Cube_0" .. "Material/Cube_11"
