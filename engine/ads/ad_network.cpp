@@ -212,9 +212,9 @@ void AdNetwork::DeliverEvents() {
   std::swap(pending_, delivering_);
   for (const PendingEvent& event : delivering_) {
     if (event.kind == EventKind::Rewarded) {
-      rewarded_.Raise(event.placement);
+      rewarded_.Invoke(event.placement);
     } else {
-      interstitialClosed_.Raise();
+      interstitialClosed_.Invoke();
     }
   }
   delivering_.clear();

@@ -37,8 +37,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ads/ad_event.h"
 #include "engine/ads/ad_settings.h"
+#include "engine/core/event.h"
 #include "engine/loop/engine.h"
 
 namespace engine {
@@ -89,10 +89,10 @@ class AdNetwork final : public EngineSystem {
   bool IsPaused() const { return paused_; }
 
   // Earned video rewards, with the record of the placement that was shown.
-  [[nodiscard]] AdConnection OnRewarded(std::function<void(const AdPlacement&)> listener) {
+  [[nodiscard]] Connection OnRewarded(std::function<void(const AdPlacement&)> listener) {
     return rewarded_.Connect(std::move(listener));
   }
-  [[nodiscard]] AdConnection OnInterstitialClosed(std::function<void()> listener) {
+  [[nodiscard]] Connection OnInterstitialClosed(std::function<void()> listener) {
     return interstitialClosed_.Connect(std::move(listener));
   }
 
@@ -169,8 +169,8 @@ class AdNetwork final : public EngineSystem {
   int interstitialsShown_ = 0;
   int rewardedShown_ = 0;
 
-  AdEvent<const AdPlacement&> rewarded_;
-  AdEvent<> interstitialClosed_;
+  Event<AdNetwork, const AdPlacement&> rewarded_;
+  Event<AdNetwork> interstitialClosed_;
   std::vector<PendingEvent> pending_;     // raised at the next delivery
   std::vector<PendingEvent> delivering_;  // the batch being raised
 

@@ -61,13 +61,14 @@ Text* TermLabel(RectTransform* rt, std::string_view term, float fontSize, Color 
   return text;
 }
 
-// A square close button at the top right of a full-screen panel.
-GameObject* CloseButton(RectTransform* panel, const std::function<void()>& onClose) {
+// A square close button at the top right of a full-screen panel; its click
+// listens for as long as `click` lives.
+GameObject* CloseButton(RectTransform* panel, const std::function<void()>& onClose, Connection& click) {
   RectTransform* rt = Widget("Close", panel, {1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -40.0f}, {120.0f, 120.0f},
                              {1.0f, 1.0f});
   Back(rt, kCloseBack, true);
   Button* button = rt->gameObject()->AddComponent<Button>();
-  button->onClick.AddListener(onClose);
+  click = button->onClick.Connect(onClose);
   Label(Fill("X", rt), 64.0f)->SetText("X");
   return rt->gameObject();
 }
@@ -113,7 +114,7 @@ void SampleAdView::BuildInterstitial() {
                                      {960.0f, 120.0f}),
                               "ad_close_in", 56.0f);
   interstitialCountdown_ = countdown;
-  interstitialClose_ = CloseButton(panel, onClose_);
+  interstitialClose_ = CloseButton(panel, onClose_, interstitialCloseClick_);
   interstitial_ = panel->gameObject();
   interstitial_->SetActive(false);
 }
@@ -136,7 +137,7 @@ void SampleAdView::BuildRewardedVideo() {
   TermLabel(line, "ad_reward_granted", 64.0f, kAccent);
   rewardLine_ = line->gameObject();
   rewardLine_->SetActive(false);
-  rewardedClose_ = CloseButton(panel, onClose_);
+  rewardedClose_ = CloseButton(panel, onClose_, rewardedCloseClick_);
   rewarded_ = panel->gameObject();
   rewarded_->SetActive(false);
 }

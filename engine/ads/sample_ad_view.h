@@ -71,6 +71,9 @@ class SampleAdView {
   Ref<GameObject> rewardLine_;
   int interstitialSeconds_ = -1;  // last seconds written, so unchanged frames write nothing
   int rewardedSeconds_ = -1;
+  // The close buttons' clicks, ended with the view: the canvas may outlive it.
+  Connection interstitialCloseClick_;
+  Connection rewardedCloseClick_;
 };
 
 }  // namespace engine

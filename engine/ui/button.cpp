@@ -38,7 +38,9 @@ void Button::OnPointerUp(const PointerEvent& /*event*/) {
   UpdateTint();
 }
 
-void Button::OnPointerClick(const PointerEvent& /*event*/) {
+void Button::OnPointerClick(const PointerEvent& /*event*/) { Press(); }
+
+void Button::Press() {
   if (IsInteractable()) onClick.Invoke();
 }
 

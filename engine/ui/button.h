@@ -1,12 +1,14 @@
 // A button: raises onClick when a finger presses and lifts over it while it
 // is interactable (it and every group above it). Its target graphic is tinted
-// to show the pressed and disabled states.
+// to show the pressed and disabled states. Only the button raises onClick;
+// scripted presses (tools, tests, screens opened from the command line) go
+// through Press, which keeps the interactable rule.
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handler.h"
-#include "engine/ui/ui_event.h"
 
 namespace engine {
 
@@ -27,7 +29,9 @@ class Button : public Component, public PointerHandler {
   Graphic* targetGraphic() const { return target_.get(); }
   void SetTargetGraphic(Graphic* graphic);
 
-  UiEvent<> onClick;
+  Event<Button> onClick;
+  // The click of a finished tap: raises onClick when interactable.
+  void Press();
 
   void Awake() override;
   void OnDisable() override;

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handler.h"
-#include "engine/ui/ui_event.h"
 
 namespace engine {
 
@@ -44,7 +44,7 @@ class PagedScrollView : public Component, public PointerHandler {
   bool PaginationMatches() const;
 
   // Raised with the new page when the current page changes.
-  UiEvent<int> onPageChanged;
+  Event<PagedScrollView, int> onPageChanged;
 
   // Settings.
   float snapSpeed = 12.0f;      // 1/s: how fast the view closes the gap to its page

@@ -6,9 +6,9 @@
 // it came from a finger or from SetValue; SetValueWithoutNotify does not.
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handler.h"
-#include "engine/ui/ui_event.h"
 
 namespace engine {
 
@@ -43,7 +43,7 @@ class Slider : public Component, public PointerHandler {
   RectTransform* handleRect() const { return handle_.get(); }
   void SetHandleRect(RectTransform* handle);
 
-  UiEvent<float> onValueChanged;
+  Event<Slider, float> onValueChanged;
 
   // Places the fill and handle for the value: a template reads the slider
   // before the anchors of its fill and handle, which would undo it.

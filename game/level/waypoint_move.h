@@ -19,10 +19,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
-#include "engine/ui/ui_event.h"
 #include "game/foundation/game_enums.h"
 
 namespace Tobrenn {
@@ -50,8 +50,8 @@ class WaypointMove : public engine::Component {
   bool isMoving = false;    // on its way
   bool isTargeted = false;  // the last step reached its target
 
-  // Listeners of the end of the path; they add and remove themselves.
-  engine::UiEvent<>& OnFinish() { return onFinish; }
+  // The end of the path; a listener connects and keeps its connection.
+  engine::Event<WaypointMove>& OnFinish() { return onFinish; }
   // Replaces the path.
   void Waypoints(std::vector<engine::Ref<engine::Transform>> path) { waypoints = std::move(path); }
 
@@ -82,7 +82,7 @@ class WaypointMove : public engine::Component {
   float _mTotalTurnedAngle = 0.0f;   // degrees of the current turn
   float _mTotalTime = 0.0f;          // seconds from the first waypoint to the last but one
   float _mStartTime = 0.0f;          // game time of StartMove
-  engine::UiEvent<> onFinish;
+  engine::Event<WaypointMove> onFinish;
 };
 
 }  // namespace Tobrenn

@@ -75,18 +75,13 @@ void PlayerController::Awake() {
 
 void PlayerController::OnEnable() { ListenToFollower(); }
 
-void PlayerController::OnDisable() {
-  if (Tobrenn::WaypointMove* follower = waypointMove.get(); follower != nullptr && finishListener_ != 0) {
-    follower->OnFinish().RemoveListener(finishListener_);
-  }
-  finishListener_ = 0;
-}
+void PlayerController::OnDisable() { finishListener_.Disconnect(); }
 
 // Also from Start, for a follower set after the player became active.
 void PlayerController::ListenToFollower() {
   Tobrenn::WaypointMove* follower = waypointMove.get();
-  if (follower == nullptr || finishListener_ != 0) return;
-  finishListener_ = follower->OnFinish().AddListener([this] { WaypointMoveFinish(); });
+  if (follower == nullptr || finishListener_.Connected()) return;
+  finishListener_ = follower->OnFinish().Connect([this] { WaypointMoveFinish(); });
 }
 
 void PlayerController::Start() {

@@ -47,6 +47,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/color.h"
+#include "engine/core/event.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -58,7 +59,6 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/ui_event.h"
 #include "game/foundation/safe_int.h"
 #include "game/level/waypoint_move.h"
 #include "game/player/player_effect_manager.h"
@@ -199,7 +199,7 @@ class PlayerController : public engine::Component {
   engine::Ref<PlayerEffectManager> _mEffect;
   engine::Tween cameraRise_;       // the camera's rise of the last bonus step
   float cameraRestHeight_ = 0.0f;  // its local height once that rise ends
-  engine::ListenerId finishListener_ = 0;  // ours on the follower's OnFinish, 0 for none
+  engine::Connection finishListener_;  // ours on the follower's OnFinish, while active
 
   // The level.
   bool isDestroyZone = false;

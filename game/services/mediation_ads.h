@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads/ad_event.h"
 #include "engine/ads/ad_settings.h"
+#include "engine/core/event.h"
 #include "game/services/i_ads_adapter.h"
 
 class MediationAds : public IAdsAdapter {
@@ -37,5 +37,5 @@ class MediationAds : public IAdsAdapter {
 
   // The reward callback of the latest rewarded request that was shown.
   RewardCallback onRewardComplete;
-  std::vector<engine::AdConnection> subscriptions_;
+  std::vector<engine::Connection> subscriptions_;
 };

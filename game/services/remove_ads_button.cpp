@@ -2,11 +2,12 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/object.h"
+#include "engine/scene/weak_call.h"
 #include "engine/ui/button.h"
 #include "game/services/popup_click.h"
 #include "game/services/remove_ads.h"
 
-void RemoveAdsButton::Awake() { WireClick(GetComponent<engine::Button>(), this, &RemoveAdsButton::Click); }
+void RemoveAdsButton::Awake() { click_ = ConnectClick(GetComponent<engine::Button>(), this, &RemoveAdsButton::Click); }
 
 void RemoveAdsButton::Start() { HideWhenPurchased(); }
 
@@ -15,10 +16,8 @@ void RemoveAdsButton::Click() {
     HideWhenPurchased();
     return;
   }
-  engine::Ref<RemoveAdsButton> self(this);
-  RemoveAds::ShowPurchasePopup([self] {
-    if (RemoveAdsButton* button = self.get()) button->HideWhenPurchased();
-  });
+  // The purchase popup may answer after the button is gone.
+  RemoveAds::ShowPurchasePopup(engine::WeakCall(this, &RemoveAdsButton::HideWhenPurchased));
 }
 
 void RemoveAdsButton::HideWhenPurchased() {

@@ -2,6 +2,7 @@
 // once the purchase is made.
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 class RemoveAdsButton : public engine::Component {
@@ -14,4 +15,6 @@ class RemoveAdsButton : public engine::Component {
  private:
   void Click();
   void HideWhenPurchased();
+
+  engine::Connection click_;
 };

@@ -5,16 +5,14 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/services/ui_popup.h"
 
-class UIConfirmPopup : public engine::Component {
+class UIConfirmPopup : public UIPopup {
  public:
   // Set in the template: the labels, then the buttons that carry them.
-  engine::Ref<engine::Text> title;
-  engine::Ref<engine::Text> message;
   engine::Ref<engine::Text> yesButton;
   engine::Ref<engine::Text> noButton;
   engine::Ref<engine::Button> yesClick;
@@ -23,6 +21,4 @@ class UIConfirmPopup : public engine::Component {
   void Awake() override;
   void SetText(std::string_view titleKey, std::string_view messageKey, std::string_view yesBtnKey,
                std::string_view noBtnKey);
-  void PositiveButtonClick();
-  void NegativeButtonClick();
 };

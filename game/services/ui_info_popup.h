@@ -5,26 +5,22 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/services/ui_popup.h"
 
 namespace Tobrenn::RateApp {
 
-class UIInfoPopup : public engine::Component {
+class UIInfoPopup : public UIPopup {
  public:
   // Set in the template.
-  engine::Ref<engine::Text> title;
-  engine::Ref<engine::Text> message;
   engine::Ref<engine::Text> buttonText;
   engine::Ref<engine::Button> positiveButton;
   engine::Ref<engine::Button> closeButton;  // the negative action; none in some layouts
 
   void Awake() override;
   void SetText(std::string_view titleKey, std::string_view messageKey, std::string_view positiveButtonKey);
-  void PositiveButtonClick();
-  void NegativeButtonClick();
 };
 
 }  // namespace Tobrenn::RateApp

@@ -8,18 +8,15 @@ namespace Tobrenn::RateApp {
 
 void UIStarRateDialog::Start() {
   if (engine::Button* submit = submitButton.get()) submit->SetInteractable(false);
-  engine::Ref<UIStarRateDialog> self(this);
   for (size_t i = 0; i < starArray.size(); ++i) {
     engine::UiImage* star = starArray[i].get();
     engine::Button* button = star != nullptr ? star->GetComponent<engine::Button>() : nullptr;
     if (button == nullptr) continue;
     const int index = static_cast<int>(i);
-    button->onClick.AddListener([self, index] {
-      if (UIStarRateDialog* dialog = self.get()) dialog->StarClicked(index);
-    });
+    clicks_.push_back(button->onClick.Connect([this, index] { StarClicked(index); }));
   }
-  WireClick(submitButton.get(), this, &UIStarRateDialog::Submit);
-  WireClick(closeButton.get(), this, &UIStarRateDialog::Close);
+  clicks_.push_back(ConnectClick(submitButton.get(), this, &UIStarRateDialog::Submit));
+  clicks_.push_back(ConnectClick(closeButton.get(), this, &UIStarRateDialog::Close));
 }
 
 void UIStarRateDialog::StarClicked(int index) {

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -37,6 +38,7 @@ class UIStarRateDialog : public engine::Component {
   void Submit();
 
   int _mStarNumber = 0;
+  std::vector<engine::Connection> clicks_;  // of the stars and both buttons
 };
 
 }  // namespace Tobrenn::RateApp

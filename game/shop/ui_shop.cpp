@@ -10,12 +10,14 @@
 #include "engine/resource/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_queries.h"
+#include "engine/scene/weak_call.h"
 #include "game/data/database_loader.h"
 #include "game/foundation/config.h"
 #include "game/foundation/safe_int.h"
 #include "game/foundation/scene_name.h"
 #include "game/level/game_controller.h"
 #include "game/services/ads_manager.h"
+#include "game/services/popup_click.h"
 #include "game/shop/character_spawner.h"
 #include "game/ui/ui_controller.h"
 
@@ -71,10 +73,6 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
   if (engine::Button* b = button.get()) b->SetInteractable(on);
 }
 
-void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> action) {
-  if (engine::Button* b = button.get()) b->onClick.AddListener(std::move(action));
-}
-
 }  // namespace
 
 // [SECTION] Opening
@@ -95,13 +93,7 @@ void UIShop::HideHud() {
 }
 
 void UIShop::WireButtons() {
-  engine::Ref<UIShop> self(this);
-  auto call = [self](void (UIShop::*method)()) {
-    return [self, method] {
-      if (UIShop* shop = self.get()) (shop->*method)();
-    };
-  };
-  if (TabGroup* tabs = tabGroup.get()) tabs->onTabChange.AddListener(call(&UIShop::OnTabChange));
+  if (TabGroup* tabs = tabGroup.get()) listens_.push_back(tabs->onTabChange.Connect([this] { OnTabChange(); }));
   for (PageLayout* page : {cubePage.get(), characterPage.get()}) {
     if (page == nullptr) continue;
     // The grid takes the view of its own object when it wakes, maybe after this.
@@ -109,13 +101,13 @@ void UIShop::WireButtons() {
         page->scrollSnap != nullptr ? page->scrollSnap.get() : page->GetComponent<engine::PagedScrollView>();
     if (view == nullptr) continue;
     const bool cubes = page == cubePage.get();
-    view->onPageChanged.AddListener([self, cubes](int) {
-      if (UIShop* shop = self.get()) cubes ? shop->OnCubePageChanged() : shop->OnCharacterPageChanged();
-    });
+    listens_.push_back(view->onPageChanged.Connect([this, cubes](int) {
+      cubes ? OnCubePageChanged() : OnCharacterPageChanged();
+    }));
   }
-  OnClick(unlockButton, call(&UIShop::UnlockButtonClick));
-  OnClick(coinRewardButton, call(&UIShop::GetFreeCoin));
-  OnClick(closeButton, call(&UIShop::Close));
+  listens_.push_back(ConnectClick(unlockButton.get(), this, &UIShop::UnlockButtonClick));
+  listens_.push_back(ConnectClick(coinRewardButton.get(), this, &UIShop::GetFreeCoin));
+  listens_.push_back(ConnectClick(closeButton.get(), this, &UIShop::Close));
 }
 
 void UIShop::Open() {
@@ -140,11 +132,8 @@ void UIShop::Open() {
     }
     spawner->OnTabChange(CurrentTab());
   }
-  engine::Ref<UIShop> self(this);
   if (PageLayout* page = cubePage.get()) {
-    page->GenerateUI(data->CubeItems(), data->CurrentCube(), [self](int32_t i) {
-      if (UIShop* shop = self.get()) shop->OnCubeSelected(i);
-    });
+    page->GenerateUI(data->CubeItems(), data->CurrentCube(), engine::WeakCall(this, &UIShop::OnCubeSelected));
   }
   ChangeButtonState();
   RefreshRewardButton();
@@ -198,18 +187,14 @@ void UIShop::OnTabChange() {
   const int32_t tab = CurrentTab();
   if (CharacterSpawner* spawner = CharacterSpawner::Instance()) spawner->OnTabChange(tab);
   PlayerData* data = Data();
-  engine::Ref<UIShop> self(this);
   if (tab == kCharacterTab && data != nullptr) {
     if (PageLayout* page = characterPage.get(); page != nullptr && !page->IsGenerated()) {
-      page->GenerateUI(data->CharacterItems(), data->CurrentCharacter(), [self](int32_t i) {
-        if (UIShop* shop = self.get()) shop->OnCharacterSelected(i);
-      });
+      page->GenerateUI(data->CharacterItems(), data->CurrentCharacter(),
+                       engine::WeakCall(this, &UIShop::OnCharacterSelected));
     }
   } else if (tab == kCubeTab && data != nullptr) {
     if (PageLayout* page = cubePage.get(); page != nullptr && !page->IsGenerated()) {
-      page->GenerateUI(data->CubeItems(), data->CurrentCube(), [self](int32_t i) {
-        if (UIShop* shop = self.get()) shop->OnCubeSelected(i);
-      });
+      page->GenerateUI(data->CubeItems(), data->CurrentCube(), engine::WeakCall(this, &UIShop::OnCubeSelected));
     }
   }
   ChangeButtonState();
@@ -319,6 +304,7 @@ void UIShop::GetFreeCoin() {
   if (!_opened || _closing) return;
   AdsManager* ads = engine::FindObjectOfType<AdsManager>();
   if (ads == nullptr) return;
+  // Weak, not tied to the shop: the coins count even when the video ends after it closed.
   engine::Ref<UIShop> self(this);
   ads->ShowCoinRewardAds([self](const std::string& /*type*/, int32_t amount) {
     PlayerData* data = Data();

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -95,4 +96,5 @@ class UIShop : public engine::Component {
   int32_t _characterAtOpening = 0;
   engine::RoutineHandle _unlockRoutine;
   engine::Ref<engine::Canvas> _hiddenHud;  // the HUD's canvas while the shop covers it
+  std::vector<engine::Connection> listens_;  // of the tabs, both pages and the buttons
 };

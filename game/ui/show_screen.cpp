@@ -43,7 +43,7 @@ void OpenShopThen(void (*act)(UIShop&)) {
 }
 
 void Click(engine::Button* button) {
-  if (button != nullptr && button->IsInteractable()) button->onClick.Invoke();
+  if (button != nullptr) button->Press();
 }
 
 void OpenShopCharacters() {

@@ -34,13 +34,10 @@ void TabGroup::Start() {
     engine::Log::Error("Child number of tab header and tab content not match!");
     return;
   }
-  engine::Ref<TabGroup> self(this);
   for (int32_t k = 0; k < ChildCount(tabHeader); ++k) {
     auto* button = Child(tabHeader, k)->GetComponent<engine::Button>();
     if (button == nullptr) continue;
-    button->onClick.AddListener([self, k] {
-      if (TabGroup* group = self.get()) group->ChangeTab(k);
-    });
+    headerClicks_.push_back(button->onClick.Connect([this, k] { ChangeTab(k); }));
   }
 }
 

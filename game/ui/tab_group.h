@@ -8,12 +8,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "engine/core/event.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_event.h"
 
 class TabGroup : public engine::Component {
  public:
@@ -24,7 +25,7 @@ class TabGroup : public engine::Component {
   engine::Ref<engine::RectTransform> tabHeader;
   engine::Ref<engine::RectTransform> tabContent;
   // Raised after the tab changed; listeners read CurrentTab.
-  engine::UiEvent<> onTabChange;
+  engine::Event<TabGroup> onTabChange;
   int32_t currentTabIdx = 0;
 
   int32_t CurrentTab() const { return currentTabIdx; }
@@ -35,4 +36,6 @@ class TabGroup : public engine::Component {
 
  private:
   void ChangeTab(int32_t k);
+
+  std::vector<engine::Connection> headerClicks_;
 };

@@ -16,6 +16,7 @@
 #include "game/foundation/scene_name.h"
 #include "game/level/game_controller.h"
 #include "game/level/object_pooler.h"
+#include "game/services/popup_click.h"
 #include "game/ui/ui_overlay_manager.h"
 
 namespace {
@@ -69,16 +70,10 @@ void UIController::Start() {
 }
 
 void UIController::WireMenuButtons() {
-  engine::Ref<UIController> self(this);
-  if (engine::RectTransform* shop = shopBtn.get()) {
-    if (auto* button = shop->GetComponent<engine::Button>()) {
-      button->onClick.AddListener([self] {
-        if (UIController* ui = self.get()) ui->OpenShop();
-      });
-    }
-  }
+  shopClick_ = ConnectClick(shopBtn, this, &UIController::OpenShop);
   if (engine::RectTransform* setting = settingButton.get()) {
     if (auto* button = setting->GetComponent<engine::Button>()) {
+      // Holds nothing that can go: it lasts as long as the button.
       button->onClick.AddListener([] {
         if (UIOverlayManager* overlays = UIOverlayManager::Instance()) overlays->ShowSettingDialog();
       });

@@ -17,6 +17,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/event.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -77,4 +78,6 @@ class UIController : public Singleton<UIController> {
   // lives as long as the HUD.
   engine::Routine LoadShopScene(std::string scene);
   void WireMenuButtons();
+
+  engine::Connection shopClick_;
 };

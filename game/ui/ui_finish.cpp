@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "game/level/game_controller.h"
 #include "game/services/ads_manager.h"
+#include "game/services/popup_click.h"
 
 namespace {
 
@@ -59,18 +60,9 @@ void UIFinish::OnEnable() {
 }
 
 void UIFinish::WireButtons() {
-  engine::Ref<UIFinish> self(this);
-  auto wire = [&](const engine::Ref<engine::RectTransform>& widget, void (UIFinish::*click)()) {
-    engine::RectTransform* rt = widget.get();
-    engine::Button* button = rt != nullptr ? rt->GetComponent<engine::Button>() : nullptr;
-    if (button == nullptr) return;
-    button->onClick.AddListener([self, click] {
-      if (UIFinish* panel = self.get()) (panel->*click)();
-    });
-  };
-  wire(nextButton, &UIFinish::NextButtonClick);
-  wire(skipButton, &UIFinish::SkipButtonClick);
-  wire(retryButton, &UIFinish::RetryButtonClick);
+  clicks_ = {ConnectClick(nextButton, this, &UIFinish::NextButtonClick),
+             ConnectClick(skipButton, this, &UIFinish::SkipButtonClick),
+             ConnectClick(retryButton, this, &UIFinish::RetryButtonClick)};
 }
 
 // [SECTION] Show

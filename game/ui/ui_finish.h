@@ -12,9 +12,11 @@
 // and may be missing; what is missing is skipped.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
@@ -61,4 +63,5 @@ class UIFinish : public engine::Component {
 
   engine::Sequence buttonSequence_;
   engine::Tween titleDrop_;
+  std::array<engine::Connection, 3> clicks_;  // next, skip, retry
 };

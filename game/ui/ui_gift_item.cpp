@@ -25,9 +25,8 @@ void UIGiftItem::Open(const SpriteFrames& sprite, float frameRate, std::function
   a->Play(sprite, frameRate, std::move(onComplete));
 }
 
-void UIGiftItem::SetClickAction(std::function<void()> action) {
+engine::Connection UIGiftItem::SetClickAction(std::function<void()> action) {
   engine::Button* b = button.get();
-  if (b == nullptr) return;
-  b->onClick.RemoveAllListeners();
-  b->onClick.AddListener(std::move(action));
+  if (b == nullptr) return {};
+  return b->onClick.Connect(std::move(action));
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
@@ -20,6 +21,7 @@ class UIGiftItem : public engine::Component {
   void Idle(const SpriteFrames& sprite, float frameRate);
   // Stops taps and plays the opening once; onComplete after its last frame.
   void Open(const SpriteFrames& sprite, float frameRate, std::function<void()> onComplete);
-  // The button's only click listener becomes `action`.
-  void SetClickAction(std::function<void()> action);
+  // The button's click runs `action` while the returned connection lives; the
+  // panel keeps it, so a new action in its place ends the old one.
+  [[nodiscard]] engine::Connection SetClickAction(std::function<void()> action);
 };

@@ -10,6 +10,7 @@
 #include "engine/resource/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_queries.h"
+#include "engine/scene/weak_call.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -19,6 +20,7 @@
 #include "game/level/game_controller.h"
 #include "game/level/object_pooler.h"
 #include "game/services/ads_manager.h"
+#include "game/services/popup_click.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -55,17 +57,8 @@ UIController* ExistingHud() {
 // [SECTION] Life
 
 void UIGiftPanel::Awake() {
-  engine::Ref<UIGiftPanel> self(this);
-  auto wire = [&](const engine::Ref<engine::RectTransform>& widget, void (UIGiftPanel::*click)()) {
-    engine::RectTransform* rt = widget.get();
-    engine::Button* button = rt != nullptr ? rt->GetComponent<engine::Button>() : nullptr;
-    if (button == nullptr) return;
-    button->onClick.AddListener([self, click] {
-      if (UIGiftPanel* panel = self.get()) (panel->*click)();
-    });
-  };
-  wire(againButton, &UIGiftPanel::AgainButtonClick);
-  wire(closeButton, &UIGiftPanel::Close);
+  buttonClicks_ = {ConnectClick(againButton, this, &UIGiftPanel::AgainButtonClick),
+                   ConnectClick(closeButton, this, &UIGiftPanel::Close)};
   RegisterMethod("ShowCloseButton", [this] { ShowCloseButton(); });
 }
 
@@ -104,7 +97,6 @@ void UIGiftPanel::Init() {
 
 engine::Routine UIGiftPanel::ShowGiftBox() {
   engine::Ref<engine::RectTransform> grid = gridContent;
-  engine::Ref<UIGiftPanel> self(this);
   for (int i = 0; i < kBoxCount; ++i) {
     engine::RectTransform* content = grid.get();
     if (content == nullptr || i >= content->transform()->childCount()) break;
@@ -118,9 +110,7 @@ engine::Routine UIGiftPanel::ShowGiftBox() {
     if (item != nullptr) {
       item->Clear();
       item->Idle(_idleSprite, kIdleFrameRate);
-      item->SetClickAction([self, i] {
-        if (UIGiftPanel* panel = self.get()) panel->GiftBoxOpen(i);
-      });
+      boxClicks_[static_cast<size_t>(i)] = item->SetClickAction([this, i] { GiftBoxOpen(i); });
     }
     uiGiftBoxList[static_cast<size_t>(i)] = item;
     co_await engine::WaitForSeconds{kPopInterval};
@@ -134,11 +124,9 @@ void UIGiftPanel::GiftBoxOpen(int index) {
   if (openNumber >= kOpeningsPerFilling || isLoading) return;
   if (index < 0 || index >= kBoxCount || giftOpened[static_cast<size_t>(index)]) return;
   giftOpened[static_cast<size_t>(index)] = true;
-  engine::Ref<UIGiftPanel> self(this);
   if (UIGiftItem* item = uiGiftBoxList[static_cast<size_t>(index)].get()) {
-    item->Open(_openSprite, kOpenFrameRate, [self, index] {
-      if (UIGiftPanel* panel = self.get()) panel->OpeningComplete(index);
-    });
+    // The box's animation may end after the panel is gone.
+    item->Open(_openSprite, kOpenFrameRate, engine::WeakCall(this, &UIGiftPanel::OpeningComplete, index));
   }
   ++openNumber;
   DatabaseLoader* loader = DatabaseLoader::Instance();
@@ -226,16 +214,16 @@ void UIGiftPanel::ShowCloseButton() {
 void UIGiftPanel::AgainButtonClick() {
   AdsManager* ads = AdsManager::Instance();
   if (ads == nullptr) return;
-  engine::Ref<UIGiftPanel> self(this);
-  ads->ShowSkipRewardAds([self](const std::string& /*rewardName*/, int32_t /*rewardAmount*/) {
-    UIGiftPanel* panel = self.get();
-    if (panel == nullptr) return;
-    panel->mSequenceBtn.Kill();
-    // The first filling's close timer would show the button early in the new one.
-    panel->CancelInvoke("ShowCloseButton");
-    panel->openAgain = true;
-    panel->Init();
-  });
+  // The ad may end after the panel is gone.
+  ads->ShowSkipRewardAds(engine::WeakCall(this, &UIGiftPanel::AgainRewarded));
+}
+
+void UIGiftPanel::AgainRewarded(const std::string& /*rewardName*/, int32_t /*rewardAmount*/) {
+  mSequenceBtn.Kill();
+  // The first filling's close timer would show the button early in the new one.
+  CancelInvoke("ShowCloseButton");
+  openAgain = true;
+  Init();
 }
 
 void UIGiftPanel::Close() {

@@ -19,7 +19,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
+#include "engine/core/event.h"
 #include "engine/resource/template_ref.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
@@ -82,6 +84,8 @@ class UIGiftPanel : public engine::Component {
   engine::Routine ShowGiftBox();
   void GiftBoxOpen(int index);
   void OpeningComplete(int index);
+  // The again button's reward: a refill (the reward's name and amount do not matter).
+  void AgainRewarded(const std::string& rewardName, int32_t rewardAmount);
   void ShowCloseButton();
   // Where a box's centre lies on the popup canvas.
   glm::vec2 BoxOnPopupCanvas(const engine::RectTransform& box) const;
@@ -96,4 +100,6 @@ class UIGiftPanel : public engine::Component {
   std::array<bool, kBoxCount> giftOpened{};
   bool openAgain = false;
   bool isLoading = false;
+  std::array<engine::Connection, 2> buttonClicks_;  // again, close
+  std::array<engine::Connection, kBoxCount> boxClicks_;
 };

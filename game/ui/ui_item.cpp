@@ -16,7 +16,5 @@ void UIItem::Background(engine::SpritePtr sprite) {
 
 void UIItem::SetClickListenner(std::function<void()> action) {
   engine::Button* b = button.get();
-  if (b == nullptr) return;
-  b->onClick.RemoveAllListeners();
-  b->onClick.AddListener(std::move(action));
+  click_ = b != nullptr ? b->onClick.Connect(std::move(action)) : engine::Connection();
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/core/event.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -22,6 +23,9 @@ class UIItem : public engine::Component {
   void Unlock(bool unlocked);
   void Icon(engine::SpritePtr sprite);
   void Background(engine::SpritePtr sprite);
-  // Takes every click listener off the button, then adds `action`.
+  // The button's click runs `action`, in place of the one set before.
   void SetClickListenner(std::function<void()> action);
+
+ private:
+  engine::Connection click_;
 };

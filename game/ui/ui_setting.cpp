@@ -13,6 +13,7 @@
 #include "engine/scene/scene_queries.h"
 #include "game/data/database_loader.h"
 #include "game/level/game_controller.h"
+#include "game/services/popup_click.h"
 #include "halvick/build_settings.h"
 
 const char* UISetting::privacyPolicyUrl = halvick::build::kPrivacyUrl;
@@ -37,22 +38,18 @@ bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
 // [SECTION] Opening
 
 void UISetting::Awake() {
-  engine::Ref<UISetting> self(this);
-  auto call = [self](void (UISetting::*handler)()) {
-    return [self, handler] {
-      if (UISetting* dialog = self.get()) (dialog->*handler)();
-    };
-  };
-  if (ToggleSwitch* sfx = sfxSwitch.get()) sfx->onValueChange.AddListener(call(&UISetting::OnSFXChange));
-  if (ToggleSwitch* vibra = virbaSwitch.get()) vibra->onValueChange.AddListener(call(&UISetting::OnVibraChange));
-  if (engine::Slider* slider = intensitySlider.get()) {
-    slider->onValueChanged.AddListener([self](float) {
-      if (UISetting* dialog = self.get()) dialog->IntensityChange();
-    });
+  if (ToggleSwitch* sfx = sfxSwitch.get()) listens_.push_back(sfx->onValueChange.Connect([this] { OnSFXChange(); }));
+  if (ToggleSwitch* vibra = virbaSwitch.get()) {
+    listens_.push_back(vibra->onValueChange.Connect([this] { OnVibraChange(); }));
   }
-  if (ButtonGroup* quality = qualitySetting.get()) quality->onValueChange.AddListener(call(&UISetting::OnGraphicChange));
-  if (engine::Button* privacy = privacyButton.get()) privacy->onClick.AddListener(call(&UISetting::OpenPrivacy));
-  if (engine::Button* close = closeButton.get()) close->onClick.AddListener(call(&UISetting::Close));
+  if (engine::Slider* slider = intensitySlider.get()) {
+    listens_.push_back(slider->onValueChanged.Connect([this](float) { IntensityChange(); }));
+  }
+  if (ButtonGroup* quality = qualitySetting.get()) {
+    listens_.push_back(quality->onValueChange.Connect([this] { OnGraphicChange(); }));
+  }
+  listens_.push_back(ConnectClick(privacyButton.get(), this, &UISetting::OpenPrivacy));
+  listens_.push_back(ConnectClick(closeButton.get(), this, &UISetting::Close));
 }
 
 void UISetting::Start() {

@@ -14,7 +14,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
@@ -57,4 +59,7 @@ class UISetting : public engine::Component {
   static int RoundedIntensity(float sliderValue);
   // True for an address the privacy button may open: http:// or https://.
   static bool IsWebAddress(const std::string& url);
+
+ private:
+  std::vector<engine::Connection> listens_;  // of the switches, slider, row and buttons
 };

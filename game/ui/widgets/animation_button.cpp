@@ -9,12 +9,10 @@ void AnimationButton::OnPointerClick(const engine::PointerEvent& event) {
   // The target graphic's own object squashes; without one the button's.
   engine::Graphic* graphic = targetGraphic();
   engine::Transform* squashed = graphic != nullptr ? graphic->transform() : transform();
-  engine::Ref<AnimationButton> self(this);
+  // Bound to the button: a squash whose button is gone ends without its callback.
   engine::Tweens::NewSequence()
       .Append(engine::Tweens::Scale(squashed, kSquashScale, kSquashTime))
       .Append(engine::Tweens::Scale(squashed, 1.0f, kSquashTime))
       .SetTarget(this)
-      .OnComplete([self, event] {
-        if (AnimationButton* button = self.get()) button->Button::OnPointerClick(event);
-      });
+      .OnComplete([this, event] { Button::OnPointerClick(event); });
 }

@@ -5,14 +5,11 @@
 #include "engine/ui/button.h"
 
 void ButtonGroup::Awake() {
-  engine::Ref<ButtonGroup> self(this);
   for (size_t i = 0; i < targetGraphic.size(); ++i) {
     engine::UiImage* image = targetGraphic[i].get();
     engine::Button* button = image != nullptr ? image->GetComponent<engine::Button>() : nullptr;
     if (button == nullptr) continue;
-    button->onClick.AddListener([self, index = static_cast<int>(i)] {
-      if (ButtonGroup* group = self.get()) group->ButtonGroupClick(index);
-    });
+    clicks_.push_back(button->onClick.Connect([this, index = static_cast<int>(i)] { ButtonGroupClick(index); }));
   }
 }
 

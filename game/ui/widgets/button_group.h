@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
-#include "engine/ui/ui_event.h"
 #include "engine/ui/ui_image.h"
 
 class ButtonGroup : public engine::Component {
@@ -25,7 +25,7 @@ class ButtonGroup : public engine::Component {
   engine::SpritePtr activeSprite;
   engine::SpritePtr normalSprite;
   std::vector<engine::Ref<engine::UiImage>> targetGraphic;  // the buttons' images, by index
-  engine::UiEvent<> onValueChange;                           // after a click selected a button
+  engine::Event<ButtonGroup> onValueChange;                          // after a click selected a button
   int32_t value = 0;                                         // the selected button
 
   // Wires the buttons' clicks to ButtonGroupClick with their index.
@@ -40,4 +40,6 @@ class ButtonGroup : public engine::Component {
  private:
   void SetPicture(int index, const engine::SpritePtr& sprite);
   int Clamped(int index) const;
+
+  std::vector<engine::Connection> clicks_;
 };

@@ -7,18 +7,18 @@
 // (the settings dialog sets the stored one) stands.
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/pointer_handler.h"
-#include "engine/ui/ui_event.h"
 
 class ToggleSwitch : public engine::Component, public engine::PointerHandler {
  public:
   // Set in the template.
   engine::Ref<engine::Transform> buttonOn;   // shown while on
   engine::Ref<engine::Transform> buttonOff;  // shown while off
-  engine::UiEvent<> onValueChange;            // after a tap has flipped the switch
+  engine::Event<ToggleSwitch> onValueChange;           // after a tap has flipped the switch
 
   bool isOn() const { return _isOn; }
   // Stores the state and shows its picture; raises nothing.

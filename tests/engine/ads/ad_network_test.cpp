@@ -67,8 +67,8 @@ class AdNetworkTest : public testing_support::EngineTest {
   testing_support::CallLog events;
 
  private:
-  engine::AdConnection rewards_;
-  engine::AdConnection closes_;
+  engine::Connection rewards_;
+  engine::Connection closes_;
 };
 
 // [SECTION] Settings
@@ -204,7 +204,7 @@ TEST_F(AdNetworkTest, InterstitialClosesAfterItsCountdownAndReportsOnTheNextFram
   engine().StepSeconds(2.0);
   ASSERT_NE(ads.view()->closeButton(), nullptr);
 
-  ads.view()->closeButton()->onClick.Invoke();
+  ads.view()->closeButton()->Press();
   EXPECT_EQ(ads.showing(), AdShowing::None);
   EXPECT_EQ(events.Joined(), "");  // not from inside the call
   Step();
@@ -237,7 +237,7 @@ TEST_F(AdNetworkTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
   EXPECT_TRUE(ads.view()->rewardLine()->activeSelf());
   EXPECT_EQ(ads.view()->rewardLine()->GetComponent<engine::Text>()->text(), "Reward earned!");
   EXPECT_EQ(ads.showing(), AdShowing::RewardedVideo);  // until the player closes it
-  ads.view()->closeButton()->onClick.Invoke();
+  ads.view()->closeButton()->Press();
   Step();
   EXPECT_EQ(events.Joined(), "Coins:Coin:50");  // closing after the end pays nothing more
 }
@@ -261,7 +261,7 @@ TEST_F(AdNetworkTest, ListenerEndsWithItsConnection) {
   AdNetwork& ads = Start(Settings(AdFill::Always));
   int calls = 0;
   {
-    engine::AdConnection connection = ads.OnRewarded([&](const AdPlacement&) { ++calls; });
+    engine::Connection connection = ads.OnRewarded([&](const AdPlacement&) { ++calls; });
     ads.ShowRewardedVideo();
     ads.WatchRewardedVideoToEnd();
     Step();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_queries.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_events.h"
@@ -23,6 +25,20 @@ class OverProbe : public engine::Component {
       answers.push_back(engine::UiEvents::IsPointerOverWidget(engine::Input::GetTouch(i).fingerId));
     }
   }
+};
+
+// Counts clicks of a button through a connection it keeps, into a count it
+// reaches through its own member: a call after it is freed would read freed memory.
+class ClickCounter : public engine::Component {
+ public:
+  void Listen(Button* button, int* count) {
+    count_ = count;
+    click_ = button->onClick.Connect([this] { ++*count_; });
+  }
+
+ private:
+  int* count_ = nullptr;
+  engine::Connection click_;
 };
 
 class UiEventsTest : public UiTest {
@@ -86,16 +102,14 @@ TEST_F(UiEventsTest, NonInteractableButtonStillBlocksTheButtonBelow) {
 
 TEST_F(UiEventsTest, ListenerReplacedDuringItsOwnClick) {
   Button* button = MakeButton("b", {100, 100}, {200, 200});
-  button->onClick.AddListener([&] {
-    // The way cells replace their action: remove all, add the new one.
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([&] { log.Add("second"); });
-  });
+  // The way cells replace their action: the new connection takes the old one's place.
+  engine::Connection action;
+  action = button->onClick.Connect([&] { action = button->onClick.Connect([&] { log.Add("second"); }); });
   Tap({150, 150});
-  EXPECT_EQ(log.Joined(), "b");  // the listener added during the click waits for the next one
+  EXPECT_EQ(log.Joined(), "b");  // the listener connected during the click waits for the next one
   Tap({150, 150});
-  EXPECT_EQ(log.Joined(), "b,second");
-  EXPECT_EQ(button->onClick.ListenerCount(), 1);
+  EXPECT_EQ(log.Joined(), "b,b,second");
+  EXPECT_EQ(button->onClick.ListenerCount(), 2);
 }
 
 TEST_F(UiEventsTest, IsPointerOverWidgetDuringUpdate) {
@@ -150,3 +164,19 @@ TEST_F(UiEventsTest, DestroyedWidgetsAndPlainObjectsLeaveTheTreeSafely) {
 }
 
 }  // namespace
+
+TEST_F(UiEventsTest, DestroyedComponentsListenerNoLongerRuns) {
+  Button* button = MakeButton("b", {100, 100}, {200, 200});
+  int clicks = 0;
+  auto* counter = engine::GameObject::Create("Counter")->AddComponent<ClickCounter>();
+  counter->Listen(button, &clicks);
+  Tap({150, 150});
+  EXPECT_EQ(clicks, 1);
+
+  engine::Destroy(counter->gameObject());
+  Step();  // freed at the end of the frame, and its connection with it
+  EXPECT_EQ(button->onClick.ListenerCount(), 1);  // the log's
+  Tap({150, 150});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(log.Joined(), "b,b");
+}

@@ -57,11 +57,11 @@ class ShopTest : public testing_support::ShippedGameTest {
   // A click of a button as a tap gives it: only while it can be clicked.
   static void Click(const engine::Ref<engine::Button>& button) {
     ASSERT_NE(button, nullptr);
-    if (button->IsInteractable()) button->onClick.Invoke();
+    button->Press();
   }
   static void ClickTab(UIShop& shop, int tab) {
     auto* button = shop.tabGroup->tabHeader->transform()->GetChild(tab)->GetComponent<engine::Button>();
-    if (button->IsInteractable()) button->onClick.Invoke();
+    button->Press();
   }
   static bool Selected(const PageLayout& page, int idx) {
     return page.uiItemList[static_cast<size_t>(idx)]->background->sprite() == page.selectedSprite;

@@ -116,7 +116,7 @@ TEST_F(HudTemplateTest, PopupsAndOverlaysComeFromTheirTemplates) {
 
 TEST_F(HudTemplateTest, ShopButtonOpensTheShopSceneAndItsCloseButtonUnloadsIt) {
   engine::LogCapture log;
-  ui->shopBtn->GetComponent<engine::Button>()->onClick.Invoke();
+  ui->shopBtn->GetComponent<engine::Button>()->Press();
   Step(2);
   ASSERT_NE(engine().scenes().GetSceneByName("Shop"), nullptr) << FirstMessage(log);
   EXPECT_TRUE(engine().scenes().GetSceneByName("Shop")->isLoaded());
@@ -124,7 +124,7 @@ TEST_F(HudTemplateTest, ShopButtonOpensTheShopSceneAndItsCloseButtonUnloadsIt) {
   engine::FindObjectsOfType(shops);
   ASSERT_EQ(shops.size(), 1u);
   ASSERT_NE(shops[0]->closeButton, nullptr);
-  shops[0]->closeButton->onClick.Invoke();
+  shops[0]->closeButton->Press();
   Step();
   EXPECT_EQ(engine().scenes().GetSceneByName("Shop"), nullptr);
   EXPECT_NE(UIController::Instance(), nullptr);  // the play scene stays

@@ -171,7 +171,7 @@ class UIControllerShopTest : public UIControllerTest {
 TEST_F(UIControllerShopTest, ShopButtonLoadsTheShopOverThePlaySceneOnceItReachesNinetyPercent) {
   PlaceGame(1);
   engine::Scene* play = engine().scenes().activeScene();
-  hud.shopBtn->GetComponent<engine::Button>()->onClick.Invoke();  // a click
+  hud.shopBtn->GetComponent<engine::Button>()->Press();  // a click
   EXPECT_EQ(engine().scenes().GetSceneByName("Shop"), nullptr);   // built at the end of the frame
   Step();
   engine::Scene* shop = engine().scenes().GetSceneByName("Shop");

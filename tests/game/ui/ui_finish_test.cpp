@@ -126,7 +126,7 @@ class UIFinishTest : public testing_support::PlatformTest {
   }
 
   static void Click(const engine::Ref<RectTransform>& button) {
-    button->GetComponent<engine::Button>()->onClick.Invoke();
+    button->GetComponent<engine::Button>()->Press();
   }
 
   UIFinish* panel = nullptr;

@@ -24,7 +24,7 @@
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_overlay_manager.h"
 #include "tests/game/services/recording_ads_adapter.h"
-#include "tests/support/shipped_game_fixture.h"
+#include "tests/support/shipped_play_scene_fixture.h"
 
 namespace {
 
@@ -32,13 +32,11 @@ constexpr double kAllBoxesUp = 1.85;       // nine boxes 0.2 s apart: taps count
 constexpr double kOpening = 10.0 / 30.0;   // ten frames at 30 a second
 constexpr double kBurst = 1.7;             // eight coins, 0.1 s apart, 1.0 s each
 
-class GiftPanelTest : public testing_support::ShippedGameTest {
+class GiftPanelTest : public testing_support::ShippedPlaySceneTest {
  protected:
   void SetUp() override {
-    ShippedGameTest::SetUp();
-    ASSERT_TRUE(StartShippedPlayScene());
-    loader = DatabaseLoader::Instance();
-    ASSERT_NE(loader, nullptr);
+    ShippedPlaySceneTest::SetUp();
+    if (HasFatalFailure()) return;
     // A recording adapter in place of the ad service: the test pays rewards itself.
     AdsManager* ads = AdsManager::Instance();
     ASSERT_NE(ads, nullptr);
@@ -68,7 +66,7 @@ class GiftPanelTest : public testing_support::ShippedGameTest {
     return panel.gridContent->gameObject()->children()[static_cast<size_t>(i)].get();
   }
   // A tap that reaches the box's click (its squash is the button's own test).
-  void TapBox(const UIGiftPanel& panel, int i) { Box(panel, i)->GetComponent<engine::Button>()->onClick.Invoke(); }
+  void TapBox(const UIGiftPanel& panel, int i) { Box(panel, i)->GetComponent<engine::Button>()->Press(); }
 
   bool Shown(const engine::Ref<engine::RectTransform>& widget) const {
     return widget != nullptr && widget->gameObject()->activeSelf();
@@ -82,7 +80,6 @@ class GiftPanelTest : public testing_support::ShippedGameTest {
     return static_cast<int>(panel.clampedContent->gameObject()->children().size());
   }
 
-  DatabaseLoader* loader = nullptr;
 };
 
 TEST_F(GiftPanelTest, BoxesPopUpWithValuesOfTheTableAndThreeOpeningsPayBetween150And300) {
@@ -147,7 +144,7 @@ TEST_F(GiftPanelTest, SecondOpeningBringsThePulsingAgainButtonAndTheCloseButtonT
   EXPECT_FALSE(Box(*panel, 2)->activeSelf());
   EXPECT_TRUE(Box(*panel, 3)->activeSelf());
 
-  panel->closeButton->GetComponent<engine::Button>()->onClick.Invoke();
+  panel->closeButton->GetComponent<engine::Button>()->Press();
   engine().StepSeconds(0.3);  // the close button squashes first
   EXPECT_EQ(engine::FindObjectOfType<UIGiftPanel>(), nullptr);
 }

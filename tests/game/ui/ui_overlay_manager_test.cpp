@@ -69,7 +69,7 @@ TEST_F(UIOverlayManagerTest, EachRequestMakesANewPanelOrDialog) {
 TEST_F(UIOverlayManagerTest, SettingButtonOpensTheDialog) {
   PlaceGame(1);
   hud.overlays->settingDialogPrefab = Parse(R"({"name": "SettingDialog", "components": [{"type": "UISetting"}]})");
-  hud.settingButton->GetComponent<engine::Button>()->onClick.Invoke();  // a click
+  hud.settingButton->GetComponent<engine::Button>()->Press();  // a click
   EXPECT_EQ(ChildrenWith<UISetting>(), 1);
 }
 

@@ -22,17 +22,15 @@
 #include "game/data/game_setting.h"
 #include "game/game_bootstrap.h"
 #include "game/ui/ui_overlay_manager.h"
-#include "tests/support/shipped_game_fixture.h"
+#include "tests/support/shipped_play_scene_fixture.h"
 
 namespace {
 
-class SettingDialogTest : public testing_support::ShippedGameTest {
+class SettingDialogTest : public testing_support::ShippedPlaySceneTest {
  protected:
   void SetUp() override {
-    ShippedGameTest::SetUp();
-    ASSERT_TRUE(StartShippedPlayScene());
-    loader = DatabaseLoader::Instance();
-    ASSERT_NE(loader, nullptr);
+    ShippedPlaySceneTest::SetUp();
+    if (HasFatalFailure()) return;
     previousOpener_ = engine::Application::SetUrlOpener([this](const std::string& url) {
       opened.push_back(url);
       return true;
@@ -40,7 +38,7 @@ class SettingDialogTest : public testing_support::ShippedGameTest {
   }
   void TearDown() override {
     engine::Application::SetUrlOpener(previousOpener_);
-    ShippedGameTest::TearDown();
+    ShippedPlaySceneTest::TearDown();
   }
 
   Tobrenn::GameSetting& Setting() { return loader->GameSetting(); }
@@ -84,7 +82,6 @@ class SettingDialogTest : public testing_support::ShippedGameTest {
     return *dialog.qualitySetting->targetGraphic[static_cast<size_t>(i)]->GetComponent<engine::Button>();
   }
 
-  DatabaseLoader* loader = nullptr;
   std::vector<std::string> opened;
   engine::Application::UrlOpener previousOpener_;
 };
