@@ -1,7 +1,7 @@
 // halvick_level_checker [--content DIR | DIR] [--plan N FILE.png] [--sheet FILE.png]: checks every level description of a
 // content folder with the templates it names, and every template file, the
 // way the game loads them. Reports each problem with the file and the entry:
-//   Level/Level_4.json: obstacles[2]: 3.1 from the road's centre line (at most 2.5)
+//   Level/Level_4.json: /obstacles/2: 3.1 from the road's centre line (at most 2.5)
 // and exits with 1 when there was any; a folder that is missing or no folder
 // exits with 2. Without one, the game's own content folder is checked
 // (game/content_folder.h: beside the program, else the source tree).
@@ -47,6 +47,7 @@
 
 #include "engine/ads/ad_settings.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/core/json_place.h"
 #include "engine/core/log.h"
 #include "engine/loop/engine.h"
 #include "engine/platform/application.h"
@@ -101,6 +102,13 @@ constexpr float kJoinTolerance = 0.01f;
 const char* const kDataFolders[] = {"Level", "Enviroment", "Scenes", "Shop", "Localization", "Animation", "Ads"};
 // Data assets at the top of the content folder, each checked as its own type.
 const char* const kRateAppSetting = "RateAppSetting";
+
+// The JSON pointer of entry `index` of list `list` at the top of a file ("/roads/2").
+std::string EntryPointer(std::string_view list, size_t index) {
+  const engine::JsonPlace top;
+  const engine::JsonPlace at(top, list);
+  return engine::JsonPlace(at, index).Pointer();
+}
 
 struct Report {
   int errors = 0;
@@ -210,13 +218,13 @@ class LevelCheck {
     bool lastWasTurn = false;
     for (size_t i = 0; i + 1 < n; ++i) {
       const auto& r = roads[i];
-      const std::string place = "roads[" + std::to_string(i) + "]";
+      const std::string place = EntryPointer("roads", i);
       auto piece = engine::Resources::LoadTemplate(r.prefab);
       if (!piece) continue;  // reported by the reader
       const glm::vec3 f = Forward(r.rotation);
       if (end && glm::distance(*end, r.position) > kJoinTolerance) {
         Error(place + ": starts at " + Format(r.position) + ", " + Number(glm::distance(*end, r.position)) +
-              " from where " + "roads[" + std::to_string(i - 1) + "] ends " + Format(*end));
+              " from where " + EntryPointer("roads", i - 1) + " ends " + Format(*end));
       }
       if (endForward && glm::dot(*endForward, f) < 0.999f) {
         Error(place + ": faces " + Format(f) + " but the road arrives facing " + Format(*endForward));
@@ -262,7 +270,7 @@ class LevelCheck {
     }
     const auto& last = roads[n - 1];
     if (end && glm::distance(*end, last.position) > kJoinTolerance) {
-      Error("roads[" + std::to_string(n - 1) + "]: the destination stands at " + Format(last.position) + ", " +
+      Error(EntryPointer("roads", n - 1) + ": the destination stands at " + Format(last.position) + ", " +
             Number(glm::distance(*end, last.position)) + " from where the road ends " + Format(*end));
     }
     const glm::vec3 f = Forward(roads[n - 2].rotation);
@@ -357,7 +365,7 @@ class LevelCheck {
   void CheckPieces() {
     for (size_t i = 0; i < level_.obstacles.size(); ++i) {
       const auto& o = level_.obstacles[i];
-      const std::string place = "obstacles[" + std::to_string(i) + "]";
+      const std::string place = EntryPointer("obstacles", i);
       CheckOnRoad(place, o.position);
       if (auto t = engine::Resources::LoadTemplate(o.prefab)) {
         CheckWall(place, o, *t);
@@ -365,13 +373,13 @@ class LevelCheck {
       }
     }
     for (size_t i = 0; i < level_.cubes.size(); ++i) {
-      CheckOnRoad("cubes[" + std::to_string(i) + "]", level_.cubes[i].position);
+      CheckOnRoad(EntryPointer("cubes", i), level_.cubes[i].position);
     }
     for (size_t i = 0; i < level_.coins.size(); ++i) {
-      CheckOnRoad("coins[" + std::to_string(i) + "]", level_.coins[i].position);
+      CheckOnRoad(EntryPointer("coins", i), level_.coins[i].position);
     }
     for (size_t i = 0; i < level_.items.size(); ++i) {
-      CheckOnRoad("items[" + std::to_string(i) + "]", level_.items[i].position);
+      CheckOnRoad(EntryPointer("items", i), level_.items[i].position);
     }
   }
 
@@ -529,15 +537,15 @@ void CheckShopCatalogue(Report& report, int& checked) {
   auto check = [&](const std::vector<ShopItemConfig>& items, const char* list) {
     for (size_t i = 0; i < items.size(); ++i) {
       const ShopItemConfig& item = items[i];
-      const std::string place = std::string(list) + "[" + std::to_string(i) + "]";
+      const std::string place = EntryPointer(list, i);
       if (engine::Resources::LoadTemplate(item.prefab) == nullptr) {
-        report.Error(file, place + ".prefab: no template '" + item.prefab + "'");
+        report.Error(file, place + "/prefab: no template '" + item.prefab + "'");
       }
       if (engine::Resources::LoadErased(item.sprite, typeid(engine::Sprite), nullptr) == nullptr) {
-        report.Error(file, place + ".sprite: no sprite '" + item.sprite + "'");
+        report.Error(file, place + "/sprite: no sprite '" + item.sprite + "'");
       }
       if (!item.mat.empty() && engine::Resources::Load<engine::Material>(item.mat) == nullptr) {
-        report.Error(file, place + ".mat: no material '" + item.mat + "'");
+        report.Error(file, place + "/mat: no material '" + item.mat + "'");
       }
     }
   };
@@ -616,7 +624,7 @@ void CheckGround(const std::string& file, const LevelConfig& level, Report& repo
     if (parent == nullptr) return;
     const auto& children = parent->gameObject()->children();
     for (size_t i = 0; i < children.size(); ++i) {
-      const std::string place = i < count ? std::string(entries) + "[" + std::to_string(i) + "]"
+      const std::string place = i < count ? EntryPointer(entries, i)
                                           : std::string("the destination segment");
       check(place, children[i].get());
     }
@@ -629,7 +637,7 @@ void CheckGround(const std::string& file, const LevelConfig& level, Report& repo
   for (size_t i = 0; i < enviroment->_mDercoCached.size(); ++i) {
     engine::Transform* piece = enviroment->_mDercoCached[i].get();
     const std::string place = level.dercoObjects.empty() ? "the default decoration " + std::to_string(i)
-                                                         : "dercoObjects[" + std::to_string(i) + "]";
+                                                         : EntryPointer("dercoObjects", i);
     if (piece != nullptr) check(place, piece->gameObject());
   }
 }

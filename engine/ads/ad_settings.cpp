@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_place.h"
 #include "engine/resource/content_error.h"
 #include "engine/resource/content_files.h"
 #include "engine/resource/field_traits.h"
@@ -80,15 +81,18 @@ std::optional<AdSettings> ReadAdSettings(const nlohmann::json& document, const s
     error = r.error()->ToString();
     return std::nullopt;
   }
+  const JsonPlace top;
+  const JsonPlace placements(top, "placements");
   for (size_t i = 0; i < settings.placements.size(); ++i) {
     const AdPlacement& p = settings.placements[i];
-    const std::string place = "/placements/" + std::to_string(i) + "/name";
+    const JsonPlace entry(placements, i);
+    const JsonPlace name(entry, "name");
     if (p.name.empty()) {
-      error = ContentError{file, place, "a placement needs a name"}.ToString();
+      error = PlacedMessage(file, name, "a placement needs a name");
       return std::nullopt;
     }
     if (&p != settings.Find(p.name)) {
-      error = ContentError{file, place, "placement '" + p.name + "' is named twice"}.ToString();
+      error = PlacedMessage(file, name, "placement '" + p.name + "' is named twice");
       return std::nullopt;
     }
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/json_place.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -28,8 +29,12 @@ AnimationStateMachine::AnimationStateMachine(std::shared_ptr<const AnimatorContr
       const std::string& name = states[s].hooks[h];
       auto hook = hooks.Create(name);
       if (!hook) {
-        Log::Error(controller_->source() + ": states[" + std::to_string(s) + "].hooks[" + std::to_string(h) +
-                   "]: no hook type '" + name + "' is registered; the state runs without it");
+        const JsonPlace top;
+        const JsonPlace statesAt(top, "states");
+        const JsonPlace state(statesAt, s);
+        const JsonPlace hooksAt(state, "hooks");
+        Log::Error(PlacedMessage(controller_->source(), JsonPlace(hooksAt, h),
+                                 "no hook type '" + name + "' is registered; the state runs without it"));
         continue;
       }
       hooks_[s].push_back(std::move(hook));

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,20 +29,12 @@ class AnimatorControllerParser {
   }
 
  private:
-  bool Fail(std::string_view place, std::string_view message) {
-    error_ = controller_->source_ + ": ";
-    if (!place.empty()) error_.append(place).append(": ");
-    error_.append(message);
+  bool Fail(const JsonPlace& place, std::string_view message) {
+    error_ = PlacedMessage(controller_->source_, place, message);
     return false;
   }
 
-  static std::string Item(std::string_view place, std::string_view key, size_t index) {
-    std::string out(place);
-    if (!out.empty()) out += '.';
-    return out.append(key).append("[").append(std::to_string(index)).append("]");
-  }
-
-  bool CheckKeys(const json& value, std::string_view place, std::initializer_list<std::string_view> allowed) {
+  bool CheckKeys(const json& value, const JsonPlace& place, std::initializer_list<std::string_view> allowed) {
     if (!value.is_object()) return Fail(place, "expected an object");
     for (const auto& item : value.items()) {
       bool known = false;
@@ -51,7 +45,7 @@ class AnimatorControllerParser {
   }
 
   // An optional array member: absent gives an empty array.
-  bool ArrayMember(const json& object, const char* key, std::string_view place, const json*& out) {
+  bool ArrayMember(const json& object, const char* key, const JsonPlace& place, const json*& out) {
     static const json kEmpty = json::array();
     auto it = object.find(key);
     out = it == object.end() ? &kEmpty : &*it;
@@ -59,7 +53,7 @@ class AnimatorControllerParser {
     return true;
   }
 
-  bool NameMember(const json& object, std::string_view place, std::string& out) {
+  bool NameMember(const json& object, const JsonPlace& place, std::string& out) {
     auto it = object.find("name");
     if (it == object.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
       return Fail(place, "needs a non-empty string 'name'");
@@ -67,61 +61,75 @@ class AnimatorControllerParser {
     return true;
   }
 
+  // The name and id of `out`, neither used by one of `existing` (parameters or states).
+  template <class Named>
+  bool NewName(const json& value, const JsonPlace& place, const char* kind, const std::vector<Named>& existing,
+               Named& out) {
+    if (!NameMember(value, place, out.name)) return false;
+    out.id = AnimationHash(out.name);
+    for (const auto& other : existing) {
+      if (other.name == out.name) return Fail(place, std::string("duplicate ") + kind + " '" + out.name + "'");
+      if (other.id == out.id)
+        return Fail(place, "'" + out.name + "' and '" + other.name + "' have the same id; rename one");
+    }
+    return true;
+  }
+
   bool ParseRoot(const json& root) {
-    if (!root.is_object()) return Fail("", "the controller must be a JSON object");
-    if (!CheckKeys(root, "", {"parameters", "defaultState", "states", "anyStateTransitions"})) return false;
+    const JsonPlace top;
+    if (!root.is_object()) return Fail(top, "the controller must be a JSON object");
+    if (!CheckKeys(root, top, {"parameters", "defaultState", "states", "anyStateTransitions"})) return false;
 
     const json* parameters = nullptr;
-    if (!ArrayMember(root, "parameters", "", parameters)) return false;
+    if (!ArrayMember(root, "parameters", top, parameters)) return false;
+    const JsonPlace parametersAt(top, "parameters");
     for (size_t i = 0; i < parameters->size(); ++i)
-      if (!ParseParameter((*parameters)[i], Item("", "parameters", i))) return false;
+      if (!ParseParameter((*parameters)[i], JsonPlace(parametersAt, i))) return false;
 
     // States first by name, so transitions may name states defined later.
     const json* states = nullptr;
-    if (!ArrayMember(root, "states", "", states)) return false;
-    if (states->empty()) return Fail("states", "a controller needs at least one state");
+    if (!ArrayMember(root, "states", top, states)) return false;
+    const JsonPlace statesAt(top, "states");
+    if (states->empty()) return Fail(statesAt, "a controller needs at least one state");
     for (size_t i = 0; i < states->size(); ++i)
-      if (!ParseState((*states)[i], Item("", "states", i))) return false;
+      if (!ParseState((*states)[i], JsonPlace(statesAt, i))) return false;
 
     for (size_t i = 0; i < states->size(); ++i) {
-      std::string place = Item("", "states", i);
+      const JsonPlace place(statesAt, i);
+      const JsonPlace transitionsAt(place, "transitions");
       const json* transitions = nullptr;
       if (!ArrayMember((*states)[i], "transitions", place, transitions)) return false;
       for (size_t t = 0; t < transitions->size(); ++t) {
         AnimatorTransition transition;
-        if (!ParseTransition((*transitions)[t], Item(place, "transitions", t), false, transition)) return false;
+        if (!ParseTransition((*transitions)[t], JsonPlace(transitionsAt, t), false, transition)) return false;
         controller_->states_[i].transitions.push_back(std::move(transition));
       }
     }
 
     const json* any = nullptr;
-    if (!ArrayMember(root, "anyStateTransitions", "", any)) return false;
+    if (!ArrayMember(root, "anyStateTransitions", top, any)) return false;
+    const JsonPlace anyAt(top, "anyStateTransitions");
     for (size_t t = 0; t < any->size(); ++t) {
       AnimatorTransition transition;
-      if (!ParseTransition((*any)[t], Item("", "anyStateTransitions", t), true, transition)) return false;
+      if (!ParseTransition((*any)[t], JsonPlace(anyAt, t), true, transition)) return false;
       controller_->anyStateTransitions_.push_back(std::move(transition));
     }
 
     auto it = root.find("defaultState");
     if (it != root.end()) {
-      if (!it->is_string()) return Fail("defaultState", "must be a state name");
+      const JsonPlace at(top, "defaultState");
+      if (!it->is_string()) return Fail(at, "must be a state name");
       int index = FindStateByName(it->get_ref<const std::string&>());
-      if (index < 0) return Fail("defaultState", "unknown state '" + it->get<std::string>() + "'");
+      if (index < 0) return Fail(at, "unknown state '" + it->get<std::string>() + "'");
       controller_->defaultState_ = index;
     }
     return true;
   }
 
-  bool ParseParameter(const json& value, const std::string& place) {
+  bool ParseParameter(const json& value, const JsonPlace& place) {
     if (!CheckKeys(value, place, {"name", "type", "default"})) return false;
     AnimatorParameter parameter;
-    if (!NameMember(value, place, parameter.name)) return false;
-    parameter.id = AnimationHash(parameter.name);
-    for (const auto& other : controller_->parameters_) {
-      if (other.name == parameter.name) return Fail(place, "duplicate parameter '" + parameter.name + "'");
-      if (other.id == parameter.id)
-        return Fail(place, "'" + parameter.name + "' and '" + other.name + "' have the same id; rename one");
-    }
+    if (!NewName(value, place, "parameter", controller_->parameters_, parameter)) return false;
 
     auto type = value.find("type");
     std::string typeName = type != value.end() && type->is_string() ? type->get<std::string>() : "";
@@ -152,16 +160,10 @@ class AnimatorControllerParser {
     return true;
   }
 
-  bool ParseState(const json& value, const std::string& place) {
+  bool ParseState(const json& value, const JsonPlace& place) {
     if (!CheckKeys(value, place, {"name", "length", "loop", "pose", "hooks", "transitions"})) return false;
     AnimatorStateDesc state;
-    if (!NameMember(value, place, state.name)) return false;
-    state.id = AnimationHash(state.name);
-    for (const auto& other : controller_->states_) {
-      if (other.name == state.name) return Fail(place, "duplicate state '" + state.name + "'");
-      if (other.id == state.id)
-        return Fail(place, "'" + state.name + "' and '" + other.name + "' have the same id; rename one");
-    }
+    if (!NewName(value, place, "state", controller_->states_, state)) return false;
 
     auto length = value.find("length");
     if (length == value.end() || !ReadFloat(*length, state.length) || state.length < 0.0f)
@@ -180,17 +182,18 @@ class AnimatorControllerParser {
 
     const json* hooks = nullptr;
     if (!ArrayMember(value, "hooks", place, hooks)) return false;
+    const JsonPlace hooksAt(place, "hooks");
     for (size_t i = 0; i < hooks->size(); ++i) {
       const json& hook = (*hooks)[i];
       if (!hook.is_string() || hook.get_ref<const std::string&>().empty())
-        return Fail(Item(place, "hooks", i), "must be a hook name");
+        return Fail(JsonPlace(hooksAt, i), "must be a hook name");
       state.hooks.push_back(hook.get<std::string>());
     }
     controller_->states_.push_back(std::move(state));
     return true;
   }
 
-  bool ParseTransition(const json& value, const std::string& place, bool anyState, AnimatorTransition& out) {
+  bool ParseTransition(const json& value, const JsonPlace& place, bool anyState, AnimatorTransition& out) {
     if (anyState) {
       if (!CheckKeys(value, place, {"to", "conditions", "exitTime", "canTransitionToSelf"})) return false;
     } else if (!CheckKeys(value, place, {"to", "conditions", "exitTime"})) {
@@ -217,16 +220,17 @@ class AnimatorControllerParser {
 
     const json* conditions = nullptr;
     if (!ArrayMember(value, "conditions", place, conditions)) return false;
+    const JsonPlace conditionsAt(place, "conditions");
     for (size_t i = 0; i < conditions->size(); ++i) {
       AnimatorCondition condition;
-      if (!ParseCondition((*conditions)[i], Item(place, "conditions", i), condition)) return false;
+      if (!ParseCondition((*conditions)[i], JsonPlace(conditionsAt, i), condition)) return false;
       out.conditions.push_back(condition);
     }
     if (out.conditions.empty() && !out.exitTime) return Fail(place, "needs conditions or an 'exitTime'");
     return true;
   }
 
-  bool ParseCondition(const json& value, const std::string& place, AnimatorCondition& out) {
+  bool ParseCondition(const json& value, const JsonPlace& place, AnimatorCondition& out) {
     if (!CheckKeys(value, place, {"parameter", "mode", "value"})) return false;
     auto name = value.find("parameter");
     if (name == value.end() || !name->is_string()) return Fail(place, "needs a parameter name 'parameter'");
@@ -313,7 +317,7 @@ AnimatorControllerLoad AnimatorController::FromJson(const json& value, std::stri
 AnimatorControllerLoad AnimatorController::Parse(std::string_view jsonText, std::string source) {
   json value;
   JsonTextError failure;
-  if (!ParseJsonText(jsonText, value, failure)) return {nullptr, source + ": invalid JSON: " + failure.ToString()};
+  if (!ParseJsonText(jsonText, value, failure)) return {nullptr, failure.Message(source)};
   return FromJson(value, std::move(source));
 }
 

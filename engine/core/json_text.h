@@ -2,6 +2,8 @@
 // settings): nesting is limited before the parser sees the text, and every
 // way the library can fail (syntax, invalid UTF-8, a number beyond any type)
 // comes back as a place and a short reason, never as an exception.
+// Messages about a document's values name their place with JsonPlace
+// (json_place.h), included here so that a reader needs one header.
 // Header-only so standalone readers (fuzz targets) can use it.
 #pragma once
 
@@ -13,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_error.h"
+#include "engine/core/json_place.h"
 
 namespace engine {
 
@@ -31,7 +34,24 @@ struct JsonTextError {
     if (!placed) return reason;
     return "line " + std::to_string(at.line) + ", column " + std::to_string(at.column) + ": " + reason;
   }
+  // "<file>: line 3, column 14: <reason>", or "<file>: <reason>".
+  std::string Message(std::string_view file) const { return std::string(file) + ": " + ToString(); }
 };
+
+// "a string", "an array", "an integer", ... for messages ("expected a string, found an array").
+inline const char* JsonKind(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::null: return "null";
+    case nlohmann::json::value_t::object: return "an object";
+    case nlohmann::json::value_t::array: return "an array";
+    case nlohmann::json::value_t::string: return "a string";
+    case nlohmann::json::value_t::boolean: return "a boolean";
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned: return "an integer";
+    case nlohmann::json::value_t::number_float: return "a number";
+    default: return "an unreadable value";
+  }
+}
 
 // Offset of the bracket that opens a level deeper than `maxDepth`, or npos.
 // Brackets inside strings do not count.

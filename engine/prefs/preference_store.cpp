@@ -19,6 +19,14 @@ std::string Quoted(const std::filesystem::path& file) {
   return quoted;
 }
 
+// "Preferences: <file>: ", the head of a message about the file's content.
+std::string Named(const std::filesystem::path& file) {
+  std::string named = "Preferences: ";
+  named += file.string();
+  named += ": ";
+  return named;
+}
+
 // Settings are a few dozen bytes; a file far larger is not ours.
 constexpr size_t kMaxFileSize = 1 << 20;
 
@@ -120,8 +128,8 @@ void PreferenceStore::Load() {
   }
   PreferenceText text = ReadPreferenceText(read.bytes);
   if (!text.fileProblem.empty()) {
-    Log::Warning("Preferences: " + Quoted(file_) + " is damaged at " + text.fileProblem +
-                 "; using no stored values, the next save replaces it");
+    Log::Warning(Named(file_) + text.fileProblem + "; the file is damaged: using no stored values, the next save "
+                 "replaces it");
     damaged_ = true;
     return;
   }
@@ -131,7 +139,7 @@ void PreferenceStore::Load() {
     std::string list;
     for (size_t i = 0; i < text.keyProblems.size() && i < kListed; ++i) list += (i ? "; " : "") + text.keyProblems[i];
     if (text.keyProblems.size() > kListed) list += "; and " + std::to_string(text.keyProblems.size() - kListed) + " more";
-    Log::Warning("Preferences: " + Quoted(file_) + ": " + list +
+    Log::Warning(Named(file_) + list +
                  "; those keys use their defaults, the other values are kept, the next save replaces the file");
     damaged_ = true;
   }

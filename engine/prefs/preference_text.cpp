@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/core/json_error.h"
+#include "engine/core/json_text.h"
 
 namespace engine {
 namespace {
@@ -89,18 +89,9 @@ void TameHugeNumbers(std::string& text) {
   }
 }
 
-// A key as messages show it: long or odd keys are cut.
-std::string ShownKey(const std::string& key) {
-  constexpr size_t kShown = 40;
-  std::string shown;
-  for (char c : key.substr(0, kShown)) shown += (c >= ' ' && c != '"' && c != '\\') ? c : '?';
-  if (key.size() > kShown) shown += "...";
-  return shown;
-}
-
 std::string Found(const Json& value) {
   if (value.is_number()) return "a number that is not a 32-bit integer";
-  return std::string("a") + (value.is_object() || value.is_array() ? "n " : " ") + value.type_name();
+  return JsonKind(value);
 }
 
 }  // namespace
@@ -110,25 +101,19 @@ PreferenceText ReadPreferenceText(std::string_view original) {
   std::string text(original);
   TameHugeNumbers(text);
   Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    TextPosition at = ParseErrorPosition(text, e.byte);
-    out.fileProblem = "line " + std::to_string(at.line) + ", column " + std::to_string(at.column) + ": " +
-                      JsonErrorReason(e.what());
-    return out;
-  } catch (const Json::exception& e) {
-    // Anything else the reader refuses: the file as a whole.
-    out.fileProblem = "the file: " + JsonErrorReason(e.what());
+  JsonTextError failure;
+  if (!ParseJsonText(text, root, failure)) {
+    out.fileProblem = failure.ToString();
     return out;
   }
   if (!root.is_object()) {
-    out.fileProblem = std::string("the top level: expected an object of integers, found ") + Found(root);
+    out.fileProblem = "expected an object of integers, found " + Found(root);
     return out;
   }
+  const JsonPlace top;
   for (const auto& [key, value] : root.items()) {
     if (!FitsInt(value)) {
-      out.keyProblems.push_back("key \"" + ShownKey(key) + "\": expected a 32-bit integer, found " + Found(value));
+      out.keyProblems.push_back(JsonPlace(top, key).Pointer() + ": expected a 32-bit integer, found " + Found(value));
       continue;
     }
     out.values.emplace(key, value.get<int>());

@@ -20,10 +20,11 @@ using PreferenceValues = std::map<std::string, int, std::less<>>;
 
 struct PreferenceText {
   PreferenceValues values;
-  // Whole-file fault: "line 3, column 9: <reason>" or "the top level: ...";
-  // empty when the text is an object.
+  // Whole-file fault: "line 3, column 9: <reason>" or "expected an object
+  // ..."; empty when the text is an object.
   std::string fileProblem;
-  // Entries skipped, each "key \"<key>\": <reason>", in key order.
+  // Entries skipped, each "<JSON pointer of the key>: <reason>" ("/sfx: expected
+  // a 32-bit integer, found a string"), in key order.
   std::vector<std::string> keyProblems;
 
   bool Clean() const { return fileProblem.empty() && keyProblems.empty(); }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/core/json_place.h"
+
 namespace engine {
 
 struct ContentError {
@@ -12,10 +14,9 @@ struct ContentError {
   std::string place;
   std::string message;
 
-  // "Pieces/Wall.json at /children/2/name: expected a string, found a number"
-  std::string ToString() const {
-    return file + " at " + (place.empty() ? std::string("the top") : place) + ": " + message;
-  }
+  // "Pieces/Wall.json: /children/2/name: expected a string, found a number"
+  // ("Pieces/Wall.json: <message>" for the whole file).
+  std::string ToString() const { return PlacedMessage(file, place, message); }
 };
 
 }  // namespace engine

@@ -8,10 +8,7 @@ namespace engine {
 bool ParseContentJson(std::string_view text, const std::string& file, nlohmann::json& out, std::string& error) {
   JsonTextError failure;
   if (ParseJsonText(text, out, failure)) return true;
-  const std::string place = failure.placed ? "line " + std::to_string(failure.at.line) + ", column " +
-                                                 std::to_string(failure.at.column)
-                                           : std::string("the top");
-  error = file + " at " + place + ": not valid JSON: " + failure.reason;
+  error = failure.Message(file);
   return false;
 }
 

@@ -12,7 +12,7 @@ FieldReader::FieldReader(std::string file, std::string place, const ReferenceSco
 void FieldReader::Reset(const std::string& file, const std::string& place, const ReferenceScope* scope) {
   if (file_ != file) file_ = file;
   base_ = place;
-  path_.clear();
+  at_ = nullptr;
   scope_ = scope;
   object_ = nullptr;
   firstFound_ = 0;
@@ -42,34 +42,9 @@ bool FieldReader::Has(std::string_view key) const {
   return object_ != nullptr && object_->contains(key);
 }
 
-namespace {
-
-// Keys in JSON pointers escape '~' and '/'.
-void AppendEscaped(std::string& out, std::string_view key) {
-  for (char c : key) {
-    if (c == '~') {
-      out += "~0";
-    } else if (c == '/') {
-      out += "~1";
-    } else {
-      out += c;
-    }
-  }
-}
-
-}  // namespace
-
 std::string FieldReader::place() const {
-  std::string out = base_;
-  for (const Segment& s : path_) {
-    out += '/';
-    if (s.index == kKey) {
-      AppendEscaped(out, s.key);
-    } else {
-      out += std::to_string(s.index);
-    }
-  }
-  return out;
+  if (at_ == nullptr) return base_;
+  return at_->Pointer();
 }
 
 bool FieldReader::BeginObject(const nlohmann::json& value, Frame& saved) {
@@ -105,9 +80,7 @@ void FieldReader::Fail(std::string_view message) {
 }
 
 void FieldReader::FailAt(std::string_view key, std::string_view message) {
-  size_t mark = PushKey(key);
-  Fail(message);
-  PopTo(mark);
+  Under(key, [&] { Fail(message); });
 }
 
 bool FieldReader::ReadReference(const nlohmann::json& value, GameObject*& object, std::string& componentType) {
@@ -136,20 +109,6 @@ bool FieldReader::ReadReference(const nlohmann::json& value, GameObject*& object
     return false;
   }
   return true;
-}
-
-std::string FieldReader::Describe(const nlohmann::json& value) {
-  switch (value.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::boolean: return "a boolean";
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return "an integer";
-    case nlohmann::json::value_t::number_float: return "a number";
-    default: return "an unreadable value";
-  }
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_place.h"
+#include "engine/core/json_text.h"
 #include "engine/resource/content_error.h"
 
 namespace engine {
@@ -88,7 +90,7 @@ class FieldReader {
   bool ReadReference(const nlohmann::json& value, GameObject*& object, std::string& componentType);
 
   // "a string", "an array", ... for messages.
-  static std::string Describe(const nlohmann::json& value);
+  static std::string Describe(const nlohmann::json& value) { return JsonKind(value); }
 
  private:
   struct Frame {
@@ -96,28 +98,22 @@ class FieldReader {
     size_t firstFound;
   };
   const nlohmann::json* Find(std::string_view key);
-  // The path below `base_`: keys and indices of the values being read. Keys
-  // are views of the caller's arguments, which outlive their segment.
-  struct Segment {
-    std::string_view key;
-    size_t index;
-  };
-  size_t PushKey(std::string_view key) {
-    path_.push_back({key, kKey});
-    return path_.size() - 1;
+  // Reads with the place one level below the current one (a key or an index).
+  template <class Below, class F>
+  void Under(const Below& below, F&& read) {
+    const JsonPlace top = JsonPlace::At(base_);
+    const JsonPlace here(at_ != nullptr ? *at_ : top, below);
+    const JsonPlace* outer = at_;
+    at_ = &here;
+    read();
+    at_ = outer;
   }
-  size_t PushIndex(size_t index) {
-    path_.push_back({{}, index});
-    return path_.size() - 1;
-  }
-  void PopTo(size_t length) { path_.resize(length); }
-  static constexpr size_t kKey = static_cast<size_t>(-1);
   bool BeginObject(const nlohmann::json& value, Frame& saved);
   void EndObject(const Frame& saved);
 
   std::string file_;
-  std::string base_;
-  std::vector<Segment> path_;
+  std::string base_;                  // pointer of the values read, spelt by the caller
+  const JsonPlace* at_ = nullptr;     // the value being read below base_ (on the stack), none at base_
   const ReferenceScope* scope_ = nullptr;
   const nlohmann::json* object_ = nullptr;  // the object whose fields are read now
   size_t firstFound_ = 0;
@@ -130,9 +126,7 @@ FieldReader& FieldReader::Field(std::string_view key, T& value) {
   if (failed()) return *this;
   const nlohmann::json* found = Find(key);
   if (found == nullptr) return *this;
-  size_t mark = PushKey(key);
-  FieldTraits<T>::Read(*this, *found, value);
-  PopTo(mark);
+  Under(key, [&] { FieldTraits<T>::Read(*this, *found, value); });
   return *this;
 }
 
@@ -141,9 +135,7 @@ FieldReader& FieldReader::With(std::string_view key, F&& read) {
   if (failed()) return *this;
   const nlohmann::json* found = Find(key);
   if (found == nullptr) return *this;
-  size_t mark = PushKey(key);
-  read(*found);
-  PopTo(mark);
+  Under(key, [&] { read(*found); });
   return *this;
 }
 
@@ -158,9 +150,7 @@ void FieldReader::Object(const nlohmann::json& value, F&& fields) {
 template <class T>
 void FieldReader::Element(const nlohmann::json& array, size_t index, T& out) {
   if (failed()) return;
-  size_t mark = PushIndex(index);
-  FieldTraits<T>::Read(*this, array[index], out);
-  PopTo(mark);
+  Under(index, [&] { FieldTraits<T>::Read(*this, array[index], out); });
 }
 
 template <class T>

@@ -124,13 +124,17 @@ void ReadTemplateRef(FieldReader& r, const nlohmann::json& value, TemplateRef& o
   std::string path;
   r.Object(value, [&](FieldReader& reader) { reader.Field("template", path); });
   if (r.failed()) return;
+  if (auto found = LoadTemplate(r, path)) out = TemplateRef(std::move(found));
+}
+
+std::shared_ptr<const Template> LoadTemplate(FieldReader& r, const std::string& path) {
   std::string why;
   auto found = Resources::LoadErased(path, typeid(Template), &why);
   if (found == nullptr) {
     r.FailAt("template", "cannot load template '" + path + "': " + why);
-    return;
+    return nullptr;
   }
-  out = TemplateRef(std::static_pointer_cast<const Template>(found));
+  return std::static_pointer_cast<const Template>(found);
 }
 
 std::shared_ptr<void> ReadResource(FieldReader& r, const nlohmann::json& value, std::type_index type) {

@@ -49,6 +49,8 @@
 
 namespace engine {
 
+class Template;
+
 namespace field_detail {
 
 bool ReadNumber(FieldReader& r, const nlohmann::json& value, double& out);
@@ -60,6 +62,15 @@ Object* ResolveComponent(FieldReader& r, GameObject* object, const std::string& 
                          std::type_index fieldType, const std::function<Object*(GameObject&)>& firstOfType,
                          const std::function<bool(Object&)>& isOfType);
 void ReadTemplateRef(FieldReader& r, const nlohmann::json& value, TemplateRef& out);
+// The template at `path`; none with an error at the place's "template" key.
+std::shared_ptr<const Template> LoadTemplate(FieldReader& r, const std::string& path);
+// Null empties a field that may hold none (optional, pointer): true when it did.
+template <class Nullable>
+bool ReadNull(const nlohmann::json& value, Nullable& out) {
+  if (!value.is_null()) return false;
+  out.reset();
+  return true;
+}
 std::shared_ptr<void> ReadResource(FieldReader& r, const nlohmann::json& value, std::type_index type);
 
 }  // namespace field_detail
@@ -164,10 +175,7 @@ struct FieldTraits<std::vector<T>> {
 template <class T>
 struct FieldTraits<std::optional<T>> {
   static void Read(FieldReader& r, const nlohmann::json& value, std::optional<T>& out) {
-    if (value.is_null()) {
-      out.reset();
-      return;
-    }
+    if (field_detail::ReadNull(value, out)) return;
     T item = out.value_or(T{});
     FieldTraits<T>::Read(r, value, item);
     if (!r.failed()) out = std::move(item);
@@ -226,10 +234,7 @@ struct FieldTraits<TemplateRef> {
 template <class T>
 struct FieldTraits<std::shared_ptr<T>> {
   static void Read(FieldReader& r, const nlohmann::json& value, std::shared_ptr<T>& out) {
-    if (value.is_null()) {
-      out.reset();
-      return;
-    }
+    if (field_detail::ReadNull(value, out)) return;
     auto found = field_detail::ReadResource(r, value, typeid(std::remove_const_t<T>));
     if (found) out = std::static_pointer_cast<std::remove_const_t<T>>(found);
   }

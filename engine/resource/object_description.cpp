@@ -61,13 +61,7 @@ void ReadInstance(FieldReader& r, const nlohmann::json& value, detail::ObjectDes
       });
     });
     if (fields.failed()) return;
-    std::string why;
-    auto found = Resources::LoadErased(path, typeid(Template), &why);
-    if (found == nullptr) {
-      fields.FailAt("template", "cannot load template '" + path + "': " + why);
-      return;
-    }
-    d.instanceOf = std::static_pointer_cast<const Template>(found);
+    d.instanceOf = field_detail::LoadTemplate(fields, path);
   });
 }
 

@@ -121,7 +121,9 @@ std::string TreeBuilder::ViaText(int via) const {
   std::string out;
   for (; via != kNoVia; via = vias_[static_cast<size_t>(via)].outer) {
     const Via& v = vias_[static_cast<size_t>(via)];
-    out += " (in the instance of " + *v.innerFile + " made at " + *v.file + " " + *v.place + ")";
+    out += " (in the instance of " + *v.innerFile + " made at " + *v.file;
+    if (!v.place->empty()) out += ": " + *v.place;
+    out += ")";
   }
   return out;
 }

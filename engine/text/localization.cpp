@@ -74,10 +74,6 @@ bool IsNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// [SECTION] Error places
-
-const char* JsonTypeName(const nlohmann::json& value) { return value.type_name(); }
-
 }  // namespace
 
 // [SECTION] Loading
@@ -111,31 +107,30 @@ bool Localization::LoadFile(const std::filesystem::path& file) {
 }
 
 bool Localization::LoadText(std::string_view language, std::string_view json, std::string_view source) {
-  const std::string where = "Localization: " + std::string(source);
   std::string code = ParseLocale(language);
   if (code.empty()) {
-    Log::Error(where + ": \"" + std::string(language) + "\" is not a language code; file skipped");
+    Log::Error("Localization: " + std::string(source) + ": \"" + std::string(language) +
+               "\" is not a language code; file skipped");
     return false;
   }
   nlohmann::json root;
   JsonTextError failure;
   if (!ParseJsonText(json, root, failure)) {
-    const std::string place =
-        failure.placed ? ":" + std::to_string(failure.at.line) + ":" + std::to_string(failure.at.column) : "";
-    Log::Error(where + place + ": " + failure.reason + "; file skipped");
+    Log::Error("Localization: " + failure.Message(source) + "; file skipped");
     return false;
   }
+  const JsonPlace top;
   if (!root.is_object()) {
-    Log::Error(where + ": the top level must be an object of term to text, found " +
-               JsonTypeName(root) + "; file skipped");
+    const std::string what = std::string("expected an object of term to text, found ") + JsonKind(root);
+    Log::Error("Localization: " + PlacedMessage(source, top, what) + "; file skipped");
     return false;
   }
   bool ok = true;
   TermTable& table = State().languages[code];
   for (const auto& [term, text] : root.items()) {
     if (!text.is_string()) {
-      Log::Error(where + ": term \"" + term + "\": text expected, found " + JsonTypeName(text) +
-                 "; term skipped");
+      const std::string what = std::string("expected a string, found ") + JsonKind(text);
+      Log::Error("Localization: " + PlacedMessage(source, JsonPlace(top, term), what) + "; term skipped");
       ok = false;
       continue;
     }

@@ -2,51 +2,40 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/json_error.h"
+#include "engine/core/json_text.h"
 
 namespace {
 
+using engine::JsonPlace;
+
 constexpr std::size_t kMaxVersionLength = 64;
 
-std::string Joined(std::string_view a, std::string_view b) {
-  std::string out(a);
-  out.append(b);
-  return out;
-}
-
-RemoteConfigRead Refused(std::string_view source, std::string_view reason) {
+RemoteConfigRead Refused(std::string_view source, const JsonPlace& at, std::string_view reason) {
   RemoteConfigRead read;
-  read.error = Joined(Joined(source, ": "), reason);
+  read.error = engine::PlacedMessage(source, at, reason);
   return read;
 }
 
-const char* KindOf(const nlohmann::json& value) {
-  if (value.is_boolean()) return "a true/false value";
-  if (value.is_number()) return "a number";
-  if (value.is_string()) return "a text";
-  if (value.is_array()) return "a list";
-  if (value.is_object()) return "an object";
-  return "null";
-}
-
-// A version key: a text of at most kMaxVersionLength characters, or absent.
-bool ReadVersion(const nlohmann::json& document, const char* key, std::optional<std::string>& out,
-                 std::string& reason) {
+// A version key: a string of at most kMaxVersionLength characters, or absent.
+bool ReadVersion(const nlohmann::json& document, std::string_view source, const char* key,
+                 std::optional<std::string>& out, RemoteConfigRead& refused) {
   auto it = document.find(key);
   if (it == document.end()) return true;
+  const JsonPlace top;
+  const JsonPlace at(top, key);
   if (!it->is_string()) {
-    reason = Joined(Joined(Joined("/", key), ": expected a version text, found "), KindOf(*it));
+    refused = Refused(source, at, std::string("expected a version string, found ") + engine::JsonKind(*it));
     return false;
   }
   const std::string& text = it->get_ref<const std::string&>();
   if (text.size() > kMaxVersionLength) {
-    reason = Joined(Joined("/", key), ": the version text is longer than 64 characters");
+    refused = Refused(source, at, "the version string is longer than 64 characters");
     return false;
   }
   for (char c : text) {
     auto u = static_cast<unsigned char>(c);
     if (u < 0x20 || u == 0x7f) {
-      reason = Joined(Joined("/", key), ": the version text holds a control character");
+      refused = Refused(source, at, "the version string holds a control character");
       return false;
     }
   }
@@ -57,35 +46,35 @@ bool ReadVersion(const nlohmann::json& document, const char* key, std::optional<
 }  // namespace
 
 RemoteConfigRead ReadRemoteConfig(std::string_view text, std::string_view source) {
+  const JsonPlace top;
   if (text.size() > kMaxRemoteConfigBytes) {
-    return Refused(source, "the document is " + std::to_string(text.size()) + " bytes, more than the " +
-                               std::to_string(kMaxRemoteConfigBytes) + " allowed");
+    return Refused(source, top, "the document is " + std::to_string(text.size()) + " bytes, more than the " +
+                                    std::to_string(kMaxRemoteConfigBytes) + " allowed");
   }
   nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    const engine::TextPosition at = engine::ParseErrorPosition(text, e.byte);
-    return Refused(source, "line " + std::to_string(at.line) + ", column " + std::to_string(at.column) +
-                               ": not JSON: " + engine::JsonErrorReason(e.what()));
-  } catch (const nlohmann::json::exception& e) {
-    return Refused(source, Joined("not JSON: ", engine::JsonErrorReason(e.what())));
+  engine::JsonTextError failure;
+  if (!engine::ParseJsonText(text, document, failure)) {
+    RemoteConfigRead read;
+    read.error = failure.Message(source);
+    return read;
   }
   if (!document.is_object()) {
-    return Refused(source, Joined("expected an object with \"ver_android\", \"ver_ios\" and \"ad_banner_show\", found ",
-                                  KindOf(document)));
+    return Refused(source, top,
+                   std::string("expected an object with \"ver_android\", \"ver_ios\" and \"ad_banner_show\", found ") +
+                       engine::JsonKind(document));
   }
-  std::string reason;
+  RemoteConfigRead refused;
   std::optional<std::string> android;
   std::optional<std::string> ios;
-  if (!ReadVersion(document, RemoteConfig::Version_Android, android, reason) ||
-      !ReadVersion(document, RemoteConfig::Version_IOS, ios, reason)) {
-    return Refused(source, reason);
+  if (!ReadVersion(document, source, RemoteConfig::Version_Android, android, refused) ||
+      !ReadVersion(document, source, RemoteConfig::Version_IOS, ios, refused)) {
+    return refused;
   }
   bool bannerShow = true;
   if (auto it = document.find(RemoteConfig::Ad_Banner_Show); it != document.end()) {
     if (!it->is_boolean()) {
-      return Refused(source, Joined("/ad_banner_show: expected true or false, found ", KindOf(*it)));
+      return Refused(source, JsonPlace(top, RemoteConfig::Ad_Banner_Show),
+                     std::string("expected true or false, found ") + engine::JsonKind(*it));
     }
     bannerShow = it->get<bool>();
   }

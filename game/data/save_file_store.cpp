@@ -45,7 +45,7 @@ FileRead ReadOneFile(const std::filesystem::path& path, std::string_view passphr
   if (!bytes.Value()) return FileRead{};
   auto text = DecryptSaveText(*bytes.Value(), passphrase);
   if (!text) return damaged(text.Error());
-  auto record = ReadSaveText(text.Value());
+  auto record = ReadSaveText(text.Value(), path.string());
   if (!record) return damaged(record.Error());
   return FileRead{FileState::Read, std::move(record).Value(), {}};
 }

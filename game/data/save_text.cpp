@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
+
 namespace Tobrenn::Halvick {
 namespace {
 
@@ -70,36 +72,25 @@ void AppendFieldName(std::string& out, std::string_view name) {
 
 // [SECTION] Reading
 
-std::string_view KindName(const json& value) {
-  switch (value.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::object: return "an object";
-    case json::value_t::array: return "an array";
-    case json::value_t::string: return "a string";
-    case json::value_t::boolean: return "a boolean";
-    case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "an integer";
-    case json::value_t::number_float: return "a fractional number";
-    case json::value_t::binary: return "binary data";
-    case json::value_t::discarded: return "nothing";
-  }
-  return "something else";
+// "<file>: <pointer>: expected <what>, found <kind>".
+std::string Expected(std::string_view fileName, const engine::JsonPlace& at, std::string_view expected,
+                     const json& found) {
+  std::string what = "expected ";
+  what += expected;
+  what += ", found ";
+  what += engine::JsonKind(found);
+  return engine::PlacedMessage(fileName, at, what);
 }
 
-std::string FieldError(std::string_view path, std::string_view expected, const json& found) {
-  std::string message = "save text, field ";
-  message += path;
-  message += ": expected ";
-  message += expected;
-  message += ", found ";
-  message += KindName(found);
-  return message;
-}
+using engine::JsonKind;
+using engine::JsonPlace;
 
 // Reads one field of the record into its slot; a missing field keeps the slot.
+// The first error met is kept and later fields are not read.
 class FieldReader {
  public:
-  explicit FieldReader(const json& value) : value_(value) {}
+  FieldReader(std::string_view fileName, const json& value, const JsonPlace& at)
+      : fileName_(fileName), value_(value), at_(at) {}
 
   void Int(const char* name, int32_t& slot) {
     const json* field = Find(name);
@@ -117,7 +108,7 @@ class FieldReader {
         return;
       }
     }
-    Fail(name, "a 32-bit integer", *field);
+    Fail(JsonPlace(at_, name), "a 32-bit integer", *field);
   }
 
   void Text(const char* name, std::optional<std::string>& slot) {
@@ -128,19 +119,20 @@ class FieldReader {
     } else if (field->is_string()) {
       slot = field->get<std::string>();
     } else {
-      Fail(name, "a string or null", *field);
+      Fail(JsonPlace(at_, name), "a string or null", *field);
     }
   }
 
   void TextArray(const char* name, std::optional<std::vector<std::string>>& slot) {
     const json* field = Find(name);
     if (!field) return;
+    const JsonPlace at(at_, name);
     if (field->is_null()) {
       slot.reset();
       return;
     }
     if (!field->is_array()) {
-      Fail(name, "an array of strings or null", *field);
+      Fail(at, "an array of strings or null", *field);
       return;
     }
     std::vector<std::string> items;
@@ -148,7 +140,7 @@ class FieldReader {
     for (size_t i = 0; i < field->size(); ++i) {
       const json& item = (*field)[i];
       if (!item.is_string()) {
-        Fail(std::string(name) + "[" + std::to_string(i) + "]", "a string", item);
+        Fail(JsonPlace(at, i), "a string", item);
         return;
       }
       items.push_back(item.get<std::string>());
@@ -166,21 +158,15 @@ class FieldReader {
     return it == value_.end() ? nullptr : &*it;
   }
 
-  void Fail(const std::string& name, std::string_view expected, const json& found) {
-    if (error_.empty()) error_ = FieldError("data.value." + name, expected, found);
+  void Fail(const JsonPlace& at, std::string_view expected, const json& found) {
+    if (error_.empty()) error_ = Expected(fileName_, at, expected, found);
   }
 
+  std::string_view fileName_;
   const json& value_;
+  const JsonPlace& at_;
   std::string error_;
 };
-
-// nlohmann's message starts with an id in brackets; keep what follows it.
-std::string ParseErrorMessage(const json::parse_error& error) {
-  std::string_view what = error.what();
-  size_t start = what.find("parse error");
-  if (start != std::string_view::npos) what.remove_prefix(start);
-  return "save text: " + std::string(what);
-}
 
 }  // namespace
 
@@ -196,75 +182,73 @@ std::string WriteSaveText(const PlayerDataWraper& record, std::string_view modul
   AppendQuoted(out, tag);
   out += ",\n\t\t\"value\" : {\n";
 
-  AppendFieldName(out, "coin");
+  // Every field but the last ends with a comma.
+  auto field = [&out](std::string_view name) {
+    if (out.back() != '\n') out += ",\n";
+    AppendFieldName(out, name);
+  };
+  field("coin");
   out += std::to_string(record.coin);
-  out += ",\n";
-  AppendFieldName(out, "currentLevel");
+  field("currentLevel");
   out += std::to_string(record.currentLevel);
-  out += ",\n";
-  AppendFieldName(out, "maxLevel");
+  field("maxLevel");
   out += std::to_string(record.maxLevel);
-  out += ",\n";
-  AppendFieldName(out, "currentCharacter");
+  field("currentCharacter");
   AppendText(out, record.currentCharacter);
-  out += ",\n";
-  AppendFieldName(out, "currentCube");
+  field("currentCube");
   AppendText(out, record.currentCube);
-  out += ",\n";
-  AppendFieldName(out, "characterUnlocked");
+  field("characterUnlocked");
   AppendTextArray(out, record.characterUnlocked);
-  out += ",\n";
-  AppendFieldName(out, "cubeUnlocked");
+  field("cubeUnlocked");
   AppendTextArray(out, record.cubeUnlocked);
-  out += ",\n";
-  AppendFieldName(out, "lastGiftBoxIndex");
+  field("lastGiftBoxIndex");
   out += std::to_string(record.lastGiftBoxIndex);
   out += "\n\t\t}\n\t}\n}";
   return out;
 }
 
-SaveResult<PlayerDataWraper> ReadSaveText(std::string_view text) {
+SaveResult<PlayerDataWraper> ReadSaveText(std::string_view text, std::string_view fileName) {
   using Result = SaveResult<PlayerDataWraper>;
-  try {
-    json root = json::parse(text.begin(), text.end());
-    if (!root.is_object()) return Result::Failure(FieldError("(top level)", "an object", root));
+  json root;
+  engine::JsonTextError failure;
+  if (!engine::ParseJsonText(text, root, failure)) return Result::Failure(failure.Message(fileName));
+  const JsonPlace top;
+  if (!root.is_object()) return Result::Failure(Expected(fileName, top, "an object", root));
 
-    auto record = root.find(kSaveRecordKey);
-    if (record == root.end()) return Result::Success(PlayerDataWraper{});
-    if (!record->is_object()) return Result::Failure(FieldError("data", "an object", *record));
+  const JsonPlace recordAt(top, kSaveRecordKey);
+  auto record = root.find(kSaveRecordKey);
+  if (record == root.end()) return Result::Success(PlayerDataWraper{});
+  if (!record->is_object()) return Result::Failure(Expected(fileName, recordAt, "an object", *record));
 
-    auto type = record->find("__type");
-    if (type != record->end()) {
-      if (!type->is_string()) return Result::Failure(FieldError("data.__type", "a string", *type));
-      const std::string& tag = type->get_ref<const std::string&>();
-      // The module word after the comma is not checked: the type name alone says what the record is.
-      if (std::string_view(tag).substr(0, tag.find(',')) != kSaveRecordType) {
-        return Result::Failure("save text, field data.__type: expected type " + std::string(kSaveRecordType) +
-                               ", found \"" + tag + "\"");
-      }
+  const JsonPlace typeAt(recordAt, "__type");
+  auto type = record->find("__type");
+  if (type != record->end()) {
+    if (!type->is_string()) return Result::Failure(Expected(fileName, typeAt, "a string", *type));
+    const std::string& tag = type->get_ref<const std::string&>();
+    // The module word after the comma is not checked: the type name alone says what the record is.
+    if (std::string_view(tag).substr(0, tag.find(',')) != kSaveRecordType) {
+      return Result::Failure(engine::PlacedMessage(
+          fileName, typeAt, "expected type " + std::string(kSaveRecordType) + ", found \"" + tag + "\""));
     }
-
-    auto value = record->find("value");
-    if (value == record->end()) return Result::Failure("save text, field data.value: missing");
-    if (!value->is_object()) return Result::Failure(FieldError("data.value", "an object", *value));
-
-    PlayerDataWraper out;
-    FieldReader fields(*value);
-    fields.Int("coin", out.coin);
-    fields.Int("currentLevel", out.currentLevel);
-    fields.Int("maxLevel", out.maxLevel);
-    fields.Text("currentCharacter", out.currentCharacter);
-    fields.Text("currentCube", out.currentCube);
-    fields.TextArray("characterUnlocked", out.characterUnlocked);
-    fields.TextArray("cubeUnlocked", out.cubeUnlocked);
-    fields.Int("lastGiftBoxIndex", out.lastGiftBoxIndex);
-    if (!fields.Error().empty()) return Result::Failure(fields.Error());
-    return Result::Success(std::move(out));
-  } catch (const json::parse_error& error) {
-    return Result::Failure(ParseErrorMessage(error));
-  } catch (const json::exception& error) {
-    return Result::Failure(std::string("save text: ") + error.what());
   }
+
+  const JsonPlace valueAt(recordAt, "value");
+  auto value = record->find("value");
+  if (value == record->end()) return Result::Failure(engine::PlacedMessage(fileName, valueAt, "missing"));
+  if (!value->is_object()) return Result::Failure(Expected(fileName, valueAt, "an object", *value));
+
+  PlayerDataWraper out;
+  FieldReader fields(fileName, *value, valueAt);
+  fields.Int("coin", out.coin);
+  fields.Int("currentLevel", out.currentLevel);
+  fields.Int("maxLevel", out.maxLevel);
+  fields.Text("currentCharacter", out.currentCharacter);
+  fields.Text("currentCube", out.currentCube);
+  fields.TextArray("characterUnlocked", out.characterUnlocked);
+  fields.TextArray("cubeUnlocked", out.cubeUnlocked);
+  fields.Int("lastGiftBoxIndex", out.lastGiftBoxIndex);
+  if (!fields.Error().empty()) return Result::Failure(fields.Error());
+  return Result::Success(std::move(out));
 }
 
 }  // namespace Tobrenn::Halvick

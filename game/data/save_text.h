@@ -21,8 +21,9 @@ std::string WriteSaveText(const PlayerDataWraper& record, std::string_view modul
 
 // The record under "data". A text without that key gives the all-zero record;
 // fields missing from the record keep their zero value. Malformed text, a
-// wrong type tag or a field of the wrong type fail with the line and column
-// or the field's path.
-SaveResult<PlayerDataWraper> ReadSaveText(std::string_view text);
+// wrong type tag or a field of the wrong type fail with a message naming
+// `fileName` and the line and column or the field's JSON pointer
+// ("data.dat: /data/value/coin: expected a 32-bit integer, found a string").
+SaveResult<PlayerDataWraper> ReadSaveText(std::string_view text, std::string_view fileName);
 
 }  // namespace Tobrenn::Halvick

@@ -31,64 +31,73 @@ std::optional<engine::Color> ParseHexColor(const std::string& text) {
   return engine::Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
+using engine::JsonPlace;
+
 class CatalogueReader {
  public:
   CatalogueReader(std::string_view fileName, std::string& error) : fileName_(fileName), error_(error) {}
 
   bool ReadList(const json& root, const char* key, bool isCube, std::vector<ShopItemConfig>& out) {
+    const JsonPlace top;
+    const JsonPlace list(top, key);
     auto it = root.find(key);
-    if (it == root.end() || !it->is_array()) return Fail(key, "expected an array of items");
-    if (it->empty()) return Fail(key, "the list is empty; it needs at least the default item");
+    if (it == root.end() || !it->is_array()) return Fail(list, "expected an array of items");
+    if (it->empty()) return Fail(list, "the list is empty; it needs at least the default item");
     if (it->size() > ShopConfig::MAX_ITEMS) {
-      return Fail(key, std::to_string(it->size()) + " items, at most " + std::to_string(ShopConfig::MAX_ITEMS));
+      return Fail(list, std::to_string(it->size()) + " items, at most " + std::to_string(ShopConfig::MAX_ITEMS));
     }
     std::set<std::string> codes;
     for (size_t i = 0; i < it->size(); ++i) {
-      std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+      const JsonPlace at(list, i);
       ShopItemConfig item;
-      if (!ReadItem((*it)[i], where, isCube, item)) return false;
-      if (!codes.insert(item.code).second) return Fail(where + ".code", "code \"" + item.code + "\" is used twice");
+      if (!ReadItem((*it)[i], at, isCube, item)) return false;
+      if (!codes.insert(item.code).second) {
+        return Fail(JsonPlace(at, "code"), "code \"" + item.code + "\" is used twice");
+      }
       out.push_back(std::move(item));
     }
     if (!codes.contains(Tobrenn::Halvick::Config::DEFAULT_CODE)) {
-      return Fail(key, std::string("no item has the default code \"") + Tobrenn::Halvick::Config::DEFAULT_CODE +
-                           "\"");
+      return Fail(list, std::string("no item has the default code \"") + Tobrenn::Halvick::Config::DEFAULT_CODE +
+                            "\"");
     }
     return true;
   }
 
-  bool Fail(const std::string& where, const std::string& what) {
-    error_ = std::string(fileName_) + ": " + where + ": " + what;
+  bool Fail(const JsonPlace& at, const std::string& what) {
+    error_ = engine::PlacedMessage(fileName_, at, what);
     return false;
   }
 
  private:
-  bool ReadItem(const json& entry, const std::string& where, bool isCube, ShopItemConfig& item) {
-    if (!entry.is_object()) return Fail(where, "expected an object");
+  bool ReadItem(const json& entry, const JsonPlace& at, bool isCube, ShopItemConfig& item) {
+    if (!entry.is_object()) return Fail(at, std::string("expected an object, found ") + engine::JsonKind(entry));
     for (const auto& [field, value] : entry.items()) {
       static const std::set<std::string> kFields = {"code", "name", "sprite", "mat", "prefab", "skidMarkColor"};
-      if (!kFields.contains(field)) return Fail(where + "." + field, "unknown field");
+      if (!kFields.contains(field)) return Fail(JsonPlace(at, field), "unknown field");
     }
-    if (!Text(entry, where, "code", true, item.code)) return false;
-    if (item.code.empty()) return Fail(where + ".code", "the code is empty");
-    if (!Text(entry, where, "name", false, item.name)) return false;
-    if (!Text(entry, where, "sprite", true, item.sprite)) return false;
-    if (!Text(entry, where, "prefab", true, item.prefab)) return false;
-    if (!Text(entry, where, "mat", isCube, item.mat)) return false;
+    if (!Text(entry, at, "code", true, item.code)) return false;
+    if (item.code.empty()) return Fail(JsonPlace(at, "code"), "the code is empty");
+    if (!Text(entry, at, "name", false, item.name)) return false;
+    if (!Text(entry, at, "sprite", true, item.sprite)) return false;
+    if (!Text(entry, at, "prefab", true, item.prefab)) return false;
+    if (!Text(entry, at, "mat", isCube, item.mat)) return false;
     std::string color;
-    if (!Text(entry, where, "skidMarkColor", false, color)) return false;
+    if (!Text(entry, at, "skidMarkColor", false, color)) return false;
     if (!color.empty()) {
       auto parsed = ParseHexColor(color);
-      if (!parsed) return Fail(where + ".skidMarkColor", "expected \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + color + "\"");
+      if (!parsed) {
+        return Fail(JsonPlace(at, "skidMarkColor"), "expected \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + color + "\"");
+      }
       item.skidMarkColor = *parsed;
     }
     return true;
   }
 
-  bool Text(const json& entry, const std::string& where, const char* field, bool required, std::string& out) {
+  bool Text(const json& entry, const JsonPlace& at, const char* field, bool required, std::string& out) {
+    const JsonPlace here(at, field);
     auto it = entry.find(field);
-    if (it == entry.end()) return required ? Fail(where + "." + field, "missing") : true;
-    if (!it->is_string()) return Fail(where + "." + field, "expected a text");
+    if (it == entry.end()) return required ? Fail(here, "missing") : true;
+    if (!it->is_string()) return Fail(here, std::string("expected a string, found ") + engine::JsonKind(*it));
     out = it->get<std::string>();
     return true;
   }
@@ -103,7 +112,7 @@ std::optional<ShopConfig> ShopConfig::Parse(std::string_view text, std::string_v
   json root;
   engine::JsonTextError failure;
   if (!engine::ParseJsonText(text, root, failure)) {
-    error = std::string(fileName) + ": " + (failure.placed ? failure.ToString() : "top level: " + failure.reason);
+    error = failure.Message(fileName);
     return std::nullopt;
   }
   return FromJson(root, fileName, error);
@@ -113,7 +122,7 @@ std::optional<ShopConfig> ShopConfig::FromJson(const nlohmann::json& root, std::
                                                std::string& error) {
   CatalogueReader reader(fileName, error);
   if (!root.is_object()) {
-    reader.Fail("top level", "expected an object with \"characterItems\" and \"cubeItems\"");
+    reader.Fail({}, "expected an object with \"characterItems\" and \"cubeItems\"");
     return std::nullopt;
   }
   ShopConfig config;

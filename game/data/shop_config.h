@@ -38,7 +38,8 @@ class ShopConfig {
   static constexpr size_t MAX_ITEMS = 120;
 
   // Parses catalogue text; on bad content returns none and sets `error` to a
-  // message naming `fileName` and the place (line and column, or the entry).
+  // message naming `fileName` and the place (line and column, or the JSON
+  // pointer of the entry: "Shop/ShopConfig.json: /cubeItems/3/mat: missing").
   static std::optional<ShopConfig> Parse(std::string_view text, std::string_view fileName, std::string& error);
   // The same from a parsed document.
   static std::optional<ShopConfig> FromJson(const nlohmann::json& document, std::string_view fileName,

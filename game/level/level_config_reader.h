@@ -4,7 +4,8 @@
 // environment sets) is looked up through callbacks, so the same code runs in
 // the game, in tools and in the fuzz target. A description that breaks an
 // invariant is rejected with one message naming the file and the entry:
-//   "Level/Level_4.json: roads[2].prefab: no template 'Road/Straigt10'"
+//   "Level/Level_4.json: /roads/2/prefab: no template 'Road/Straigt10'"
+// (a JSON pointer; a syntax error names the line and column instead).
 //
 // Level JSON (every field but "roads" may be left out):
 //   { "roads":        [ {"position": [x,y,z], "rotation": [x,y,z], "prefab": "Road/Straight10",

@@ -29,8 +29,8 @@ mkfifo "$c/Level/Level_$((n + 1)).json"
 err=$(timeout 120 "$checker" --content "$c" 2>&1 >/dev/null); rc=$?
 [ "$rc" -eq 1 ] || fail "exited $rc, not 1: $err"
 for expect in "Coin/Deep.json.*nested more than 256 deep" "Coin/Fan0.json.*more than 5000 objects" \
-              "Level/Level_$((n + 1)).json: is a FIFO" "Scenes/Shop.json at /roots/0/components/0" \
-              "Localization/de.json" "characterItems\[2\].prefab: no template 'Characters/Nope'"; do
+              "Level/Level_$((n + 1)).json: is a FIFO" "Scenes/Shop.json: /roots/0/components/0" \
+              "Localization/de.json" "/characterItems/2/prefab: no template 'Characters/Nope'"; do
   printf '%s\n' "$err" | grep -q "$expect" || fail "no report matching '$expect': $err"
 done
 rm -rf "$scratch"

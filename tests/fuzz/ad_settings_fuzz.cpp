@@ -31,13 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   nlohmann::json document;
   std::string error;
   if (!engine::ParseContentJson(text, file, document, error)) {
-    Require(error.starts_with(file + " at "), "a parse error names the file and the place");
+    fuzz::RequireNamesFile(error, file, "ad_settings_fuzz");
     return 0;
   }
   std::optional<engine::AdSettings> settings = engine::ReadAdSettings(document, file, error);
   Require(settings.has_value() == error.empty(), "settings or an error, never both");
   if (!settings) {
-    Require(error.starts_with(file + " at "), "the error names the file and the place");
+    fuzz::RequireNamesFile(error, file, "ad_settings_fuzz");
     return 0;
   }
   for (const auto& p : settings->placements) {

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::AnimatorControllerLoad load = engine::AnimatorController::Parse(text, "Animation/Fuzz.json");
   Require((load.controller == nullptr) != load.error.empty(), "a controller or an error, never both");
   if (!load) {
-    Require(load.error.starts_with("Animation/Fuzz.json"), "the error names the file");
+    fuzz::RequireNamesFile(load.error, "Animation/Fuzz.json", "animation_fuzz");
     return 0;
   }
   engine::AnimationStateMachine machine(load.controller);

@@ -1,6 +1,5 @@
-// Shared by the fuzz targets: a check that aborts with the target's name (so
-// libFuzzer keeps the input), and the small component types the object-tree
-// targets (templates, scenes) read fields into.
+// Shared by the object-tree fuzz targets (templates, scenes): the small
+// component types they read fields into, and the engine's stage to build on.
 #pragma once
 
 #include <cstdio>
@@ -15,16 +14,13 @@
 #include "engine/resource/template.h"
 #include "engine/resource/template_ref.h"
 #include "engine/scene/component.h"
+#include "engine/routine/delayed_calls.h"
+#include "engine/routine/routine_runner.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/lifecycle.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace fuzz {
-
-inline void Require(bool condition, const char* target, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "%s: %s\n", target, what);
-    std::abort();
-  }
-}
 
 class Value : public engine::Component {
  public:
@@ -68,6 +64,14 @@ inline void SetUpObjectTrees(const char* target) {
   Require(coin != nullptr, target, "the seed template reads");
   engine::Resources::Provide("Pieces/Coin", coin);
 }
+
+// What objects are made in, current while it lives: one per input.
+struct Stage {
+  engine::RoutineRunner routines;
+  engine::DelayedCalls delayed;
+  engine::Lifecycle life{routines, delayed};
+  Stage() { life.MakeCurrent(); }
+};
 
 // Objects of a tree, the root included.
 inline size_t CountObjects(const engine::GameObject& o) {

@@ -11,17 +11,13 @@
 #include <string_view>
 
 #include "game/level/level_config_reader.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
 using namespace Tobrenn::Halvick;
 
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "level_config_fuzz: %s\n", what);
-    std::abort();
-  }
-}
+void Require(bool condition, const char* what) { fuzz::Require(condition, "level_config_fuzz", what); }
 
 // Some names exist and some do not, so both answers are reached.
 bool KnownTemplate(std::string_view path) { return !path.empty() && path.find('x') == std::string_view::npos; }
@@ -43,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ContentRead<LevelConfig> read = ReadLevelConfig("Level/Level_1.json", text, lookup);
   Require((read.value == nullptr) != read.error.empty(), "a read gives a value or an error, never both");
   if (!read) {
-    Require(read.error.rfind("Level/Level_1.json: ", 0) == 0, "an error does not name the file");
+    fuzz::RequireNamesFile(read.error, "Level/Level_1.json", "level_config_fuzz");
     return 0;
   }
   const LevelConfig& config = *read.value;

@@ -1,28 +1,18 @@
 // Fuzz target of the preferences reader: arbitrary bytes as the preference
 // file. Whatever the input, reading returns (no exception, no crash), and the
 // values it kept survive a write and a second read unchanged and clean.
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string_view>
-
 #include "engine/prefs/preference_text.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "preferences_fuzz: %s\n", what);
-    std::abort();
-  }
-}
+void Require(bool condition, const char* what) { fuzz::Require(condition, "preferences_fuzz", what); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string_view text(reinterpret_cast<const char*>(data), size);
-  engine::PreferenceText read = engine::ReadPreferenceText(text);
+  engine::PreferenceText read = engine::ReadPreferenceText(fuzz::Text(data, size));
+  for (const auto& problem : read.keyProblems) Require(problem.starts_with('/'), "a key's problem names no pointer");
   if (!read.fileProblem.empty()) {
     Require(read.values.empty(), "a file refused as a whole still gave values");
     return 0;

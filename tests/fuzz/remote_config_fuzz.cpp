@@ -2,31 +2,22 @@
 // document a server sends. Whatever the input, the read gives a record or an
 // error naming the source, never both; an accepted record carries a version
 // the comparison can take and that the log can show on one line.
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "game/data/remote_config_reader.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "remote_config_fuzz: %s\n", what);
-    std::abort();
-  }
-}
+void Require(bool condition, const char* what) { fuzz::Require(condition, "remote_config_fuzz", what); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string_view text(reinterpret_cast<const char*>(data), size);
-  RemoteConfigRead read = ReadRemoteConfig(text, "remote.json");
+  RemoteConfigRead read = ReadRemoteConfig(fuzz::Text(data, size), "remote.json");
   Require(read.value.has_value() != !read.error.empty(), "a read gives a record or an error, never both");
   if (!read.value) {
-    Require(read.error.rfind("remote.json: ", 0) == 0, "an error does not name the source");
+    fuzz::RequireNamesFile(read.error, "remote.json", "remote_config_fuzz");
     Require(read.error.find('\n') == std::string_view::npos, "an error spans more than one line");
     return 0;
   }

@@ -13,6 +13,7 @@
 
 #include "game/data/save_cipher.h"
 #include "game/data/save_text.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
@@ -22,20 +23,15 @@ constexpr std::string_view kPhrase = "fuzz-phrase-1";
 // Fixed so that a failing input reproduces.
 constexpr std::array<unsigned char, kSaveIvSize> kIv = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
 
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "save_file_fuzz: %s\n", what);
-    std::abort();
-  }
-}
+void Require(bool condition, const char* what) { fuzz::Require(condition, "save_file_fuzz", what); }
 
 void CheckText(std::string_view text) {
-  auto record = ReadSaveText(text);
+  auto record = ReadSaveText(text, "data.dat");
   if (!record) {
-    Require(!record.Error().empty(), "a failed read has no message");
+    fuzz::RequireNamesFile(record.Error(), "data.dat", "save_file_fuzz");
     return;
   }
-  auto again = ReadSaveText(WriteSaveText(record.Value(), "Halvick"));
+  auto again = ReadSaveText(WriteSaveText(record.Value(), "Halvick"), "data.dat");
   Require(again.Ok(), "a record read from text does not read back after writing");
   Require(again.Value() == record.Value(), "a record changed in a write and read");
 }

@@ -11,9 +11,6 @@
 #include "engine/resource/resources.h"
 #include "engine/resource/scene_files.h"
 #include "engine/resource/template.h"
-#include "engine/routine/delayed_calls.h"
-#include "engine/routine/routine_runner.h"
-#include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -26,23 +23,20 @@ void Require(bool condition, const char* what) { fuzz::Require(condition, "scene
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = (fuzz::SetUpObjectTrees("scene_fuzz"), true);
   (void)ready;
-  std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string_view text = fuzz::Text(data, size);
 
-  engine::RoutineRunner routines;
-  engine::DelayedCalls delayed;
-  engine::Lifecycle life(routines, delayed);
-  life.MakeCurrent();
+  fuzz::Stage stage;
   const size_t before = engine::LiveObjectCount();
   {
     engine::Scene scene("Fuzz");
     std::string error;
     const bool built = engine::BuildSceneFromJson(scene, text, "Scenes/Fuzz.json", error);
     Require(built == error.empty(), "a scene or an error, never both");
-    if (!built) Require(error.starts_with("Scenes/Fuzz.json"), "the error names the file");
+    if (!built) fuzz::RequireNamesFile(error, "Scenes/Fuzz.json", "scene_fuzz");
     size_t objects = 0;
     for (const auto& root : scene.roots()) objects += fuzz::CountObjects(*root);
     if (built) Require(objects <= engine::detail::kMaxObjects, "a scene beyond the object limit");
-    life.DestroySceneObjects(scene);
+    stage.life.DestroySceneObjects(scene);
   }
   Require(engine::LiveObjectCount() == before, "the scene's objects outlive it");
   return 0;

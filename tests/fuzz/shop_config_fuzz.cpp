@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::optional<ShopConfig> config = ShopConfig::Parse(text, "Shop/ShopConfig.json", error);
   Require(config.has_value() == error.empty(), "a catalogue or an error, never both");
   if (!config) {
-    Require(error.starts_with("Shop/ShopConfig.json: "), "the error names the file");
+    fuzz::RequireNamesFile(error, "Shop/ShopConfig.json", "shop_config_fuzz");
     return 0;
   }
   CheckList(config->characterItems);

@@ -14,9 +14,6 @@
 #include "engine/resource/instantiate.h"
 #include "engine/resource/resources.h"
 #include "engine/resource/template.h"
-#include "engine/routine/delayed_calls.h"
-#include "engine/routine/routine_runner.h"
-#include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -31,22 +28,17 @@ void Require(bool condition, const char* what) { fuzz::Require(condition, "templ
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = (fuzz::SetUpObjectTrees("template_fuzz"), true);
   (void)ready;
-  std::string_view text(reinterpret_cast<const char*>(data), size);
-
   std::string error;
-  auto t = engine::Template::Parse(text, "fuzz.json", error);
+  auto t = engine::Template::Parse(fuzz::Text(data, size), "fuzz.json", error);
   Require((t == nullptr) != error.empty(), "a template or an error, never both");
   if (t == nullptr) {
-    Require(error.starts_with("fuzz.json at "), "the error names the file and the place");
+    fuzz::RequireNamesFile(error, "fuzz.json", "template_fuzz");
     return 0;
   }
 
-  engine::RoutineRunner routines;
-  engine::DelayedCalls delayed;
-  engine::Lifecycle life(routines, delayed);
-  life.MakeCurrent();
+  fuzz::Stage stage;
   engine::Scene scene("fuzz");
-  engine::GameObject* parent = life.CreateObject("Parent", nullptr, &scene);
+  engine::GameObject* parent = stage.life.CreateObject("Parent", nullptr, &scene);
   size_t before = engine::LiveObjectCount();
   engine::GameObject* made = engine::Instantiate(t.get(), parent->transform());
   if (made == nullptr) {
@@ -56,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(t->objectCount() <= engine::detail::kMaxObjects, "an instance beyond the object limit");
     Require(t->tree().depth <= engine::detail::kMaxObjectDepth, "objects nested beyond the depth limit");
   }
-  life.DestroySceneObjects(scene);
+  stage.life.DestroySceneObjects(scene);
   return 0;
 }

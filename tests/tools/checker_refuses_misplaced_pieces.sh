@@ -23,5 +23,5 @@ expect() {
 
 expect circle "'Coin/CirclingCoin' circles .* and leaves the road" \
   "sed -i 's/\"radius\": [0-9.]*/\"radius\": 6.0/' Coin/CirclingCoin.json"
-expect terrain "dercoObjects\[[0-9]*\]: stands under the terrain" \
+expect terrain "/dercoObjects/[0-9]*: stands under the terrain" \
   "sed -i 's/\"flatWidth\": [0-9.]*/\"flatWidth\": 1.0/' Terrain/*.json"

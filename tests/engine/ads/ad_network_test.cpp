@@ -99,14 +99,14 @@ TEST(AdSettingsRead, BadContentNamesFileAndPlace) {
     const char* error;
   };
   const Case cases[] = {
-      {R"({"fill": "sometimes"})", "Ads/AdsSettings.json at /fill: unknown fill 'sometimes'"},
-      {R"({"fillDelay": -1})", "Ads/AdsSettings.json at /fillDelay: expected seconds of 0 or more"},
-      {R"({"placements": [{"name": "A", "rewardAmount": 1.5}]})", "Ads/AdsSettings.json at /placements/0/rewardAmount"},
+      {R"({"fill": "sometimes"})", "Ads/AdsSettings.json: /fill: unknown fill 'sometimes'"},
+      {R"({"fillDelay": -1})", "Ads/AdsSettings.json: /fillDelay: expected seconds of 0 or more"},
+      {R"({"placements": [{"name": "A", "rewardAmount": 1.5}]})", "Ads/AdsSettings.json: /placements/0/rewardAmount"},
       {R"({"placements": [{"name": "A"}, {"name": "A"}]})",
-       "Ads/AdsSettings.json at /placements/1/name: placement 'A' is named twice"},
-      {R"({"placements": [{"rewardAmount": 1}]})", "Ads/AdsSettings.json at /placements/0/name: a placement needs a name"},
-      {R"({"banner": true})", "Ads/AdsSettings.json at /banner: unknown field"},
-      {R"([1, 2])", "Ads/AdsSettings.json at the top: expected an object"},
+       "Ads/AdsSettings.json: /placements/1/name: placement 'A' is named twice"},
+      {R"({"placements": [{"rewardAmount": 1}]})", "Ads/AdsSettings.json: /placements/0/name: a placement needs a name"},
+      {R"({"banner": true})", "Ads/AdsSettings.json: /banner: unknown field"},
+      {R"([1, 2])", "Ads/AdsSettings.json: expected an object"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -278,7 +278,7 @@ TEST_F(AnimationStateMachineTest, UnknownHookAndPlayFromHookAreLoggedNotFatal) {
   ASSERT_TRUE(load);
   LogCapture log;
   AnimationStateMachine m(load.controller, partial);
-  EXPECT_TRUE(log.Contains("hero.json: states[3].hooks[0]: no hook type 'Recorder' is registered"));
+  EXPECT_TRUE(log.Contains("hero.json: /states/3/hooks/0: no hook type 'Recorder' is registered"));
   m.Play("Idle1");
   m.Play("Jump");
   EXPECT_TRUE(In(m, "Jump"));

@@ -83,8 +83,8 @@ TEST_F(PreferencesTest, UnreadableFileReadsEmptyWarnsOnceAndIsReplacedBySave) {
       {"bad syntax", "{\n  \"sfx\": 1,\n  \"music\" 0\n}\n", "line 3, column"},
       {"empty file", "", "line 1, column 1"},
       {"truncated", "{\"sfx\": 1, \"mu", "line 1, column"},
-      {"top level array", "[1, 2]", "top level"},
-      {"huge number outside an object", "1e999", "top level"},
+      {"top level array", "[1, 2]", "prefs.json: expected an object of integers, found an array"},
+      {"huge number outside an object", "1e999", "prefs.json: expected an object of integers, found a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,7 +127,7 @@ TEST_F(PreferencesTest, AFaultyEntryFallsBackAloneWithOneWarning) {
       {"below any type", "-1e999", "not a 32-bit integer"},
       {"a long run of digits", "123456789012345678901234567890123456789012345678901234567890e300", "not a 32-bit"},
       {"nested object", "{\"x\": 1}", "found an object"},
-      {"null", "null", "found a null"},
+      {"null", "null", "found null"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,7 +143,7 @@ TEST_F(PreferencesTest, AFaultyEntryFallsBackAloneWithOneWarning) {
     EXPECT_EQ(Preferences::GetInt("sfx", 1), 0);
     EXPECT_EQ(Preferences::GetInt("graphic", 1), 2);
     ASSERT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "key \"vibra\""), 1) << log.Messages()[0].text;
+    EXPECT_EQ(log.Count(LogLevel::Warning, "prefs.json: /vibra: expected a 32-bit integer"), 1) << log.Messages()[0].text;
     EXPECT_EQ(log.Count(LogLevel::Warning, c.found), 1) << log.Messages()[0].text;
 
     // The save keeps the file aside (next to earlier ones) and writes the good values back.

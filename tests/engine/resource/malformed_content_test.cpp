@@ -22,54 +22,54 @@ struct BadCase {
 };
 
 const BadCase kBadTemplates[] = {
-    {"syntax", "{\"name\": \"A\",\n  }", "Bad.json at line 2, column 3: not valid JSON"},
-    {"number too large", R"({"transform": {"scale": [1e999, 1, 1]}})", "Bad.json at line 1, column 30: not valid JSON: number overflow"},
-    {"not an object", "[1, 2]", "Bad.json at the top: expected an object, found an array"},
-    {"unknown key", R"({"nmae": "A"})", "Bad.json at /nmae: unknown field 'nmae'"},
-    {"wrong type", R"({"name": 3})", "Bad.json at /name: expected a string, found an integer"},
+    {"syntax", "{\"name\": \"A\",\n  }", "Bad.json: line 2, column 3: syntax error"},
+    {"number too large", R"({"transform": {"scale": [1e999, 1, 1]}})", "Bad.json: line 1, column 30: number overflow"},
+    {"not an object", "[1, 2]", "Bad.json: expected an object, found an array"},
+    {"unknown key", R"({"nmae": "A"})", "Bad.json: /nmae: unknown field 'nmae'"},
+    {"wrong type", R"({"name": 3})", "Bad.json: /name: expected a string, found an integer"},
     {"bad euler", R"({"transform": {"rotation": [0, 90]}})",
-     "Bad.json at /transform/rotation: expected an array of 3 numbers, found 2 values"},
+     "Bad.json: /transform/rotation: expected an array of 3 numbers, found 2 values"},
     {"unknown component", R"({"components": [{"type": "Nope"}]})",
-     "Bad.json at /components/0/type: unknown component type 'Nope'"},
-    {"untyped component", R"({"components": [{"value": 1}]})", "Bad.json at /components/0: a component needs"},
-    {"transform listed", R"({"components": [{"type": "Transform"}]})", "Bad.json at /components/0/type: the transform"},
+     "Bad.json: /components/0/type: unknown component type 'Nope'"},
+    {"untyped component", R"({"components": [{"value": 1}]})", "Bad.json: /components/0: a component needs"},
+    {"transform listed", R"({"components": [{"type": "Transform"}]})", "Bad.json: /components/0/type: the transform"},
     {"vector element", R"({"children": [{}, {}, {"components": [{"type": "Probe", "offset": [1, 2, "x"]}]}]})",
-     "Bad.json at /children/2/components/0/offset/2: expected a number, found a string"},
+     "Bad.json: /children/2/components/0/offset/2: expected a number, found a string"},
     {"unknown component field", R"({"components": [{"type": "Probe", "speeed": 1}]})",
-     "Bad.json at /components/0/speeed: unknown field 'speeed'"},
+     "Bad.json: /components/0/speeed: unknown field 'speeed'"},
     {"fractional integer", R"({"components": [{"type": "Probe", "count": 1.5}]})",
-     "Bad.json at /components/0/count: expected an integer, found 1.5"},
+     "Bad.json: /components/0/count: expected an integer, found 1.5"},
     {"negative unsigned", R"({"components": [{"type": "Probe", "mask": -1}]})",
-     "Bad.json at /components/0/mask: -1 is out of range"},
+     "Bad.json: /components/0/mask: -1 is out of range"},
     {"bad colour", R"({"components": [{"type": "Probe", "tint": "#12345"}]})",
-     "Bad.json at /components/0/tint: expected a colour"},
+     "Bad.json: /components/0/tint: expected a colour"},
     {"list element", R"({"components": [{"type": "Probe", "holes": [1, true]}]})",
-     "Bad.json at /components/0/holes/1: expected an integer, found a boolean"},
+     "Bad.json: /components/0/holes/1: expected an integer, found a boolean"},
     {"no such object",
      R"({"components": [{"type": "Linker", "holder": {"ref": "Arm/Nope"}}], "children": [{"name": "Arm"}]})",
-     "Bad.json at /components/0/holder/ref: no object named 'Nope' under 'Arm'"},
+     "Bad.json: /components/0/holder/ref: no object named 'Nope' under 'Arm'"},
     {"leaves the template", R"({"components": [{"type": "Linker", "holder": {"ref": "../X"}}]})",
-     "Bad.json at /components/0/holder/ref: '..' leaves the template"},
+     "Bad.json: /components/0/holder/ref: '..' leaves the template"},
     {"object lacks component", R"({"components": [{"type": "Linker", "target": {"ref": "."}}]})",
-     "Bad.json at /components/0/target/ref: 'GameObject' has no Target"},
+     "Bad.json: /components/0/target/ref: 'GameObject' has no Target"},
     {"named component absent", R"({"components": [{"type": "Linker", "target": {"ref": ".", "component": "Target"}}]})",
-     "Bad.json at /components/0/target/component: 'GameObject' has no Target"},
+     "Bad.json: /components/0/target/component: 'GameObject' has no Target"},
     {"component of another type",
      R"({"components": [{"type": "Probe"}, {"type": "Linker", "target": {"ref": ".", "component": "Probe"}}]})",
-     "Bad.json at /components/1/target/component: Probe does not fit a field of type Target"},
+     "Bad.json: /components/1/target/component: Probe does not fit a field of type Target"},
     {"reference not an object", R"({"components": [{"type": "Linker", "holder": "Arm"}]})",
-     "Bad.json at /components/0/holder: expected a reference"},
+     "Bad.json: /components/0/holder: expected a reference"},
     {"missing nested template", R"({"children": [{"template": "Pieces/None"}]})",
-     "Bad.json at /children/0/template: cannot load template 'Pieces/None': no such file (Pieces/None.json)"},
+     "Bad.json: /children/0/template: cannot load template 'Pieces/None': no such file (Pieces/None.json)"},
     {"template inside itself", R"({"children": [{"children": [{"template": "Bad"}]}]})",
-     "Bad.json at /children/0/children/0/template: cannot load template 'Bad': it contains itself (Bad -> Bad)"},
+     "Bad.json: /children/0/children/0/template: cannot load template 'Bad': it contains itself (Bad -> Bad)"},
     {"bad override", R"({"children": [{"template": "Pieces/Coin", "tag": "X"}]})",
-     "Bad.json at /children/0/tag: unknown field 'tag'"},
+     "Bad.json: /children/0/tag: unknown field 'tag'"},
     {"missing template field", R"({"components": [{"type": "Linker", "piece": {"template": "Pieces/None"}}]})",
-     "Bad.json at /components/0/piece/template: cannot load template 'Pieces/None'"},
+     "Bad.json: /components/0/piece/template: cannot load template 'Pieces/None'"},
     {"error inside a nested template", R"({"children": [{}, {"template": "Pieces/BadCoin"}]})",
-     "Pieces/BadCoin.json at /components/0/value: expected an integer, found a string (in the instance of "
-     "Pieces/BadCoin.json made at Bad.json /children/1)"},
+     "Pieces/BadCoin.json: /components/0/value: expected an integer, found a string (in the instance of "
+     "Pieces/BadCoin.json made at Bad.json: /children/1)"},
 };
 
 using MalformedContent = ContentTest;
@@ -112,9 +112,9 @@ TEST_F(MalformedContent, NestingAndFanOutBeyondTheLimitsAreRefused) {
   };
   const Case cases[] = {
       {"objects 30,000 deep in one file", [&] { Write("Top", NestedObjects(30000)); },
-       "Top.json at line 1, column 3457: not valid JSON: arrays and objects nested more than 256 deep"},
+       "Top.json: line 1, column 3457: arrays and objects nested more than 256 deep"},
       {"objects 65 deep in one file", [&] { Write("Top", NestedObjects(65)); },
-       "Top.json at /children/0/children/0/children/0"},
+       "Top.json: /children/0/children/0/children/0"},
       {"templates inside templates 70 deep",
        [&] {
          for (int i = 0; i < 70; ++i) {
@@ -166,7 +166,7 @@ TEST_F(MalformedContent, AMalformedTemplateIsReportedOnce) {
 TEST_F(MalformedContent, InMemoryTemplateErrorNamesItsSource) {
   std::string error;
   EXPECT_EQ(engine::Template::Parse(R"({"children": [{"active": 1}]})", "made by code", error), nullptr);
-  EXPECT_EQ(error, "made by code at /children/0/active: expected true or false, found an integer");
+  EXPECT_EQ(error, "made by code: /children/0/active: expected true or false, found an integer");
 }
 
 }  // namespace

@@ -121,13 +121,13 @@ TEST_F(ResourcesTest, MalformedDataAssetNamesFileAndPlaceOnce) {
     const char* json;
     const char* expect;
   } cases[] = {
-      {R"({"roads": [{}, {"position": [0, "a", 0]}]})", "Level/Level_9.json at /roads/1/position/1: expected a number"},
+      {R"({"roads": [{}, {"position": [0, "a", 0]}]})", "Level/Level_9.json: /roads/1/position/1: expected a number"},
       {R"({"roads": [{"prefab": "Pieces/Road"}]})",
-       "Level/Level_9.json at /roads/0/prefab: expected {\"template\": path}"},
-      {R"({"theme": "Themes/None"})", "Level/Level_9.json at /theme: cannot load 'Themes/None': no such file"},
-      {R"({"roads": [], "colour": 1})", "Level/Level_9.json at /colour: unknown field 'colour'"},
-      {R"({"par": 2147483648})", "Level/Level_9.json at /par: 2147483648 is out of range"},
-      {R"({"roads": [)", "Level/Level_9.json at line 1, column 12: not valid JSON"},
+       "Level/Level_9.json: /roads/0/prefab: expected {\"template\": path}"},
+      {R"({"theme": "Themes/None"})", "Level/Level_9.json: /theme: cannot load 'Themes/None': no such file"},
+      {R"({"roads": [], "colour": 1})", "Level/Level_9.json: /colour: unknown field 'colour'"},
+      {R"({"par": 2147483648})", "Level/Level_9.json: /par: 2147483648 is out of range"},
+      {R"({"roads": [)", "Level/Level_9.json: line 1, column 12: syntax error"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);

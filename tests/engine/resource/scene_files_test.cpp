@@ -53,7 +53,7 @@ TEST_F(SceneFiles, MissingOrMalformedSceneFailsWithTheFileAndPlace) {
   Step(2);
   EXPECT_TRUE(broken->failed());
   EXPECT_TRUE(missing->failed());
-  EXPECT_EQ(log.Count(LogLevel::Error, "Scenes/Broken.json at /roots/1/components/0/value: expected an integer"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "Scenes/Broken.json: /roots/1/components/0/value: expected an integer"), 1);
   EXPECT_EQ(log.Count(LogLevel::Error, "scene 'Nowhere' not found"), 1);
   EXPECT_EQ(engine::LiveObjectCount(), objectsBefore);
   EXPECT_EQ(SceneManager::Current().GetSceneByName("Broken"), nullptr);

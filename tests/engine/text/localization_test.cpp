@@ -147,7 +147,7 @@ TEST_F(LocalizationTest, MalformedFileNamesFileAndPlaceAndOtherFilesStay) {
   EXPECT_FALSE(Localization::LoadFolder(folder));
   ASSERT_EQ(log.Count(LogLevel::Error), 1);
   const std::string& error = log.Messages().front().text;
-  EXPECT_NE(error.find("de.json:3:"), std::string::npos) << error;
+  EXPECT_NE(error.find("de.json: line 3, column "), std::string::npos) << error;
 
   Localization::SetLanguage("de");
   EXPECT_EQ(Localization::Get("k_yes"), "Yes");
@@ -156,15 +156,15 @@ TEST_F(LocalizationTest, MalformedFileNamesFileAndPlaceAndOtherFilesStay) {
 TEST_F(LocalizationTest, WrongShapesAreReportedAndGoodTermsKept) {
   LogCapture log;
   EXPECT_FALSE(Localization::LoadText("en", R"(["k_yes"])", "list.json"));
-  EXPECT_TRUE(log.Contains("list.json: the top level must be an object"));
+  EXPECT_TRUE(log.Contains("list.json: expected an object of term to text, found an array"));
 
   EXPECT_FALSE(Localization::LoadText("en", R"({"k_yes": "Yes", "k_no": 3})", "en.json"));
-  EXPECT_TRUE(log.Contains("en.json: term \"k_no\": text expected, found number"));
+  EXPECT_TRUE(log.Contains("en.json: /k_no: expected a string, found an integer"));
   EXPECT_EQ(Localization::Get("k_yes"), "Yes");
 
   EXPECT_FALSE(Localization::LoadText("", "{}", "x.json"));
   EXPECT_FALSE(Localization::LoadText("en", "", "empty.json"));
-  EXPECT_TRUE(log.Contains("empty.json:1:1"));
+  EXPECT_TRUE(log.Contains("empty.json: line 1, column 1: "));
   EXPECT_FALSE(Localization::LoadFolder(MakeFolder("localization_gone") / "missing"));
   EXPECT_TRUE(log.Contains("not found"));
 }

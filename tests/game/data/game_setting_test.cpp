@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
+
 #include "engine/platform/application.h"
 #include "engine/prefs/preferences.h"
 #include "game/data/quality_setting.h"
@@ -14,6 +17,22 @@ namespace {
 
 using engine::Preferences;
 using Tobrenn::GameSetting;
+
+// What a GameSetting holds, to compare in one expectation.
+struct Held {
+  bool firstRun, musicOn, sfxOn, vibraOn, appRated;
+  int32_t intensity, graphic;
+  bool operator==(const Held&) const = default;
+};
+
+Held HeldBy(const GameSetting& s) {
+  return {s.firstRun(), s.musicOn(), s.sfxOn(), s.vibraOn(), s.appRated(), s.intensity(), s.graphic()};
+}
+
+void PrintTo(const Held& h, std::ostream* out) {
+  *out << "first " << h.firstRun << ", music " << h.musicOn << ", sfx " << h.sfxOn << ", vibra " << h.vibraOn
+       << ", rated " << h.appRated << ", intensity " << h.intensity << ", graphic " << h.graphic;
+}
 
 class GameSettingTest : public testing_support::PlatformTest {
  protected:
@@ -26,13 +45,8 @@ TEST_F(GameSettingTest, EmptyPreferencesGiveTheDefaults) {
   EXPECT_FALSE(made.firstRun());  // a new record, before Load
   GameSetting s;
   s.Load();
-  EXPECT_TRUE(s.firstRun());
-  EXPECT_TRUE(s.musicOn());
-  EXPECT_TRUE(s.sfxOn());
-  EXPECT_TRUE(s.vibraOn());
-  EXPECT_FALSE(s.appRated());
-  EXPECT_EQ(s.intensity(), 0);
-  EXPECT_EQ(s.graphic(), 1);
+  EXPECT_EQ(HeldBy(s), (Held{.firstRun = true, .musicOn = true, .sfxOn = true, .vibraOn = true, .appRated = false,
+                             .intensity = 0, .graphic = 1}));
 }
 
 TEST_F(GameSettingTest, AFlagIsOnOnlyWhenItsEntryIsExactlyOne) {
@@ -44,12 +58,8 @@ TEST_F(GameSettingTest, AFlagIsOnOnlyWhenItsEntryIsExactlyOne) {
   Preferences::SetInt("graphic", 9);
   GameSetting s;
   s.Load();
-  EXPECT_FALSE(s.sfxOn());
-  EXPECT_FALSE(s.musicOn());
-  EXPECT_FALSE(s.vibraOn());
-  EXPECT_TRUE(s.firstRun());
-  EXPECT_EQ(s.intensity(), 37);
-  EXPECT_EQ(s.graphic(), 9);
+  EXPECT_EQ(HeldBy(s), (Held{.firstRun = true, .musicOn = false, .sfxOn = false, .vibraOn = false, .appRated = false,
+                             .intensity = 37, .graphic = 9}));
 }
 
 TEST_F(GameSettingTest, SaveThenRestartRestoresAllButAppRated) {
@@ -68,13 +78,8 @@ TEST_F(GameSettingTest, SaveThenRestartRestoresAllButAppRated) {
   Restart();
   GameSetting loaded;
   loaded.Load();
-  EXPECT_FALSE(loaded.firstRun());
-  EXPECT_FALSE(loaded.sfxOn());
-  EXPECT_FALSE(loaded.musicOn());
-  EXPECT_FALSE(loaded.vibraOn());
-  EXPECT_FALSE(loaded.appRated());
-  EXPECT_EQ(loaded.intensity(), 4);
-  EXPECT_EQ(loaded.graphic(), 2);
+  EXPECT_EQ(HeldBy(loaded), (Held{.firstRun = false, .musicOn = false, .sfxOn = false, .vibraOn = false,
+                                  .appRated = false, .intensity = 4, .graphic = 2}));
   // Flags are written as 1 or 0.
   loaded.SetSfxOn(true);
   loaded.Save();

@@ -35,15 +35,15 @@ TEST(RemoteConfigReader, BadDocumentsAreRefusedNamingThePlace) {
     const char* error;
   };
   const Case cases[] = {
-      {R"({"ver_android": 2})", "config.json: /ver_android: expected a version text, found a number"},
-      {R"({"ver_ios": null})", "config.json: /ver_ios: expected a version text, found null"},
-      {R"({"ad_banner_show": "false"})", "config.json: /ad_banner_show: expected true or false, found a text"},
-      {"{\"ver_android\": \"1.0\",\n  oops}", "config.json: line 2, column 3: not JSON"},
-      {"<html>busy</html>", "config.json: line 1, column 1: not JSON"},
+      {R"({"ver_android": 2})", "config.json: /ver_android: expected a version string, found an integer"},
+      {R"({"ver_ios": null})", "config.json: /ver_ios: expected a version string, found null"},
+      {R"({"ad_banner_show": "false"})", "config.json: /ad_banner_show: expected true or false, found a string"},
+      {"{\"ver_android\": \"1.0\",\n  oops}", "config.json: line 2, column 3: syntax error"},
+      {"<html>busy</html>", "config.json: line 1, column 1: syntax error"},
       {R"(["ver_android", "2.0"])", "config.json: expected an object"},
-      {"", "config.json: line 1, column 1: not JSON"},
-      {R"({"ver_android": "1.0\u0007"})", "config.json: /ver_android: the version text holds a control character"},
-      {"{\"ver_android\": \"" + std::string(100, '9') + "\"}", "config.json: /ver_android: the version text is longer"},
+      {"", "config.json: line 1, column 1: syntax error"},
+      {R"({"ver_android": "1.0\u0007"})", "config.json: /ver_android: the version string holds a control character"},
+      {"{\"ver_android\": \"" + std::string(100, '9') + "\"}", "config.json: /ver_android: the version string is longer"},
       {std::string(kMaxRemoteConfigBytes + 1, ' '), "config.json: the document is 65537 bytes, more than the 65536"},
   };
   for (const Case& c : cases) {

@@ -73,7 +73,7 @@ TEST(SaveText, RoundTripsEveryKindOfValue) {
   extremes.currentCube = "";
   extremes.cubeUnlocked = std::vector<std::string>{"", std::string("nul\0x\x01\x1f", 7), "\xc3\xa9t\xc3\xa9 \xe2\x82\xac"};
   for (const PlayerDataWraper& record : {KnownRecord(), PlayerDataWraper{}, extremes}) {
-    auto read = ReadSaveText(WriteSaveText(record, "Halvick"));
+    auto read = ReadSaveText(WriteSaveText(record, "Halvick"), "data.dat");
     ASSERT_TRUE(read.Ok()) << read.Error();
     EXPECT_EQ(read.Value(), record);
   }
@@ -82,7 +82,8 @@ TEST(SaveText, RoundTripsEveryKindOfValue) {
 TEST(SaveText, ReadsAnyWhitespaceAndKeyOrderAndLeavesMissingFieldsZero) {
   auto read = ReadSaveText(
       " \r\n{\"other\":[1,2],\"data\":{\"value\":{\"lastGiftBoxIndex\":12,\"coin\" :\r\n -4 ,"
-      "\"cubeUnlocked\":[ \"b\" , \"c\" ],\"currentCube\":\"b\"},\"__type\":\"Tobrenn.Halvick.PlayerDataWraper,X\"}}\n");
+      "\"cubeUnlocked\":[ \"b\" , \"c\" ],\"currentCube\":\"b\"},\"__type\":\"Tobrenn.Halvick.PlayerDataWraper,X\"}}\n",
+      "data.dat");
   ASSERT_TRUE(read.Ok()) << read.Error();
   PlayerDataWraper expected;
   expected.coin = -4;
@@ -93,7 +94,7 @@ TEST(SaveText, ReadsAnyWhitespaceAndKeyOrderAndLeavesMissingFieldsZero) {
 }
 
 TEST(SaveText, TextWithoutTheRecordKeyGivesTheAllZeroRecord) {
-  auto read = ReadSaveText("{\"settings\" : {}}");
+  auto read = ReadSaveText("{\"settings\" : {}}", "data.dat");
   ASSERT_TRUE(read.Ok()) << read.Error();
   EXPECT_EQ(read.Value(), PlayerDataWraper{});
 }
@@ -106,25 +107,25 @@ TEST(SaveText, MalformedTextFailsSayingWhatAndWhere) {
   };
   const std::string head = "{\"data\":{\"__type\":\"Tobrenn.Halvick.PlayerDataWraper,Halvick\",\"value\":{";
   const Case cases[] = {
-      {"empty", "", "parse error at line 1, column 1"},
-      {"truncated", WriteSaveText(KnownRecord(), "Halvick").substr(0, 150), "parse error at line 8, column 6"},
-      {"trailing garbage", "{} x", "parse error at line 1, column 4"},
-      {"invalid utf-8", head + "\"currentCube\":\"\xff\"}}}", "parse error"},
-      {"top level array", "[]", "(top level): expected an object, found an array"},
-      {"record not an object", "{\"data\":5}", "field data: expected an object, found an integer"},
-      {"no value", "{\"data\":{}}", "field data.value: missing"},
+      {"empty", "", "saves/data.dat: line 1, column 1: "},
+      {"truncated", WriteSaveText(KnownRecord(), "Halvick").substr(0, 150), "saves/data.dat: line 8, column 6: "},
+      {"trailing garbage", "{} x", "saves/data.dat: line 1, column 4: "},
+      {"invalid utf-8", head + "\"currentCube\":\"\xff\"}}}", "saves/data.dat: line 1, column 86: "},
+      {"top level array", "[]", "saves/data.dat: expected an object, found an array"},
+      {"record not an object", "{\"data\":5}", "saves/data.dat: /data: expected an object, found an integer"},
+      {"no value", "{\"data\":{}}", "saves/data.dat: /data/value: missing"},
       {"wrong type tag", "{\"data\":{\"__type\":\"Tobrenn.Halvick.GameSetting,Halvick\",\"value\":{}}}",
-       "field data.__type: expected type Tobrenn.Halvick.PlayerDataWraper"},
-      {"coin as text", head + "\"coin\":\"12\"}}}", "field data.value.coin: expected a 32-bit integer, found a string"},
-      {"fractional level", head + "\"currentLevel\":1.5}}}", "data.value.currentLevel: expected a 32-bit integer"},
-      {"level too large", head + "\"maxLevel\":2147483648}}}", "data.value.maxLevel: expected a 32-bit integer"},
-      {"code as number", head + "\"currentCharacter\":3}}}", "data.value.currentCharacter: expected a string or null"},
-      {"list as text", head + "\"cubeUnlocked\":\"a\"}}}", "data.value.cubeUnlocked: expected an array"},
+       "saves/data.dat: /data/__type: expected type Tobrenn.Halvick.PlayerDataWraper"},
+      {"coin as text", head + "\"coin\":\"12\"}}}", "saves/data.dat: /data/value/coin: expected a 32-bit integer, found a string"},
+      {"fractional level", head + "\"currentLevel\":1.5}}}", "/data/value/currentLevel: expected a 32-bit integer"},
+      {"level too large", head + "\"maxLevel\":2147483648}}}", "/data/value/maxLevel: expected a 32-bit integer"},
+      {"code as number", head + "\"currentCharacter\":3}}}", "/data/value/currentCharacter: expected a string or null"},
+      {"list as text", head + "\"cubeUnlocked\":\"a\"}}}", "/data/value/cubeUnlocked: expected an array"},
       {"list element null", head + "\"characterUnlocked\":[\"a\",null]}}}",
-       "data.value.characterUnlocked[1]: expected a string, found null"},
+       "saves/data.dat: /data/value/characterUnlocked/1: expected a string, found null"},
   };
   for (const Case& c : cases) {
-    auto read = ReadSaveText(c.text);
+    auto read = ReadSaveText(c.text, "saves/data.dat");
     ASSERT_FALSE(read.Ok()) << c.name;
     EXPECT_NE(read.Error().find(c.fragment), std::string::npos) << c.name << ": " << read.Error();
   }

@@ -66,25 +66,25 @@ TEST(ShopConfig, BadCataloguesNameTheFileAndThePlace) {
   };
   const Case cases[] = {
       {"syntax", "{\n  \"characterItems\": [\n    {\"code\": }\n", "shop.json: line 3, column"},
-      {"not an object", "[]", "shop.json: top level: expected an object"},
-      {"missing list", R"({"characterItems": [)" + character + "]}", "shop.json: cubeItems: expected an array"},
-      {"empty list", R"({"characterItems": [], "cubeItems": [)" + cube + "]}", "shop.json: characterItems: the list is empty"},
+      {"not an object", "[]", "shop.json: expected an object"},
+      {"missing list", R"({"characterItems": [)" + character + "]}", "shop.json: /cubeItems: expected an array"},
+      {"empty list", R"({"characterItems": [], "cubeItems": [)" + cube + "]}", "shop.json: /characterItems: the list is empty"},
       {"missing field", R"({"characterItems": [)" + character + R"(], "cubeItems": [)" + cube +
                             R"(, {"code": "bbbbbb", "sprite": "s", "prefab": "p"}]})",
-       "shop.json: cubeItems[1].mat: missing"},
+       "shop.json: /cubeItems/1/mat: missing"},
       {"wrong type", R"({"characterItems": [{"code": 7, "sprite": "s", "prefab": "p"}], "cubeItems": [)" + cube + "]}",
-       "shop.json: characterItems[0].code: expected a text"},
+       "shop.json: /characterItems/0/code: expected a string, found an integer"},
       {"unknown field", R"({"characterItems": [{"code": "aaaaaa", "sprit": "s", "prefab": "p"}], "cubeItems": [)" +
                             cube + "]}",
-       "shop.json: characterItems[0].sprit: unknown field"},
+       "shop.json: /characterItems/0/sprit: unknown field"},
       {"twice", R"({"characterItems": [)" + character + "," + character + R"(], "cubeItems": [)" + cube + "]}",
-       "shop.json: characterItems[1].code: code \"aaaaaa\" is used twice"},
+       "shop.json: /characterItems/1/code: code \"aaaaaa\" is used twice"},
       {"no default", R"({"characterItems": [{"code": "bbbbbb", "sprite": "s", "prefab": "p"}], "cubeItems": [)" +
                          cube + "]}",
-       "shop.json: characterItems: no item has the default code \"aaaaaa\""},
+       "shop.json: /characterItems: no item has the default code \"aaaaaa\""},
       {"bad colour", R"({"characterItems": [)" + character +
                          R"(], "cubeItems": [{"code": "aaaaaa", "sprite": "s", "prefab": "p", "mat": "m", "skidMarkColor": "red"}]})",
-       "shop.json: cubeItems[0].skidMarkColor: expected \"#RRGGBB\""},
+       "shop.json: /cubeItems/0/skidMarkColor: expected \"#RRGGBB\""},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -108,36 +108,36 @@ TEST(LevelConfigReader, RejectsBrokenDescriptionsNamingFileAndEntry) {
   const Case cases[] = {
       {"not json", "{\"roads\": [\n  {,}]}", "Level/Level_4.json: line 2, column 4: "},
       {"number beyond any type", "{\"roads\": 1e999}", "Level/Level_4.json: line 1, column 15: number overflow"},
-      {"not an object", "[1, 2]", "Level/Level_4.json: top level: an object expected, found array"},
-      {"no roads", "{}", "Level/Level_4.json: roads: missing"},
-      {"two roads", Level(two), "Level/Level_4.json: roads: 2 entries, at least 3 needed"},
+      {"not an object", "[1, 2]", "Level/Level_4.json: expected an object, found an array"},
+      {"no roads", "{}", "Level/Level_4.json: /roads: missing"},
+      {"two roads", Level(two), "Level/Level_4.json: /roads: 2 entries, at least 3 needed"},
       {"unknown template",
        Level(R"([{"position": [0,0,0], "prefab": "Road/Straight10"}, {"position": [0,0,10], "prefab": "Road/Straight10"},
                  {"position": [0,0,20], "prefab": "Road/Straigt10"}, {"position": [0,0,30]}])"),
-       "Level/Level_4.json: roads[2].prefab: no template 'Road/Straigt10'"},
+       "Level/Level_4.json: /roads/2/prefab: no template 'Road/Straigt10'"},
       {"road without template",
        Level(R"([{"position": [0,0,0]}, {"position": [0,0,10], "prefab": "Road/Straight10"}, {"position": [0,0,20]}])"),
-       "Level/Level_4.json: roads[0].prefab: a template is required"},
+       "Level/Level_4.json: /roads/0/prefab: a template is required"},
       {"misspelt field",
        Level(R"([{"position": [0,0,0], "prefab": "Road/Turn", "isRevers": true}, {"position": [0,0,10], "prefab": "Road/Straight10"}, {"position": [0,0,20]}])"),
-       "Level/Level_4.json: roads[0].isRevers: unknown field"},
+       "Level/Level_4.json: /roads/0/isRevers: unknown field"},
       {"short vector", Level(kRoads, R"("coins": [{"position": [0, 1]}])"),
-       "Level/Level_4.json: coins[0].position: an array of 3 numbers expected"},
+       "Level/Level_4.json: /coins/0/position: expected an array of 3 numbers"},
       {"float overflow", Level(kRoads, R"("coins": [{"position": [0, 1e39, 0]}])"),
-       "Level/Level_4.json: coins[0].position: number out of range"},
+       "Level/Level_4.json: /coins/0/position/1: number out of range"},
       {"missing position", Level(kRoads, R"("cubes": [{"rotation": [0, 1, 0]}])"),
-       "Level/Level_4.json: cubes[0].position: missing"},
+       "Level/Level_4.json: /cubes/0/position: missing"},
       {"obstacle template", Level(kRoads, R"("obstacles": [{"position": [0,0,0], "prefab": "Obstacle/Wal3"}])"),
-       "Level/Level_4.json: obstacles[0].prefab: no template 'Obstacle/Wal3'"},
+       "Level/Level_4.json: /obstacles/0/prefab: no template 'Obstacle/Wal3'"},
       {"unknown power-up", Level(kRoads, R"("items": [{"position": [0,0,0], "type": "Magnit"}])"),
-       "Level/Level_4.json: items[0].type: unknown power-up type 'Magnit' (Magnet, SpeedUp or None)"},
+       "Level/Level_4.json: /items/0/type: unknown power-up type 'Magnit' (Magnet, SpeedUp or None)"},
       {"power-up by number", Level(kRoads, R"("items": [{"position": [0,0,0], "type": 1}])"),
-       "Level/Level_4.json: items[0].type: a string expected, found number"},
+       "Level/Level_4.json: /items/0/type: expected a string, found an integer"},
       {"unknown environment", Level(kRoads, R"("enviroment": "Forst")"),
-       "Level/Level_4.json: enviroment: no environment set 'Forst'"},
+       "Level/Level_4.json: /enviroment: no environment set 'Forst'"},
       {"broken environment", Level(kRoads, R"("enviroment": "Desert")"),
-       "Level/Level_4.json: enviroment: Enviroment/Desert.json: dercoPrefab: at least one decoration template needed"},
-      {"unknown top field", Level(kRoads, R"("coin": [])"), "Level/Level_4.json: coin: unknown field"},
+       "Level/Level_4.json: /enviroment: Enviroment/Desert.json: /dercoPrefab: at least one decoration template needed"},
+      {"unknown top field", Level(kRoads, R"("coin": [])"), "Level/Level_4.json: /coin: unknown field"},
   };
   for (const Case& c : cases) {
     ContentRead<LevelConfig> read = ReadLevelConfig("Level/Level_4.json", c.json, Lookup());
@@ -162,7 +162,7 @@ TEST_F(LevelContentTest, MissingIsSilentAndRejectedIsLogged) {
 
   folder_.WriteLevel(2, R"({"roads": [{"position": [0,0,0], "prefab": "Road/Nope"}, {"position": [0,0,1]}, {"position": [0,0,2]}]})");
   EXPECT_EQ(LoadLevelConfig("Level/Level_2"), nullptr);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Level/Level_2.json: roads[0].prefab: no template 'Road/Nope'"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Level/Level_2.json: /roads/0/prefab: no template 'Road/Nope'"), 1);
 }
 
 TEST_F(LevelContentTest, TemplatesAndEnvironmentSetsComeFromTheFolder) {

@@ -72,7 +72,7 @@ TEST_F(LevelSelectionTest, RejectedDescriptionCountsAsMissing) {
   folder_.WriteLevel(50, R"({"roads": []})");
   EXPECT_EQ(ChooseStartLevel(50, loader_.Get()).level, 49);
   EXPECT_EQ(ChooseNextLevel(49, nullptr, loader_.Get()).level, 49);
-  EXPECT_GE(log.Count(engine::LogLevel::Error, "Level/Level_50.json: roads: 0 entries, at least 3 needed"), 1);
+  EXPECT_GE(log.Count(engine::LogLevel::Error, "Level/Level_50.json: /roads: 0 entries, at least 3 needed"), 1);
 }
 
 TEST(LevelSelection, NoFirstDescriptionGivesNothing) {

@@ -79,7 +79,7 @@ TEST_F(RemoteConfigFlow, AMalformedDocumentIsLoggedAndTheDefaultsStay) {
   LocalHttpServer server({200, R"({"ver_android": 2.5})"});
   StartShipped(server.Url() + "?token=secret");
   EXPECT_EQ(log.Count(engine::LogLevel::Warning,
-                      server.Url() + ": /ver_android: expected a version text, found a number; the defaults stay"),
+                      server.Url() + ": /ver_android: expected a version string, found a number; the defaults stay"),
             1);
   EXPECT_FALSE(log.Contains("secret"));  // the query is not logged
   EXPECT_EQ(DatabaseLoader::Instance()->RemoteConfig().Version(), "0.1");
