@@ -198,13 +198,20 @@ void Autopilot::Refresh(Tracked& tracked, RoadFeature& feature) {
   if (!feature.active) return;
   const engine::Aabb box = collider->bounds();
   feature.height = box.max.y - box.min.y;
-  const glm::vec3 corners[] = {{box.min.x, 0, box.min.z}, {box.max.x, 0, box.min.z}, {box.min.x, 0, box.max.z},
-                               {box.max.x, 0, box.max.z}};
+  const glm::vec4 flat{box.min.x, box.min.z, box.max.x, box.max.z};
+  if (flat != tracked.box || tracked.hint != tracked.boxHint) {
+    tracked.box = flat;
+    tracked.boxHint = tracked.hint;
+    const glm::vec3 corners[] = {{box.min.x, 0, box.min.z}, {box.max.x, 0, box.min.z}, {box.min.x, 0, box.max.z},
+                                 {box.max.x, 0, box.max.z}};
+    for (size_t i = 0; i < std::size(corners); ++i) {
+      tracked.corners[i] = track_->Project(corners[i], tracked.hint);
+      tracked.hint = tracked.corners[i].sample;
+    }
+  }
   feature.alongMin = feature.lateralMin = 1e30f;
   feature.alongMax = feature.lateralMax = -1e30f;
-  for (const glm::vec3& corner : corners) {
-    TrackCoordinates c = track_->Project(corner, tracked.hint);
-    tracked.hint = c.sample;
+  for (const TrackCoordinates& c : tracked.corners) {
     feature.alongMin = std::min(feature.alongMin, c.along);
     feature.alongMax = std::max(feature.alongMax, c.along);
     feature.lateralMin = std::min(feature.lateralMin, c.lateral);

@@ -69,6 +69,11 @@ class Autopilot {
     engine::Ref<engine::BoxCollider> collider;
     engine::Ref<Obstacle> obstacle;
     int hint = -1;
+    // The footprint's corners on the track as last measured, from `box` and
+    // the hint then: most pieces stand still, and measuring is dear.
+    glm::vec4 box{0.0f};  // min x, min z, max x, max z
+    int boxHint = -2;
+    TrackCoordinates corners[4];
   };
 
   bool StartLevel(GameController& game);

@@ -10,6 +10,9 @@ namespace autopilot {
 
 namespace {
 
+// Room left for rounding when samples are passed over as too far.
+constexpr float kSkipMargin = 0.05f;
+
 glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 
 glm::vec3 RightOf(glm::vec3 forward) { return {forward.z, 0.0f, -forward.x}; }
@@ -71,6 +74,7 @@ PathTrack::PathTrack(const std::vector<PathPoint>& points, float spacing) {
 
 void PathTrack::Add(glm::vec3 position, glm::vec3 forward) {
   float along = samples_.empty() ? 0.0f : samples_.back().along + glm::length(position - samples_.back().position);
+  if (!samples_.empty()) widest_ = std::max(widest_, along - samples_.back().along);
   samples_.push_back({position, forward, along});
 }
 
@@ -84,15 +88,31 @@ TrackCoordinates PathTrack::Project(glm::vec3 world, int hint, int window) const
     first = std::max(first, hint - window);
     last = std::min(last, hint + window);
   }
-  float best = 1e30f;
-  int bestIndex = first;
-  for (int i = first; i <= last; ++i) {
+  auto distance = [&](int i) {
     glm::vec3 d = flat - samples_[static_cast<size_t>(i)].position;
-    float distance = d.x * d.x + d.z * d.z;
-    if (distance < best) {
-      best = distance;
+    return d.x * d.x + d.z * d.z;
+  };
+  // The nearest sample, the first of equals. The hint's sample is measured
+  // first; from each sample measured, those the line cannot bring nearer than
+  // the best so far are passed over: a sample `a` further along is at least
+  // (distance here) - a away, as the line between them is no shorter than
+  // their distance.
+  int bestIndex = std::clamp(hint, first, last);
+  float best = distance(bestIndex);
+  float bestRoot = std::sqrt(best);
+  for (int i = first; i <= last;) {
+    const float here = distance(i);
+    if (here < best || (here == best && i < bestIndex)) {
+      best = here;
       bestIndex = i;
+      bestRoot = std::sqrt(best);
     }
+    const float at = samples_[static_cast<size_t>(i)].along;
+    const float reach = at + (std::sqrt(here) - bestRoot - kSkipMargin);
+    ++i;
+    // No two neighbours lie further apart than widest_: the k-th sample on lies within k * widest_.
+    if (widest_ > 0.0f && reach - at > 2.0f * widest_) i += static_cast<int>((reach - at) / widest_) - 2;
+    while (i <= last && samples_[static_cast<size_t>(i)].along < reach) ++i;
   }
   const Sample& s = samples_[static_cast<size_t>(bestIndex)];
   const glm::vec3 d = flat - s.position;

@@ -48,6 +48,7 @@ class PathTrack {
   int IndexAt(float along) const;
 
   std::vector<Sample> samples_;
+  float widest_ = 0.0f;  // the largest gap between neighbouring samples
 };
 
 }  // namespace autopilot

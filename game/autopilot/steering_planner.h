@@ -49,18 +49,39 @@ class SteeringPlanner {
   const PlannerSettings& settings() const { return settings_; }
 
  private:
-  // The player's offset at `along` under the plan.
-  float LateralAt(const PlayerState& player, float first, float second, float splitAlong, float along) const;
-  // Plays ahead_[begin, end) into `out` (its cubes the stack so far), stopping at a crash.
-  void Play(const PlayerState& player, float first, float second, float splitAlong, size_t begin, PlanOutcome& out,
-            size_t end = static_cast<size_t>(-1)) const;
+  struct Plan;  // one plan with what its offsets are worked out from
+  // A feature in horizon with the places every plan meets it at.
+  struct Ahead {
+    const RoadFeature* feature = nullptr;
+    float alongIn = 0.0f;   // the footprint's ends, not behind the player
+    float alongOut = 0.0f;
+    int cubesAfter = 0;     // cubes and coins the features from this one on could add at most
+    int coinsAfter = 0;
+  };
+
+  // Plays the plan's `first` up to `splitAlong`, then its second from there (set after).
+  Plan MakePlan(const PlayerState& player, float first, float splitAlong) const;
+  // Plays ahead_[begin, end) into `out` (its cubes and coins the plan's so far),
+  // stopping at a crash. False, with `out` unfinished, once the plan can no
+  // longer win: its score could not pass `best` nor reach `reached`.
+  bool Play(const PlayerState& player, const Plan& plan, size_t begin, size_t end, PlanOutcome& out, double best,
+            double reached) const;
+  // The most a plan can score from `out` on, before the steering's cost (`cubes` and `coins` still to be had).
+  static double Ceiling(const PlanOutcome& out, int cubes, int coins, double steering);
+  // What steering the plan's way costs.
+  static double SteeringCost(const PlayerState& player, float first, float second);
   // The plan's score from its outcome and how much it steers.
-  void Score(const PlayerState& player, float first, float second, PlanOutcome& out) const;
+  static void Score(const PlayerState& player, float first, float second, PlanOutcome& out);
 
   PlannerSettings settings_;
-  std::vector<const RoadFeature*> ahead_;  // this choice's features in horizon, by alongMin
+  std::vector<Ahead> ahead_;  // this choice's features in horizon, by alongMin
   std::vector<float> offsets_;
   PlanOutcome last_;
+  // The plan chosen last time, tried first the next time: what it scores
+  // shows early which plans cannot win. Indices into offsets_ and the splits.
+  size_t lastFirst_ = 0;
+  size_t lastSplit_ = 0;
+  size_t lastSecond_ = 0;
 };
 
 }  // namespace autopilot
