@@ -7,8 +7,7 @@ namespace engine {
 namespace {
 
 struct LogState {
-  std::vector<std::pair<int, Log::Sink>> sinks;
-  int nextId = 1;
+  Event<Log, const LogMessage&> sinks;
   bool console = true;
 };
 
@@ -37,22 +36,12 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (state.console) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
   }
-  if (state.sinks.empty()) return;
-  LogMessage message{level, std::string(text)};
-  for (auto& [id, sink] : state.sinks) sink(message);
+  if (state.sinks.ListenerCount() == 0) return;
+  const LogMessage message{level, std::string(text)};
+  state.sinks.Invoke(message);
 }
 
-int Log::AddSink(Sink sink) {
-  LogState& state = State();
-  int id = state.nextId++;
-  state.sinks.emplace_back(id, std::move(sink));
-  return id;
-}
-
-void Log::RemoveSink(int id) {
-  auto& sinks = State().sinks;
-  std::erase_if(sinks, [id](const auto& entry) { return entry.first == id; });
-}
+Connection Log::AddSink(Sink sink) { return State().sinks.Connect(std::move(sink)); }
 
 void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
 
@@ -63,7 +52,7 @@ LogCapture::LogCapture() {
 }
 
 LogCapture::~LogCapture() {
-  Log::RemoveSink(sink_);
+  sink_.Disconnect();
   State().console = consoleWas_;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
+
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
@@ -25,9 +27,8 @@ class Log {
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
 
-  // Adds a sink and returns its id; RemoveSink undoes it.
-  static int AddSink(Sink sink);
-  static void RemoveSink(int id);
+  // Adds a sink for as long as the connection lives.
+  [[nodiscard]] static Connection AddSink(Sink sink);
 
   // The default sink prints to standard error; tests and tools may mute it.
   static void SetConsoleEnabled(bool enabled);
@@ -49,7 +50,7 @@ class LogCapture {
 
  private:
   std::vector<LogMessage> messages_;
-  int sink_ = -1;
+  Connection sink_;
   bool consoleWas_ = true;
 };
 

@@ -37,27 +37,10 @@ struct LocalizationState {
   std::set<std::string, std::less<>> warned;
   // Change notification.
   uint64_t version = 1;
-  std::vector<std::pair<int, Localization::Listener>> listeners;
-  int nextListenerId = 1;
+  Event<Localization> changed;
 };
 
 LocalizationState& State() { return EngineContext::Current().Get<LocalizationState>(); }
-
-void Changed() {
-  LocalizationState& state = State();
-  ++state.version;
-  // Walk a snapshot of ids: a listener may connect or disconnect others.
-  std::vector<int> ids;
-  ids.reserve(state.listeners.size());
-  for (const auto& entry : state.listeners) ids.push_back(entry.first);
-  for (int id : ids) {
-    auto it = std::find_if(state.listeners.begin(), state.listeners.end(),
-                           [id](const auto& entry) { return entry.first == id; });
-    if (it == state.listeners.end()) continue;
-    Localization::Listener listener = it->second;  // survives its own disconnection
-    listener();
-  }
-}
 
 const std::string* FindIn(const LocalizationState& state, std::string_view language,
                           std::string_view term) {
@@ -251,27 +234,12 @@ std::string Localization::Fill(std::string_view text, std::span<const Localizati
 
 uint64_t Localization::Version() { return State().version; }
 
-LocalizationConnection Localization::Listen(Listener listener) {
+Connection Localization::Listen(Listener listener) { return State().changed.Connect(std::move(listener)); }
+
+void Localization::Changed() {
   LocalizationState& state = State();
-  int id = state.nextListenerId++;
-  state.listeners.emplace_back(id, std::move(listener));
-  return LocalizationConnection(id);
-}
-
-void Localization::Unlisten(int id) {
-  std::erase_if(State().listeners, [id](const auto& entry) { return entry.first == id; });
-}
-
-LocalizationConnection& LocalizationConnection::operator=(LocalizationConnection&& other) noexcept {
-  if (this != &other) {
-    Reset();
-    id_ = std::exchange(other.id_, 0);
-  }
-  return *this;
-}
-
-void LocalizationConnection::Reset() {
-  if (id_ != 0) Localization::Unlisten(std::exchange(id_, 0));
+  ++state.version;
+  state.changed.Invoke();
 }
 
 }  // namespace engine

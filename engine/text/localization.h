@@ -29,6 +29,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
+
 namespace engine {
 
 // One named parameter to fill into a text. With localizeValue the value is
@@ -38,8 +40,6 @@ struct LocalizationParam {
   std::string value;
   bool localizeValue = false;
 };
-
-class LocalizationConnection;
 
 class Localization {
  public:
@@ -94,29 +94,10 @@ class Localization {
   // Raised by every load, Clear and change of language.
   static uint64_t Version();
   // Calls the listener after each change; the connection ends it when it goes.
-  [[nodiscard]] static LocalizationConnection Listen(Listener listener);
+  [[nodiscard]] static Connection Listen(Listener listener);
 
  private:
-  friend class LocalizationConnection;
-  static void Unlisten(int id);
-};
-
-// Ends its listener when destroyed or reset. Move-only.
-class LocalizationConnection {
- public:
-  LocalizationConnection() = default;
-  explicit LocalizationConnection(int id) : id_(id) {}
-  ~LocalizationConnection() { Reset(); }
-  LocalizationConnection(LocalizationConnection&& other) noexcept : id_(other.id_) { other.id_ = 0; }
-  LocalizationConnection& operator=(LocalizationConnection&& other) noexcept;
-  LocalizationConnection(const LocalizationConnection&) = delete;
-  LocalizationConnection& operator=(const LocalizationConnection&) = delete;
-
-  bool Connected() const { return id_ != 0; }
-  void Reset();
-
- private:
-  int id_ = 0;
+  static void Changed();
 };
 
 }  // namespace engine

@@ -173,7 +173,7 @@ TEST_F(LocalizationTest, WrongShapesAreReportedAndGoodTermsKept) {
 
 TEST_F(LocalizationTest, ChangesRaiseVersionAndCallListenersUntilDisconnected) {
   int calls = 0;
-  LocalizationConnection connection = Localization::Listen([&calls] { ++calls; });
+  Connection connection = Localization::Listen([&calls] { ++calls; });
   uint64_t version = Localization::Version();
 
   Localization::SetLanguage("de");
@@ -182,18 +182,18 @@ TEST_F(LocalizationTest, ChangesRaiseVersionAndCallListenersUntilDisconnected) {
   EXPECT_EQ(calls, 2);
   EXPECT_GT(Localization::Version(), version);
 
-  connection.Reset();
+  connection.Disconnect();
   Localization::SetLanguage("fr");
   EXPECT_EQ(calls, 2);
 }
 
 TEST_F(LocalizationTest, ListenerMayDisconnectItselfAndOthersWhileNotified) {
   int first = 0, second = 0;
-  LocalizationConnection a, b;
+  Connection a, b;
   a = Localization::Listen([&] {
     ++first;
-    a.Reset();
-    b.Reset();
+    a.Disconnect();
+    b.Disconnect();
   });
   b = Localization::Listen([&] { ++second; });
   Localization::SetLanguage("de");
