@@ -4,8 +4,10 @@
 
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "engine/core/heap_settings.h"
 
 int main(int argc, char** argv) {
+  engine::KeepFreedHeapForReuse();
   std::vector<std::string_view> args(argv + 1, argv + argc);
   halvick::app::ParsedCommandLine parsed = halvick::app::ParseCommandLine(args);
   if (!parsed.ok()) {

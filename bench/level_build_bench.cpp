@@ -3,8 +3,8 @@
 // The level is made here, not read from the game's content: 60 road entries
 // (a quarter turn every tenth, alternating left and right), 40 walls of 15
 // cubes, 300 loose cubes, 500 coins that spin during play and 10 power-ups.
-// Templates are provided in code; the level description is a file in a
-// temporary content folder, read once by the controller's start-up.
+// Templates and the level description are provided in code; the controller's
+// start-up finds the description under its resource path and builds it.
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
@@ -13,9 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +34,15 @@
 #include "game/data/database_loader.h"
 #include "game/level/game_controller.h"
 #include "game/level/level_components.h"
+#include "game/level/level_config.h"
 #include "game/level/object_pooler.h"
 #include "game/level/waypoint_move.h"
 
 namespace {
+
+using Tobrenn::Halvick::CollectableType;
+using Tobrenn::Halvick::LevelConfig;
+using Tobrenn::Halvick::SegmentInfo;
 
 // The largest level's counts; scaled levels multiply each by a quarter step.
 struct LevelSize {
@@ -58,29 +62,30 @@ void Append(std::string& out, std::initializer_list<std::string_view> parts) {
   for (std::string_view part : parts) out.append(part);
 }
 
-std::string Vec(glm::vec3 v) {
-  std::string out;
-  Append(out, {"[", std::to_string(v.x), ",", std::to_string(v.y), ",", std::to_string(v.z), "]"});
-  return out;
-}
-
-std::string LargestLevel(const LevelSize& size = {}) {
-  std::string json = R"({"roads": [)";
+// The level description, made here rather than read: the scaled levels pass
+// the level reader's limits (four times the largest has 2,000 coins).
+std::shared_ptr<LevelConfig> LargestLevel(const LevelSize& size = {}) {
+  auto level = std::make_shared<LevelConfig>();
   glm::vec3 at{0.0f};
   float heading = 0.0f;  // degrees about the up axis
-  std::vector<glm::vec3> along;
+  struct Entry {
+    glm::vec3 start, forward, right;
+  };
+  std::vector<Entry> along;
   bool left = true;
   for (int i = 0; i < size.roadEntries; ++i) {
     const bool last = i == size.roadEntries - 1;
     const bool turn = !last && i % 10 == 9;
-    Append(json, {i ? "," : "", R"({"position":)", Vec(at), R"(,"rotation":)", Vec({0, heading, 0})});
-    if (!last) Append(json, {R"(,"prefab":")", turn ? "Road/Turn" : "Road/Straight10", "\""});
-    if (turn && !left) json += R"(,"isReverse":true)";
-    json += "}";
+    SegmentInfo road;
+    road.position = at;
+    road.rotation = {0, heading, 0};
+    if (!last) road.prefab = turn ? "Road/Turn" : "Road/Straight10";
+    road.isReverse = turn && !left;
+    level->roads.push_back(road);
     const float h = glm::radians(heading);
     const glm::vec3 forward{std::sin(h), 0, std::cos(h)};
     const glm::vec3 right{std::cos(h), 0, -std::sin(h)};
-    along.push_back(at);
+    along.push_back({at, forward, right});
     if (turn) {
       at += right * (left ? -5.0f : 5.0f) + forward * 5.0f;
       heading += left ? -90.0f : 90.0f;
@@ -89,26 +94,25 @@ std::string LargestLevel(const LevelSize& size = {}) {
       at += forward * 10.0f;
     }
   }
-  auto near = [&](int i) { return along[static_cast<size_t>(i) % along.size()]; };
-  json += R"(], "obstacles": [)";
-  for (int i = 0; i < size.walls; ++i) {
-    Append(json, {i ? "," : "", R"({"position":)", Vec(near(i + 1)), R"(,"prefab":"Obstacle/Wall"})"});
-  }
-  json += R"(], "cubes": [)";
+  // Piece i of `count` spread evenly along the road, `side` units to its
+  // right: every size of level is as dense as the largest, so that what its
+  // pieces overlap grows with its length and no faster.
+  auto station = [&](int i, int count, float side) {
+    const float s = (float(i) + 0.5f) * float(along.size() - 1) / float(count);
+    const Entry& e = along[std::min(along.size() - 2, static_cast<size_t>(s))];
+    return e.start + e.forward * (10.0f * (s - std::floor(s))) + e.right * side;
+  };
+  for (int i = 0; i < size.walls; ++i) level->obstacles.push_back({station(i, size.walls, 0), {}, "Obstacle/Wall"});
   for (int i = 0; i < size.cubes; ++i) {
-    Append(json, {i ? "," : "", R"({"position":)", Vec(near(i) + glm::vec3(i % 5 - 2, 0, 0)),
-                  i % 10 == 0 ? R"(,"prefab":"Cube/Pile3"})" : "}"});
+    level->cubes.push_back({station(i, size.cubes, float(i % 5 - 2)), {}, i % 10 == 0 ? "Cube/Pile3" : ""});
   }
-  json += R"(], "coins": [)";
   for (int i = 0; i < size.coins; ++i) {
-    Append(json, {i ? "," : "", R"({"position":)", Vec(near(i) + glm::vec3(0, 1, i % 10)), "}"});
+    level->coins.push_back({station(i, size.coins, float(i % 3 - 1)) + glm::vec3(0, 1, 0), {}});
   }
-  json += R"(], "items": [)";
   for (int i = 0; i < size.items; ++i) {
-    Append(json, {i ? "," : "", R"({"position":)", Vec(near(i * 5)), R"(,"type":")", i % 2 ? "Magnet" : "SpeedUp",
-                  "\"}"});
+    level->items.push_back({station(i, size.items, 0), {}, i % 2 ? CollectableType::Magnet : CollectableType::SpeedUp});
   }
-  return json + "]}";
+  return level;
 }
 
 // A wall of 5 x 3 cubes, each with its renderer and volume.
@@ -172,9 +176,7 @@ class BuiltLevel {
     Provide("Obstacle/Wall", WallTemplate());
     engine::Resources::Provide("Material/Cube_0", engine::Material::Create("Cube_0", engine::ShaderKind::Lit,
                                                                            engine::Color::White()));
-    std::filesystem::create_directories(std::filesystem::path(dir_) / "Level");
-    std::ofstream(std::filesystem::path(dir_) / "Level" / "Level_1.json") << LargestLevel(size);
-    engine::Resources::SetContentDirectory(dir_);
+    engine::Resources::Provide("Level/Level_1", LargestLevel(size));
 
     auto* loaderObject = engine::GameObject::Create("DatabaseLoader");
     loaderObject->SetActive(false);
@@ -247,6 +249,11 @@ class BuiltLevel {
   Tobrenn::WaypointMove* follower_ = nullptr;
 };
 
+// The timed steps, out of line, so that an instruction profiler can collect
+// exactly them: valgrind --tool=callgrind --toggle-collect='*Timed*' ...
+[[gnu::noinline]] void TimedStep(engine::Engine& engine) { engine.Step(); }
+[[gnu::noinline]] void TimedRebuild(GameController& controller) { controller.PlayAgain(); }
+
 // A retry's rebuild: clearing and SetupScene, within the one call.
 void BM_RebuildLargestLevel(benchmark::State& state) {
   BuiltLevel level;
@@ -270,66 +277,74 @@ void BM_RebuildLargestLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildLargestLevelFrame)->Unit(benchmark::kMillisecond);
 
-// One frame of play on the built level: the follower moving, the player's
-// volume checked against the pieces around it. The argument says how the 500
+// Frames of play on a built level: the follower moving, the player's volume
+// checked against the pieces around it; set off again (untimed) at the end.
+void TimeFramesOfPlay(benchmark::State& state, BuiltLevel& level) {
+  level.StartFollower();
+  level.engine().Step();
+  for (auto _ : state) {
+    TimedStep(level.engine());
+    if (!level.FollowerMoving()) {
+      state.PauseTiming();
+      level.StartFollower();
+      state.ResumeTiming();
+    }
+  }
+}
+
+// One frame of play on the largest level. The argument says how the 500
 // coins spin: 0 whole (their volumes turn with them), 1 only their models,
 // 2 not at all.
 void BM_FrameOfBuiltLevelWithFollowerMoving(benchmark::State& state) {
   BuiltLevel level(static_cast<BuiltLevel::CoinSpin>(state.range(0)));
-  level.StartFollower();
-  level.engine().Step();
-  for (auto _ : state) {
-    level.engine().Step();
-    if (!level.FollowerMoving()) {
-      state.PauseTiming();
-      level.StartFollower();
-      state.ResumeTiming();
-    }
-  }
+  TimeFramesOfPlay(state, level);
 }
 BENCHMARK(BM_FrameOfBuiltLevelWithFollowerMoving)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // How build, free and play scale with the level: the argument is the size in
-// quarters of the largest level (1 = a quarter, 8 = twice; more would pass the
-// level reader's limit of 1,000 coins). Costs that grow faster than the level
-// show as a slope above 1 on a log-log plot of these rows.
+// quarters of the largest level (1 = a quarter, 16 = four times, past the
+// level reader's limits). Costs that grow faster than the level show as a
+// slope above 1 on a log-log plot of these rows.
+// A level of the argument's size, retried once: every timed retry then finds
+// the same state (the first one after the start-up would have less to free).
+BuiltLevel& RetriedLevel(std::unique_ptr<BuiltLevel>& level, const benchmark::State& state) {
+  level = std::make_unique<BuiltLevel>(BuiltLevel::CoinSpin::ModelOnly,
+                                       LevelSize{}.Scaled(static_cast<int>(state.range(0))));
+  level->controller().PlayAgain();
+  level->engine().Step();
+  return *level;
+}
+
 void BM_ScaledBuild(benchmark::State& state) {
-  BuiltLevel level(BuiltLevel::CoinSpin::ModelOnly, LevelSize{}.Scaled(static_cast<int>(state.range(0))));
+  std::unique_ptr<BuiltLevel> owned;
+  BuiltLevel& level = RetriedLevel(owned, state);
   for (auto _ : state) {
-    level.controller().PlayAgain();  // clears and builds
+    TimedRebuild(level.controller());  // clears and builds
     state.PauseTiming();
     level.engine().Step();
     state.ResumeTiming();
   }
   state.counters["objects"] = static_cast<double>(level.ObjectCount());
 }
-BENCHMARK(BM_ScaledBuild)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaledBuild)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_ScaledFree(benchmark::State& state) {
-  BuiltLevel level(BuiltLevel::CoinSpin::ModelOnly, LevelSize{}.Scaled(static_cast<int>(state.range(0))));
+  std::unique_ptr<BuiltLevel> owned;
+  BuiltLevel& level = RetriedLevel(owned, state);
   for (auto _ : state) {
     state.PauseTiming();
     level.controller().PlayAgain();
     state.ResumeTiming();
-    level.engine().Step();  // frees the previous build
+    TimedStep(level.engine());  // frees the previous build
   }
   state.counters["objects"] = static_cast<double>(level.ObjectCount());
 }
-BENCHMARK(BM_ScaledFree)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaledFree)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_ScaledFrame(benchmark::State& state) {
   BuiltLevel level(BuiltLevel::CoinSpin::ModelOnly, LevelSize{}.Scaled(static_cast<int>(state.range(0))));
-  level.StartFollower();
-  level.engine().Step();
-  for (auto _ : state) {
-    level.engine().Step();
-    if (!level.FollowerMoving()) {
-      state.PauseTiming();
-      level.StartFollower();
-      state.ResumeTiming();
-    }
-  }
+  TimeFramesOfPlay(state, level);
 }
-BENCHMARK(BM_ScaledFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScaledFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -45,21 +45,27 @@ void MakeTweens(float& sink) {
   }
 }
 
+// Times `frame` and counts what it allocates: a steady frame allocates nothing.
+template <class Frame>
+void TimeSteadyFrames(benchmark::State& state, Frame&& frame, const char* fault) {
+  const size_t before = gNews.load();
+  size_t frames = 0;
+  for (auto _ : state) {
+    frame();
+    ++frames;
+  }
+  const size_t news = gNews.load() - before;
+  state.counters["allocations_per_frame"] = static_cast<double>(news) / static_cast<double>(frames);
+  if (news != 0) state.SkipWithError(fault);
+}
+
 void BM_TweenFrame1000(benchmark::State& state) {
   engine::Engine engine;
   float sink = 0.0f;
   MakeTweens(sink);
   engine.StepFrames(3);  // the tweens join the frame walk
   engine::TweenSystem& tweens = engine::TweenSystem::Current();
-  const size_t before = gNews.load();
-  size_t frames = 0;
-  for (auto _ : state) {
-    tweens.OnPhase(engine::FramePhase::Tweens);
-    ++frames;
-  }
-  const size_t news = gNews.load() - before;
-  state.counters["allocations_per_frame"] = static_cast<double>(news) / static_cast<double>(frames);
-  if (news != 0) state.SkipWithError("a steady tween phase allocated");
+  TimeSteadyFrames(state, [&] { tweens.OnPhase(engine::FramePhase::Tweens); }, "a steady tween phase allocated");
   benchmark::DoNotOptimize(sink);
 }
 BENCHMARK(BM_TweenFrame1000);
@@ -70,15 +76,7 @@ void BM_EngineFrameWith1000Tweens(benchmark::State& state) {
   float sink = 0.0f;
   MakeTweens(sink);
   engine.StepFrames(3);
-  const size_t before = gNews.load();
-  size_t frames = 0;
-  for (auto _ : state) {
-    engine.Step();
-    ++frames;
-  }
-  const size_t news = gNews.load() - before;
-  state.counters["allocations_per_frame"] = static_cast<double>(news) / static_cast<double>(frames);
-  if (news != 0) state.SkipWithError("a steady frame allocated");
+  TimeSteadyFrames(state, [&] { engine.Step(); }, "a steady frame allocated");
   benchmark::DoNotOptimize(sink);
 }
 BENCHMARK(BM_EngineFrameWith1000Tweens);

@@ -99,7 +99,7 @@ void BlockPool::KeepHeadroom() {
   for (std::size_t c = 1; c <= kClasses; ++c) {
     if (pools.inUse[c] == 0) continue;
     const std::size_t spare = pools.made[c] - pools.inUse[c];
-    const std::size_t wanted = pools.inUse[c] / 2 + kFewestInSlab;
+    const std::size_t wanted = pools.inUse[c] + kFewestInSlab;
     if (spare < wanted) AddSlab(pools, c, wanted - spare);
   }
   // Lists double as they grow: a list longer than any before takes a size

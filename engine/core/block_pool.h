@@ -21,8 +21,8 @@ class BlockPool {
   // `size` is the size given to Allocate.
   static void Free(void* block, std::size_t size) noexcept;
   // Makes free blocks now, at a loading point (a level just built), so that
-  // play can grow by half of what is in use of each size, and lists can double
-  // into sizes not in use yet, without reaching the heap.
+  // play can make as many again as are in use of each size, and lists can
+  // double into sizes not in use yet, without reaching the heap.
   static void KeepHeadroom();
 };
 

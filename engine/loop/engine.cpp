@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/resource/scene_files.h"
@@ -74,6 +75,15 @@ void Engine::StepFrames(int frames) {
 void Engine::StepSeconds(double seconds) {
   double end = Time::GameTime() + seconds - 1e-9;
   while (!applicationPaused_ && Time::GameTime() < end) Step();
+}
+
+void Engine::KeepHeadroom() {
+  KeepObjectHeadroom();
+  lifecycle_.KeepHeadroom();
+  routines_.KeepHeadroom();
+  delayedCalls_.KeepHeadroom();
+  for (const auto& s : systems_) s->KeepHeadroom();
+  BlockPool::KeepHeadroom();  // last: the lists above may take blocks of their own
 }
 
 void Engine::SendApplicationPause(bool paused) {

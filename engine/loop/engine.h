@@ -27,6 +27,8 @@ class EngineSystem {
   virtual void OnPhase(FramePhase phase) = 0;
   // The application was paused or resumed (before the components hear of it).
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // A loading point (see Engine::KeepHeadroom): room now for what play adds.
+  virtual void KeepHeadroom() {}
 };
 
 class Engine {
@@ -58,6 +60,12 @@ class Engine {
   // Steps fixed frames until at least `seconds` of game time have passed
   // (none while the application is paused: its game time stands still).
   void StepSeconds(double seconds);
+
+  // A loading point, such as a level just built: every store of the run (the
+  // block pool, the object table, the component lists, routines, delayed calls
+  // and the systems') makes room for twice what it holds, so that the
+  // frames of play that follow reach no heap.
+  void KeepHeadroom();
 
   // Application events, delivered to the systems, then to every live component.
   void SendApplicationPause(bool paused);

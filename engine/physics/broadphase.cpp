@@ -4,6 +4,9 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/core/free_list.h"
+#include "engine/core/headroom.h"
+
 namespace engine {
 
 namespace {
@@ -19,19 +22,12 @@ int32_t CellCoordinate(float v) {
 }  // namespace
 
 Broadphase::Broadphase(float cellSize)
-    : cellSize_(cellSize > 0.0f ? cellSize : 4.0f), inverseCell_(1.0f / cellSize_), buckets_(kBuckets, -1) {}
+    : cellSize_(cellSize > 0.0f ? cellSize : 4.0f), inverseCell_(1.0f / cellSize_), buckets_(kFewestBuckets, -1) {}
 
 // [SECTION] Proxies
 
 ProxyId Broadphase::Insert(const Aabb& box, ProxyKind kind, uint32_t user) {
-  ProxyId id;
-  if (!freeIds_.empty()) {
-    id = freeIds_.back();
-    freeIds_.pop_back();
-  } else {
-    id = ProxyId(proxies_.size());
-    proxies_.emplace_back();
-  }
+  const ProxyId id = TakeEntry(proxies_, freeIds_, [this] { FitListsToProxies(); });
   Proxy& p = proxies_[id];
   p = Proxy{};
   p.box = box;
@@ -77,6 +73,29 @@ void Broadphase::SetKind(ProxyId id, ProxyKind kind) {
   }
 }
 
+void Broadphase::Reserve(size_t count) {
+  KeepRoomFor(proxies_, count);
+  FitListsToProxies();
+}
+
+void Broadphase::KeepHeadroom() {
+  engine::KeepHeadroom(proxies_);
+  FitListsToProxies();
+  engine::KeepHeadroom(entries_);
+  size_t buckets = buckets_.size();
+  while (buckets < 2 * entries_.size()) buckets *= 2;
+  if (buckets != buckets_.size()) Rehash(buckets);
+}
+
+// A free id, a dynamic or an oversized proxy is listed once: none of these
+// lists outgrows the table.
+void Broadphase::FitListsToProxies() {
+  const size_t room = proxies_.capacity();
+  KeepRoomFor(freeIds_, room);
+  KeepRoomFor(dynamics_, room);
+  KeepRoomFor(oversized_, room);
+}
+
 void Broadphase::Clear() {
   proxies_.clear();
   freeIds_.clear();
@@ -95,8 +114,21 @@ Broadphase::CellRange Broadphase::CellsOf(const Aabb& box) const {
           CellCoordinate(box.max.x * inverseCell_), CellCoordinate(box.max.z * inverseCell_)};
 }
 
-uint32_t Broadphase::BucketOf(int32_t x, int32_t z) {
-  return (uint32_t(x) * 73856093u ^ uint32_t(z) * 19349663u) & (kBuckets - 1);
+uint32_t Broadphase::BucketOf(int32_t x, int32_t z) const {
+  return (uint32_t(x) * 73856093u ^ uint32_t(z) * 19349663u) & bucketMask_;
+}
+
+void Broadphase::Rehash(size_t buckets) {
+  buckets_.assign(buckets, -1);
+  bucketMask_ = uint32_t(buckets - 1);
+  entries_.clear();  // its capacity stays: the same entries come back
+  freeEntry_ = -1;
+  for (ProxyId id = 0; id < proxies_.size(); ++id) {
+    Proxy& p = proxies_[id];
+    if (!p.live || p.oversized) continue;
+    p.firstEntry = -1;
+    Bucket(id);
+  }
 }
 
 void Broadphase::Bucket(ProxyId id) {
@@ -209,6 +241,11 @@ void Broadphase::VisitOverlaps(const Aabb& box, Visit&& visit) {
 }
 
 void Broadphase::FindPairs(std::vector<ProxyPair>& out) {
+  CollectPairs(out);
+  std::sort(out.begin(), out.end());
+}
+
+void Broadphase::CollectPairs(std::vector<ProxyPair>& out) {
   out.clear();
   for (ProxyId d : dynamics_) {
     const Aabb box = proxies_[d].box;
@@ -218,7 +255,6 @@ void Broadphase::FindPairs(std::vector<ProxyPair>& out) {
       out.push_back({std::min(d, o), std::max(d, o)});
     });
   }
-  std::sort(out.begin(), out.end());
 }
 
 void Broadphase::Query(const Aabb& box, std::vector<ProxyId>& out) {

@@ -9,12 +9,16 @@
 // nothing to search. Changing the kind is cheap (no re-bucketing), so a caller
 // may mark a proxy dynamic for just the steps in which it moves.
 //
-// The cells hash into a fixed table of buckets; a proxy's place in each of its
+// The cells hash into a table of buckets, made larger at a loading point when
+// the cells in use outgrow it (so that a bucket holds a few cells however long
+// the level); a proxy's place in each of its
 // cells is an entry of one shared pool, linked into the cell's bucket and into
 // the proxy's own chain, so leaving any cell costs O(1) however crowded it is.
 // No heap allocation in steady state: FindPairs() reuses the caller's vector,
 // and freed entries are reused (the pool only grows past its largest size so
-// far, and keeps its capacity through Clear()).
+// far, and keeps its capacity through Clear()); the lists of proxies (free ids,
+// dynamic, oversized) have room for every proxy the table has room for, and
+// KeepHeadroom() gives the table and the pool room to double in play.
 #pragma once
 
 #include <array>
@@ -56,11 +60,17 @@ class Broadphase {
   // Removes every proxy; ids start again from 0.
   void Clear();
   // Room for `count` proxies, made now rather than in the step that inserts them.
-  void Reserve(size_t count) { proxies_.reserve(count); }
+  void Reserve(size_t count);
+  // A loading point: room for twice the proxies and cell entries in use, and
+  // buckets for twice the cell entries.
+  void KeepHeadroom();
 
   // Every overlapping pair with at least one dynamic side, sorted, each once.
   // `out` is cleared first; its capacity is reused.
   void FindPairs(std::vector<ProxyPair>& out);
+  // The same pairs in the order they are met, for a caller that sorts them by
+  // keys of its own anyway.
+  void CollectPairs(std::vector<ProxyPair>& out);
   // Appends every proxy (of either kind) whose box overlaps `box`.
   void Query(const Aabb& box, std::vector<ProxyId>& out);
 
@@ -71,6 +81,7 @@ class Broadphase {
   size_t ProxyCount() const { return liveCount_; }
   size_t DynamicCount() const { return dynamics_.size(); }
   float CellSize() const { return cellSize_; }
+  size_t BucketCount() const { return buckets_.size(); }
 
  private:
   struct CellRange {
@@ -101,12 +112,14 @@ class Broadphase {
     int32_t ownerNext = -1;
     uint32_t bucket = 0;
   };
-  static constexpr uint32_t kBuckets = 4096;  // a power of two
+  static constexpr uint32_t kFewestBuckets = 4096;  // a power of two
 
   CellRange CellsOf(const Aabb& box) const;
-  static uint32_t BucketOf(int32_t x, int32_t z);
+  uint32_t BucketOf(int32_t x, int32_t z) const;
+  void Rehash(size_t buckets);  // a table of `buckets` (a power of two), every proxy bucketed again
   void Bucket(ProxyId id);    // into the grid or the oversized list
   void Unbucket(ProxyId id);  // undoes Bucket
+  void FitListsToProxies();  // room in each list of ids for the whole table
   static void AddToList(std::vector<ProxyId>& list, int32_t& index, ProxyId id);
   void RemoveFromList(std::vector<ProxyId>& list, int32_t Proxy::*index, ProxyId id);
   // Calls visit(id) once for every proxy whose box overlaps `box`.
@@ -122,6 +135,7 @@ class Broadphase {
   std::vector<Entry> entries_;
   int32_t freeEntry_ = -1;              // free entries, linked through ownerNext
   std::vector<int32_t> buckets_;        // first entry of each bucket, -1 empty
+  uint32_t bucketMask_ = kFewestBuckets - 1;
   size_t liveCount_ = 0;
   uint32_t stamp_ = 0;
 };

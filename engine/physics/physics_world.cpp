@@ -2,6 +2,9 @@
 
 #include <cassert>
 
+#include "engine/core/free_list.h"
+#include "engine/core/headroom.h"
+
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -56,23 +59,34 @@ void PhysicsWorld::OnPhase(FramePhase phase) {
   if (phase == FramePhase::Triggers) Step();
 }
 
+void PhysicsWorld::KeepHeadroom() {
+  engine::KeepHeadroom(slots_);
+  FitListsToSlots();
+  broadphase_.KeepHeadroom();
+  pairs_.KeepHeadroom();
+  KeepRoomFor(found_, pairs_.Room());
+  KeepRoomFor(touching_, pairs_.Room());
+}
+
+// A slot is in at most one free list and queued, moved or disabled once a
+// step: room for all of them now, none to make in play.
+void PhysicsWorld::FitListsToSlots() {
+  const size_t room = slots_.capacity();
+  KeepRoomFor(freeSlots_, room);
+  KeepRoomFor(freedWhileReporting_, room);
+  KeepRoomFor(pendingMoves_, room);
+  KeepRoomFor(movers_, 2 * room);  // the step's movers, then the disabled ones
+  KeepRoomFor(disabled_, room);
+  broadphase_.Reserve(room);
+  pairs_.ReserveIds(room);
+  Transform::ReserveChangedTracked(room);  // the transforms tracked are those of colliders
+}
+
 // [SECTION] Colliders joining and leaving
 
 void PhysicsWorld::Enable(Collider& c) {
   if (c.world_ == nullptr) {
-    uint32_t slot;
-    if (!freeSlots_.empty()) {
-      slot = freeSlots_.back();
-      freeSlots_.pop_back();
-    } else {
-      slot = uint32_t(slots_.size());
-      slots_.emplace_back();
-      // A slot is in at most one free list: room for all of them now, none to make in play.
-      freeSlots_.reserve(slots_.capacity());
-      freedWhileReporting_.reserve(slots_.capacity());
-      broadphase_.Reserve(slots_.capacity());
-      pairs_.ReserveIds(slots_.capacity());
-    }
+    const uint32_t slot = TakeEntry(slots_, freeSlots_, [this] { FitListsToSlots(); });
     slots_[slot] = Slot{&c, c.Id()};
     c.world_ = this;
     c.slot_ = slot;
@@ -148,7 +162,7 @@ void PhysicsWorld::Step() {
   pendingMoves_.clear();
 
   // 2. This step's pairs of the movers; the pairs of everything else stand.
-  broadphase_.FindPairs(found_);
+  broadphase_.CollectPairs(found_);  // TriggerPairs sorts them by slot
   touching_.clear();
   for (const ProxyPair& p : found_) {
     uint32_t a = broadphase_.User(p.a), b = broadphase_.User(p.b);
@@ -165,8 +179,9 @@ void PhysicsWorld::Step() {
 
   // 3. Reports: every exit, then every enter.
   reporting_ = true;
-  for (PairKey key : pairs_.Left()) Deliver(key, false);
-  for (PairKey key : pairs_.Entered()) Deliver(key, true);
+  // By index: a handler may make colliders, and a growing pool makes room in these lists.
+  for (size_t i = 0; i < pairs_.Left().size(); ++i) Deliver(pairs_.Left()[i], false);
+  for (size_t i = 0; i < pairs_.Entered().size(); ++i) Deliver(pairs_.Entered()[i], true);
   reporting_ = false;
   freeSlots_.insert(freeSlots_.end(), freedWhileReporting_.begin(), freedWhileReporting_.end());
   freedWhileReporting_.clear();

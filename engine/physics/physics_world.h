@@ -66,6 +66,8 @@ class PhysicsWorld final : public EngineSystem {
   static PhysicsWorld& Current();
 
   void OnPhase(FramePhase phase) override;
+  // A loading point: room for twice the colliders and touching pairs.
+  void KeepHeadroom() override;
   // One step as described above; the trigger phase calls it.
   void Step();
 
@@ -94,6 +96,7 @@ class PhysicsWorld final : public EngineSystem {
   void ShapeChanged(Collider& c);
   void TriggerChanged(Collider& c) { ShapeChanged(c); }
 
+  void FitListsToSlots();  // room in each list of slots for the whole table
   void QueueMove(uint32_t slot);
   void Move(uint32_t slot);
   bool Reportable(uint32_t a, uint32_t b) const;

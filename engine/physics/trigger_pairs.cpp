@@ -4,14 +4,29 @@
 #include <cassert>
 #include <iterator>
 
+#include "engine/core/free_list.h"
+#include "engine/core/headroom.h"
+
 namespace engine {
 
 void TriggerPairs::Reserve(size_t pairs) {
-  nodes_.reserve(pairs);
-  freeNodes_.reserve(pairs);
-  before_.reserve(pairs);
-  entered_.reserve(pairs);
-  left_.reserve(pairs);
+  KeepRoomFor(nodes_, pairs);
+  FitListsToNodes();
+}
+
+void TriggerPairs::KeepHeadroom() {
+  engine::KeepHeadroom(nodes_);
+  FitListsToNodes();
+}
+
+// Each holds at most the pairs there are (the last step's of the changed ids,
+// the new ones, the ended ones, the free nodes).
+void TriggerPairs::FitListsToNodes() {
+  const size_t room = nodes_.capacity();
+  KeepRoomFor(freeNodes_, room);
+  KeepRoomFor(before_, room);
+  KeepRoomFor(entered_, room);
+  KeepRoomFor(left_, room);
 }
 
 void TriggerPairs::Step(std::span<const uint32_t> changed, std::vector<PairKey>& touching) {
@@ -68,14 +83,7 @@ uint32_t TriggerPairs::Find(PairKey key) const {
 
 void TriggerPairs::Link(PairKey key) {
   assert(PairFirst(key) != PairSecond(key));
-  uint32_t n;
-  if (!freeNodes_.empty()) {
-    n = freeNodes_.back();
-    freeNodes_.pop_back();
-  } else {
-    n = uint32_t(nodes_.size());
-    nodes_.emplace_back();
-  }
+  const uint32_t n = TakeEntry(nodes_, freeNodes_, [this] { FitListsToNodes(); });
   nodes_[n] = Node{key};
   const uint32_t ids[2] = {PairFirst(key), PairSecond(key)};
   for (int side = 0; side < 2; ++side) {

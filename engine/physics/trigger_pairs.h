@@ -6,8 +6,10 @@
 // Updates are incremental: a step names the ids that changed (moved, reshaped,
 // disabled) and hands in every touching pair that has a changed side; pairs of
 // two unchanged ids keep their state without being looked at. Each id's pairs
-// are an intrusive list through a pool of nodes, so once the pool and the
-// scratch vectors have grown to the largest set seen, steps allocate nothing.
+// are an intrusive list through a pool of nodes, so once the pool has grown to
+// the largest set seen, steps allocate nothing: the free list and the scratch
+// vectors have room for every node the pool has room for, and KeepHeadroom()
+// gives the pool room to double in play.
 #pragma once
 
 #include <cstddef>
@@ -46,6 +48,10 @@ class TriggerPairs {
   void Clear();
   // Room for ids below `ids`, made now rather than when a pair first names them.
   void ReserveIds(size_t ids) { heads_.reserve(ids); }
+  // A loading point: room for twice the most pairs touching at once so far.
+  void KeepHeadroom();
+  // Pairs the pool holds without growing.
+  size_t Room() const { return nodes_.capacity(); }
 
   const std::vector<PairKey>& Entered() const { return entered_; }
   const std::vector<PairKey>& Left() const { return left_; }
@@ -63,6 +69,7 @@ class TriggerPairs {
   uint32_t Find(PairKey key) const;
   void Link(PairKey key);
   void Unlink(uint32_t node);
+  void FitListsToNodes();  // room in the free list and the scratch for every node
 
   std::vector<Node> nodes_;
   std::vector<uint32_t> freeNodes_;

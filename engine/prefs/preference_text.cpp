@@ -102,7 +102,9 @@ PreferenceText ReadPreferenceText(std::string_view original) {
   TameHugeNumbers(text);
   Json root;
   JsonTextError failure;
-  if (!ParseJsonText(text, root, failure)) {
+  // No depth limit of its own: a deeply nested entry is one faulty key like any
+  // other, and the file is small (the store reads at most 1 MiB).
+  if (!ParseJsonText(text, root, failure, std::numeric_limits<size_t>::max())) {
     out.fileProblem = failure.ToString();
     return out;
   }

@@ -30,6 +30,19 @@ void PushTriangle(MeshData& m, uint32_t a, uint32_t b, uint32_t c) {
   m.indices.insert(m.indices.end(), {a, b, c});
 }
 
+// Two triangles per cell of a grid of rows + 1 by columns + 1 vertices laid
+// row after row from the mesh's first vertex.
+void PushGridTriangles(MeshData& m, int rows, int columns) {
+  const uint32_t row = static_cast<uint32_t>(columns + 1);
+  for (int j = 0; j < rows; ++j) {
+    for (int i = 0; i < columns; ++i) {
+      uint32_t a = static_cast<uint32_t>(j) * row + static_cast<uint32_t>(i);
+      PushTriangle(m, a, a + row, a + row + 1);
+      PushTriangle(m, a, a + row + 1, a + 1);
+    }
+  }
+}
+
 // Flat quad; `right` and `up` are half extents as seen from in front.
 void PushQuad(MeshData& m, glm::vec3 center, glm::vec3 right, glm::vec3 up, glm::vec3 normal,
               glm::vec2 uvMin = {0.0f, 0.0f}, glm::vec2 uvMax = {1.0f, 1.0f}) {
@@ -156,14 +169,7 @@ MeshData MakePlane(glm::vec2 size, int segmentsX, int segmentsZ) {
       PushVertex(m, {(fx - 0.5f) * size.x, 0.0f, (fz - 0.5f) * size.y}, up, {fx, 1.0f - fz});
     }
   }
-  const uint32_t row = static_cast<uint32_t>(segmentsX + 1);
-  for (int j = 0; j < segmentsZ; ++j) {
-    for (int i = 0; i < segmentsX; ++i) {
-      uint32_t a = static_cast<uint32_t>(j) * row + static_cast<uint32_t>(i);
-      PushTriangle(m, a, a + row, a + row + 1);
-      PushTriangle(m, a, a + row + 1, a + 1);
-    }
-  }
+  PushGridTriangles(m, segmentsZ, segmentsX);
   return m;
 }
 
@@ -264,14 +270,7 @@ MeshData MakeTorus(float majorRadius, float minorRadius, int majorSegments, int 
       PushVertex(m, radial * majorRadius + n * minorRadius, glm::normalize(n), {u, v});
     }
   }
-  const uint32_t row = static_cast<uint32_t>(minorSegments + 1);
-  for (int i = 0; i < majorSegments; ++i) {
-    for (int j = 0; j < minorSegments; ++j) {
-      uint32_t a = static_cast<uint32_t>(i) * row + static_cast<uint32_t>(j);
-      PushTriangle(m, a, a + row, a + row + 1);
-      PushTriangle(m, a, a + row + 1, a + 1);
-    }
-  }
+  PushGridTriangles(m, majorSegments, minorSegments);
   return m;
 }
 

@@ -36,6 +36,7 @@ FrameLook GatherFrameLook(const Camera* camera) {
   look.foamColor = Shader::GetGlobalColor(foamId).ToVec4();
   look.time = static_cast<float>(Time::GameTime());
   look.postProcessing = QualitySettings::GetQualityLevel() >= 2 && camera != nullptr && camera->renderPostProcessing;
+  look.vertexLighting = QualitySettings::GetQualityLevel() <= 0;
   return look;
 }
 
@@ -83,15 +84,12 @@ void RenderSystem::BuildFrame(int width, int height) {
   BuildUi(width, height);
 }
 
-static_assert(static_cast<int>(UiTextAlign::MiddleCenter) == static_cast<int>(TextAnchor::MiddleCenter) &&
-              static_cast<int>(UiTextAlign::LowerRight) == static_cast<int>(TextAnchor::LowerRight));
-
 void AppendUiDrawList(const std::vector<UiDrawItem>& items, UiBatch& batch) {
   for (const UiDrawItem& item : items) {
     batch.SetClip({item.clip.min, item.clip.max});
     if (item.kind == UiDrawKind::Text) {
       batch.AddText(item.text, {item.rect.min, item.rect.max}, item.fontSize, item.color.ToVec4(),
-                    static_cast<UiTextAlign>(item.alignment));
+                    item.alignment);
       continue;
     }
     UiImageQuad quad;
@@ -103,7 +101,7 @@ void AppendUiDrawList(const std::vector<UiDrawItem>& items, UiBatch& batch) {
       quad.uvMax = item.sprite->uvMax;
       quad.border = item.sprite->border;
     }
-    quad.fill = item.fillMethod == FillMethod::Radial ? UiFillMethod::Radial : UiFillMethod::Horizontal;
+    quad.fill = item.fillMethod;
     quad.fillAmount = item.fillAmount;
     quad.axisX = item.axisX;
     quad.axisY = item.axisY;

@@ -27,7 +27,8 @@ struct WorldPlacement {
 // the next one, so that their lists keep the capacity they reached; one more
 // for each instantiation made while another is under way.
 struct Workspace {
-  explicit Workspace(Lifecycle& life) : builder(life) {}
+  explicit Workspace(Lifecycle& life) : lifecycle(&life), builder(life) {}
+  Lifecycle* lifecycle;  // the one the builder makes objects in
   Scene staging{"Instantiate"};
   detail::TreeBuilder builder;
 };
@@ -42,7 +43,13 @@ Workspaces& RunWorkspaces() { return EngineContext::Current().Get<Workspaces>();
 
 Workspace& TakeWorkspace(Lifecycle& life) {
   Workspaces& w = RunWorkspaces();
-  if (w.inUse == w.spaces.size()) w.spaces.push_back(std::make_unique<Workspace>(life));
+  if (w.inUse == w.spaces.size()) {
+    w.spaces.push_back(std::make_unique<Workspace>(life));
+  } else if (w.spaces[w.inUse]->lifecycle != &life) {
+    // Made for an object life cycle that has gone (a run may make several):
+    // its builder would reach the old one.
+    w.spaces[w.inUse] = std::make_unique<Workspace>(life);
+  }
   return *w.spaces[w.inUse++];
 }
 

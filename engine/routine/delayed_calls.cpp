@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/headroom.h"
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -12,6 +14,12 @@ void DelayedCalls::Schedule(ObjectId owner, std::string_view method, double dueT
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
   calls_.insert(at, std::move(call));
+  KeepRoomFor(due_, calls_.capacity());
+}
+
+void DelayedCalls::KeepHeadroom() {
+  engine::KeepHeadroom(calls_);
+  KeepRoomFor(due_, calls_.capacity());
 }
 
 void DelayedCalls::CancelAllOf(ObjectId owner) {

@@ -23,6 +23,8 @@ class DelayedCalls {
   // Runs every call due by now, in due-time order (calls made meanwhile wait for
   // the next frame; a due call cancelled by an earlier one does not run).
   void Tick(double gameTime);
+  // A loading point: room for twice the calls pending (and a few more).
+  void KeepHeadroom();
 
  private:
   struct Call {
@@ -33,7 +35,7 @@ class DelayedCalls {
     bool done = false;  // among this tick's due calls: ran already, or was cancelled
   };
   std::vector<Call> calls_;  // kept sorted by (due, order)
-  std::vector<Call> due_;
+  std::vector<Call> due_;    // this tick's, taken from calls_: room for all of them
   uint64_t nextOrder_ = 0;
 };
 

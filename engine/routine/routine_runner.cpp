@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/headroom.h"
+
 namespace engine {
 namespace {
 constexpr auto kHeapOrder = std::greater<>{};
@@ -31,6 +33,7 @@ RoutineHandle RoutineRunner::Start(ObjectId owner, Routine routine) {
   } else {
     slot = static_cast<uint32_t>(entries_.size());
     entries_.push_back({});
+    FitListsToEntries();
   }
   Entry& e = entries_[slot];
   e.handle = handle;
@@ -81,6 +84,18 @@ void RoutineRunner::File(uint32_t slot) {
   }
 }
 
+void RoutineRunner::KeepHeadroom() {
+  engine::KeepHeadroom(entries_);
+  FitListsToEntries();
+}
+
+// A routine waits on one thing at a time: each list of waits has room for all.
+void RoutineRunner::FitListsToEntries() {
+  const size_t room = entries_.capacity();
+  for (auto* timers : {&gameTimers_, &realTimers_, &stagedTimers_}) KeepRoomFor(*timers, room);
+  for (auto* waits : {&nextFrame_, &conditions_, &scratch_}) KeepRoomFor(*waits, room);
+}
+
 void RoutineRunner::Free(uint32_t slot) {
   Entry& e = entries_[slot];
   if (e.running) {
@@ -123,8 +138,11 @@ void RoutineRunner::Tick(double gameTime, double realTime) {
   gameTime_ = gameTime;
   realTime_ = realTime;
 
+  // By index, with a copy: a resumed routine may start others, and a growing
+  // table makes room in these lists.
   scratch_.swap(nextFrame_);
-  for (const Waiting& w : scratch_) {
+  for (size_t i = 0; i < scratch_.size(); ++i) {
+    const Waiting w = scratch_[i];
     if (!Valid(w.slot, w.generation)) continue;
     if (w.frame == frame_) {
       nextFrame_.push_back(w);  // asked for in this very frame
@@ -156,7 +174,8 @@ void RoutineRunner::Tick(double gameTime, double realTime) {
   drain(realTimers_, realTime);
 
   scratch_.swap(conditions_);
-  for (const Waiting& w : scratch_) {
+  for (size_t i = 0; i < scratch_.size(); ++i) {
+    const Waiting w = scratch_[i];
     if (!Valid(w.slot, w.generation)) continue;
     auto& promise = entries_[w.slot].handle.promise();
     if (w.frame == frame_ || (promise.condition && !promise.condition())) {

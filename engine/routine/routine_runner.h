@@ -30,6 +30,8 @@ class RoutineRunner {
   void BeginFrame(uint64_t frame, double gameTime, double realTime);
   // Resumes every routine whose wait is over.
   void Tick(double gameTime, double realTime);
+  // A loading point: room for twice the routines made so far.
+  void KeepHeadroom();
 
  private:
   struct Entry {
@@ -58,6 +60,7 @@ class RoutineRunner {
   void Resume(uint32_t slot);
   void File(uint32_t slot);
   void Free(uint32_t slot);
+  void FitListsToEntries();  // room in the lists of waits for every routine
 
   std::vector<Entry> entries_;
   uint32_t firstFree_ = 0;

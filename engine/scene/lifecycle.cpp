@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/headroom.h"
 #include "engine/core/log.h"
 #include "engine/routine/delayed_calls.h"
 #include "engine/routine/routine_runner.h"
@@ -21,6 +22,20 @@ Lifecycle::Lifecycle(RoutineRunner& routines, DelayedCalls& delayedCalls)
   tornDown_.reserve(512);
   siblingLists_.reserve(512);
   freeing_.reserve(512);
+}
+
+void Lifecycle::KeepHeadroom() {
+  for (CallbackList* list : {&updates_, &lateUpdates_, &guis_}) engine::KeepHeadroom(list->items);
+  // The two start lists trade places each frame: both need the room.
+  engine::KeepHeadroom(startQueue_);
+  KeepRoomFor(starting_, startQueue_.capacity());
+  KeepRoomFor(startQueue_, starting_.capacity());
+  engine::KeepHeadroom(destroyQueue_);
+  const size_t live = LiveObjectCount();
+  KeepRoomFor(tornDown_, live);
+  KeepRoomFor(siblingLists_, live);
+  KeepRoomFor(freeing_, live);
+  engine::KeepHeadroom(walkIds_);
 }
 
 Lifecycle::~Lifecycle() {
@@ -266,8 +281,9 @@ void Lifecycle::RequestDestroy(Object* object) {
 
 void Lifecycle::RunStarts() {
   starting_.swap(startQueue_);
-  for (ObjectId id : starting_) {
-    auto* c = static_cast<Component*>(FindLiveObject(id));
+  // By index: a Start may build a level, which makes room in this list.
+  for (size_t i = 0; i < starting_.size(); ++i) {
+    auto* c = static_cast<Component*>(FindLiveObject(starting_[i]));
     if (c == nullptr) continue;
     c->startQueued_ = false;
     if (c->started_ || !c->live_) continue;  // a disabled one starts when enabled again

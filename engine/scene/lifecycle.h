@@ -60,6 +60,11 @@ class Lifecycle {
   // Destroys a whole scene's objects at once (unloading, engine shutdown).
   void DestroySceneObjects(Scene& scene);
 
+  // A loading point: room in the component lists for twice what they
+  // hold, and for the whole tree in the destroy flush (the next level's first
+  // frame frees what a rebuild replaced).
+  void KeepHeadroom();
+
   RoutineRunner& routines() { return routines_; }
   DelayedCalls& delayedCalls() { return delayedCalls_; }
   size_t updateCount() const { return updates_.items.size(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine_context.h"
+#include "engine/core/headroom.h"
 
 namespace engine {
 namespace {
@@ -71,5 +72,7 @@ Object* FindLiveObject(ObjectId id) {
 }
 
 size_t LiveObjectCount() { return Table().live; }
+
+void KeepObjectHeadroom() { KeepHeadroom(Table().slots); }
 
 }  // namespace engine

@@ -57,6 +57,8 @@ using OwnedList = std::vector<std::unique_ptr<T>, PoolAllocator<std::unique_ptr<
 Object* FindLiveObject(ObjectId id);
 // Number of live objects (tests and leak checks).
 size_t LiveObjectCount();
+// A loading point: room in the slot table for twice the most objects alive so far.
+void KeepObjectHeadroom();
 
 // A weak reference that tests for none. Copyable; never owns.
 template <class T>

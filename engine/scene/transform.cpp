@@ -222,6 +222,10 @@ void Transform::Untrack() {
 
 const std::vector<Transform*>& Transform::ChangedTracked() { return TrackedList(); }
 
+void Transform::ReserveChangedTracked(size_t count) {
+  if (TrackedList().capacity() < count) TrackedList().reserve(count);
+}
+
 void Transform::ClearChangedTracked() {
   for (Transform* t : TrackedList()) t->queued_ = false;
   TrackedList().clear();

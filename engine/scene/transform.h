@@ -84,6 +84,8 @@ class Transform : public Component {
   void SetTracked(bool tracked);
   static const std::vector<Transform*>& ChangedTracked();
   static void ClearChangedTracked();
+  // Room in that list for `count` transforms, made now rather than in a frame.
+  static void ReserveChangedTracked(size_t count);
 
  private:
   friend class Lifecycle;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/headroom.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/transform.h"
@@ -33,6 +34,7 @@ TweenSystem::TweenSystem() : epoch_(nextEpoch_++) {
   live_ = this;
   records_.reserve(512);  // the tweens of a busy scene, so that play seldom grows the table
   records_.push_back(std::make_unique<Record>());  // slot 0 names nothing
+  FitListsToRecords();
 }
 
 TweenSystem::~TweenSystem() {
@@ -123,6 +125,7 @@ uint32_t TweenSystem::Allocate(bool sequence) {
   } else {
     index = static_cast<uint32_t>(records_.size());
     records_.push_back(std::make_unique<Record>());
+    FitListsToRecords();
   }
   Record& r = *records_[index];
   auto steps = std::move(r.steps);  // keeps the slot's step capacity
@@ -136,6 +139,18 @@ uint32_t TweenSystem::Allocate(bool sequence) {
   r.ease = defaultEase_;
   made_.push_back({index, generation});
   return index;
+}
+
+void TweenSystem::KeepHeadroom() {
+  engine::KeepHeadroom(records_);
+  FitListsToRecords();
+}
+
+// A slot is played once and made at most twice between two walks (made, freed
+// by the walk's sweep, made again by a later caller).
+void TweenSystem::FitListsToRecords() {
+  KeepRoomFor(playing_, records_.capacity());
+  KeepRoomFor(made_, 2 * records_.capacity());
 }
 
 // Frees a slot and, for a sequence, the tweens it plays. Only the sweep frees,
@@ -224,8 +239,10 @@ void TweenSystem::OnPhase(FramePhase phase) {
 
   const double scaled = Time::DeltaTime();
   const double unscaled = Time::UnscaledDeltaTime();
-  // Tweens made by callbacks go to made_, so this list stays as it is.
-  for (uint32_t index : playing_) {
+  // Tweens made by callbacks go to made_, so this list keeps its length; by
+  // index, as a growing pool makes room in it.
+  for (size_t i = 0, n = playing_.size(); i < n; ++i) {
+    const uint32_t index = playing_[i];
     const Record& r = *records_[index];
     if (r.Alive() && r.parent == 0) Advance(index, r.unscaled ? unscaled : scaled);
   }

@@ -49,6 +49,8 @@ class TweenSystem final : public EngineSystem {
   static TweenSystem* Live() { return live_; }
 
   void OnPhase(FramePhase phase) override;
+  // A loading point: room for twice the slots made so far.
+  void KeepHeadroom() override;
 
   // Makers; each returns a stale handle (and logs) when the target is null.
   Tween LocalMoveY(Transform* target, float to, float duration);
@@ -97,6 +99,7 @@ class TweenSystem final : public EngineSystem {
 
   // [SECTION] storage
   uint32_t Allocate(bool sequence);
+  void FitListsToRecords();  // room in the frame walk's lists for every slot
   void Free(uint32_t index);
   Record* Resolve(const TweenHandle& handle) const;
   // The live system's record of a handle while it has not ended, else nullptr.

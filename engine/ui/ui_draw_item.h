@@ -8,23 +8,16 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/color.h"
+#include "engine/render/frame/ui_styles.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
 
 // How a filled image shows its fill amount.
-enum class FillMethod : uint8_t {
-  Horizontal,  // from the left edge to the right
-  Radial,      // a full turn, clockwise from the top
-};
-
+using FillMethod = UiFillMethod;
 // Where a label's text sits in its rectangle.
-enum class TextAnchor : uint8_t {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
-};
+using TextAnchor = UiTextAlign;
 
 enum class UiDrawKind : uint8_t { Image, Text };
 

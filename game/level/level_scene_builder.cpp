@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/block_pool.h"
 #include "engine/core/log.h"
+#include "engine/loop/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/frame/frustum.h"
 #include "engine/render/mesh.h"
@@ -204,5 +204,5 @@ void GameController::SetupScene() {
   if (UIController* ui = UIController::Instance()) ui->ShowMainMenu();
   // A build is a loading point: room now for the cubes, popups and effects
   // that play will make, so that its frames never reach the heap.
-  engine::BlockPool::KeepHeadroom();
+  if (engine::Engine::HasCurrent()) engine::Engine::Current().KeepHeadroom();
 }

@@ -2,6 +2,10 @@
 // do), probed by their pixels where a fault could hide:
 //   - a mirrored flat piece (negative scale, as a right-hand turn of the road)
 //     shows its surface like an unmirrored one;
+//   - the sky (drawn after the opaque pieces) shows where nothing else is and
+//     nowhere else; a nearer piece hides a farther one; a blob shadow darkens
+//     its caster's ground and a skid mark shows where it lies, each drawn
+//     from its own part of the frame's one buffer of quads;
 //   - on a screen wider than the canvas, a widget slid off the canvas leaves
 //     the bars clear, and an overlay over the whole canvas dims the whole
 //     screen.
@@ -21,7 +25,9 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
+#include "engine/render/skid_marks.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -106,6 +112,54 @@ void MirroredSurfaces(engine::GlRenderer& renderer, Probe& probe) {
   engine::RenderSystem::Current().SetBackend(nullptr);
 }
 
+// Seen from straight above: a white floor, on it a flat caster with its blob
+// shadow, a black skid mark, and a red block in front of a blue one; sky
+// beyond the floor's edge.
+void SkyShadowsAndDepth(engine::GlRenderer& renderer, Probe& probe) {
+  engine::Engine engine;
+  engine::Screen::SetSize(320, 240);
+  engine::QualitySettings::SetQualityLevel(1);  // blob shadows on
+  engine::RenderSystem::Current().SetBackend(&renderer);
+  auto sky = engine::Material::Create("sky", engine::ShaderKind::Sky, {0.0f, 0.0f, 1.0f, 1.0f});
+  sky->secondaryColor = {0.0f, 0.0f, 1.0f, 1.0f};
+  engine::RenderSettings::SetSkybox(sky);
+  engine::RenderSettings::SetFog(engine::Color::White(), 500.0f, 600.0f);
+  engine::GameObject* eye = engine::GameObject::Create("Camera");
+  eye->SetTag("MainCamera");
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->backgroundColor = {1.0f, 0.0f, 1.0f, 1.0f};  // a clear colour the sky must cover
+  eye->transform()->SetPosition({0.0f, 10.0f, 0.0f});
+  eye->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  auto plane = engine::Mesh::Create("plane", engine::MakePlane({1.0f, 1.0f}));
+  auto box = engine::Mesh::Create("box", engine::MakeBox({1.0f, 1.0f, 1.0f}));
+  // The floor covers the left of the picture only; the far block is made first.
+  Flat("floor", plane, engine::Color::White(), {-3.0f, 0.0f, 0.0f}, {6.0f, 1.0f, 12.0f});
+  Flat("far", box, {0.0f, 0.0f, 1.0f, 1.0f}, {-1.0f, 1.0f, 2.0f}, {3.0f, 1.0f, 3.0f});
+  Flat("near", box, {1.0f, 0.0f, 0.0f, 1.0f}, {-1.0f, 2.0f, 2.0f}, {0.6f, 1.0f, 0.6f});
+  Flat("caster", plane, engine::Color::White(), {-3.0f, 0.5f, -3.5f}, {2.0f, 1.0f, 2.0f})
+      ->GetComponent<engine::MeshRenderer>()->castsShadow = true;
+  auto* trail = engine::GameObject::Create("trail")->AddComponent<engine::SkidMarks>();
+  trail->SetColor(engine::Color::Black());
+  trail->AddSkidMark({-5.0f, 0.0f, 0.6f}, {0, 1, 0}, trail->AddSkidMark({-5.0f, 0.0f, -0.6f}, {0, 1, 0}, -1));
+  engine::Image picture;
+  if (!Draw(engine, renderer, picture)) {
+    ++probe.failures;
+    std::fprintf(stderr, "sky, shadows and depth: no picture\n");
+  } else {
+    auto at = [&](glm::vec3 world, const char* what, glm::vec3 expected) {
+      const glm::vec3 p = camera->WorldToScreenPoint(world);
+      probe.Expect(picture, what, static_cast<int>(p.x), picture.Height() - 1 - static_cast<int>(p.y), expected);
+    };
+    at({3.0f, 0.0f, 0.0f}, "the sky shows beyond the floor", {0, 0, 255});
+    at({-4.5f, 0.0f, 3.0f}, "the sky stays off the floor", {255, 255, 255});
+    at({-1.0f, 2.5f, 2.0f}, "the nearer block hides the farther", {255, 0, 0});
+    at({-2.2f, 1.5f, 2.0f}, "the farther block shows beside the nearer", {0, 0, 255});
+    at({-3.0f, 0.5f, -3.5f}, "the blob shadow darkens its caster's ground", {174, 174, 174});
+    at({-5.0f, 0.0f, 0.0f}, "the skid mark shows", {0, 0, 0});
+  }
+  engine::RenderSystem::Current().SetBackend(nullptr);
+}
+
 // A phone-shaped canvas on a wide screen: white world, a widget slid off to
 // the left, and a half-black overlay over the whole canvas.
 void CanvasOnAWideScreen(engine::GlRenderer& renderer, Probe& probe) {
@@ -163,6 +217,7 @@ int main() {
   }
   Probe probe;
   MirroredSurfaces(*renderer, probe);
+  SkyShadowsAndDepth(*renderer, probe);
   CanvasOnAWideScreen(*renderer, probe);
   renderer.reset();
   window.reset();

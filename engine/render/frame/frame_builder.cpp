@@ -71,15 +71,16 @@ void FrameBuilder::Build(const Sources& sources, const FrameView& view, int qual
   entries_.clear();
   batches_.clear();
   instances_.clear();
-  shadows_.clear();
-  particles_.clear();
-  skids_.clear();
+  quads_.clear();
   opaqueCount_ = 0;
 
   CollectVisible(sources, view, quality);
+  shadowQuads_ = {0, static_cast<uint32_t>(stats_.shadows)};
   GroupBatches();
   BuildParticles(sources, view);
+  particleQuads_ = {shadowQuads_.count, static_cast<uint32_t>(stats_.particles)};
   BuildSkidMarks(sources);
+  skidQuads_ = {particleQuads_.first + particleQuads_.count, static_cast<uint32_t>(stats_.skidQuads)};
 }
 
 void FrameBuilder::CollectVisible(const Sources& sources, const FrameView& view, int quality) {
@@ -115,6 +116,7 @@ void FrameBuilder::GroupBatches() {
     if (a.scale.x != b.scale.x) return a.scale.x < b.scale.x;
     if (a.scale.y != b.scale.y) return a.scale.y < b.scale.y;
     if (a.mirrored != b.mirrored) return b.mirrored;
+    if (a.depth != b.depth) return a.depth < b.depth;  // near to far
     return a.renderer < b.renderer;  // stable picture from frame to frame
   });
   for (size_t i = 0; i < entries_.size(); ++i) {
@@ -129,6 +131,7 @@ void FrameBuilder::GroupBatches() {
       batch.shader = m.shader;
       batch.mirrored = e.mirrored;
       batch.firstInstance = static_cast<uint32_t>(instances_.size());
+      batch.nearest = e.depth;
       batches_.push_back(batch);
       if (m.shader != ShaderKind::Transparent) opaqueCount_ = batches_.size();
     }
@@ -137,9 +140,16 @@ void FrameBuilder::GroupBatches() {
     batch.depth = std::max(batch.depth, e.depth);
     instances_.push_back({r->transform()->localToWorldMatrix(), m.color.ToVec4()});
   }
-  // Transparent batches far to near, so nearer glass blends over farther.
-  std::sort(batches_.begin() + static_cast<std::ptrdiff_t>(opaqueCount_), batches_.end(),
-            [](const MeshBatch& a, const MeshBatch& b) { return a.depth > b.depth; });
+  // Opaque batches near to far, so that the depth test spares what lies
+  // behind; transparent ones far to near, so nearer glass blends over farther.
+  const auto opaqueEnd = batches_.begin() + static_cast<std::ptrdiff_t>(opaqueCount_);
+  // (Ties go by the first instance: a stable order that needs no buffer.)
+  std::sort(batches_.begin(), opaqueEnd, [](const MeshBatch& a, const MeshBatch& b) {
+    return a.nearest != b.nearest ? a.nearest < b.nearest : a.firstInstance < b.firstInstance;
+  });
+  std::sort(opaqueEnd, batches_.end(), [](const MeshBatch& a, const MeshBatch& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.firstInstance < b.firstInstance;
+  });
   stats_.instances = static_cast<int>(instances_.size());
   stats_.batches = static_cast<int>(batches_.size());
 }
@@ -150,7 +160,7 @@ void FrameBuilder::AddShadow(const WorldBox& box) {
   float hx = (box.max.x - box.min.x) * 0.5f * kShadowSpread;
   float hz = (box.max.z - box.min.z) * 0.5f * kShadowSpread;
   glm::vec4 color{0.0f, 0.0f, 0.0f, kShadowAlpha};
-  PushQuad(shadows_, centre + glm::vec3(-hx, 0, hz), centre + glm::vec3(hx, 0, hz), centre + glm::vec3(hx, 0, -hz),
+  PushQuad(quads_, centre + glm::vec3(-hx, 0, hz), centre + glm::vec3(hx, 0, hz), centre + glm::vec3(hx, 0, -hz),
            centre + glm::vec3(-hx, 0, -hz), color);
   ++stats_.shadows;
 }
@@ -163,7 +173,7 @@ void FrameBuilder::BuildParticles(const Sources& sources, const FrameView& view)
       if (half <= 0.0f) continue;
       glm::vec3 r = view.right * half;
       glm::vec3 u = view.up * half;
-      PushQuad(particles_, p.position - r + u, p.position + r + u, p.position + r - u, p.position - r - u,
+      PushQuad(quads_, p.position - r + u, p.position + r + u, p.position + r - u, p.position - r - u,
                system->ColorOf(p).ToVec4());
       ++stats_.particles;
     }
@@ -181,7 +191,7 @@ void FrameBuilder::BuildSkidMarks(const Sources& sources) {
       if (!from.used) continue;
       glm::vec3 a = from.position + from.normal * SkidMarks::kLift;
       glm::vec3 b = mark.position + mark.normal * SkidMarks::kLift;
-      PushQuad(skids_, a - from.side, a + from.side, b + mark.side, b - mark.side, color);
+      PushQuad(quads_, a - from.side, a + from.side, b + mark.side, b - mark.side, color);
       ++stats_.skidQuads;
     }
   }

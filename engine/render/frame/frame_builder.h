@@ -8,8 +8,10 @@
 // Batching: renderers that show the same mesh with the same shader kind, main
 // texture, texture scale and handedness form one batch whatever their material objects
 // are (an object's own material copy still batches with its siblings); the
-// material colour goes with each instance. Opaque batches come first, sorted
-// by shader, mesh and texture; transparent ones after them, far to near. A
+// material colour goes with each instance. Opaque batches come first, near
+// to far by their nearest instance, their instances near to far too, so that
+// the depth test spares the pixels behind; transparent ones after them, far
+// to near. A
 // mirrored instance (a model matrix of negative determinant, such as a negative
 // scale) turns its triangles' winding round, so mirrored instances batch apart
 // and the backend draws them with the opposite front face.
@@ -69,6 +71,7 @@ struct MeshBatch {
   uint32_t firstInstance = 0;  // into FrameBuilder::instances()
   uint32_t instanceCount = 0;
   float depth = 0.0f;  // the farthest instance's distance from the camera
+  float nearest = 0.0f;  // the nearest instance's
 };
 
 // A corner of a camera-facing or flat quad: shadows, particles and skid marks.
@@ -76,6 +79,12 @@ struct QuadVertex {
   glm::vec3 position{0.0f};
   glm::vec2 uv{0.0f};
   glm::vec4 color{1.0f};
+};
+
+// Quads [first, first + count) of FrameBuilder::quads().
+struct QuadRange {
+  uint32_t first = 0;
+  uint32_t count = 0;
 };
 
 struct FrameStats {
@@ -103,10 +112,16 @@ class FrameBuilder {
   const std::vector<MeshInstance>& instances() const { return instances_; }
   // Opaque batches are [0, opaqueBatchCount()); the rest are transparent.
   size_t opaqueBatchCount() const { return opaqueCount_; }
-  // Four corners per quad, in the order 0 1 2 / 0 2 3 makes two triangles.
-  const std::vector<QuadVertex>& shadowQuads() const { return shadows_; }
-  const std::vector<QuadVertex>& particleQuads() const { return particles_; }
-  const std::vector<QuadVertex>& skidQuads() const { return skids_; }
+  // Four corners per quad, in the order 0 1 2 / 0 2 3 makes two triangles;
+  // shadows, particles and skid marks one after the other, for one upload.
+  std::span<const QuadVertex> quads() const { return quads_; }
+  QuadRange shadowQuads() const { return shadowQuads_; }
+  QuadRange particleQuads() const { return particleQuads_; }
+  QuadRange skidQuads() const { return skidQuads_; }
+  // The corners of one range.
+  std::span<const QuadVertex> Corners(QuadRange range) const {
+    return std::span<const QuadVertex>(quads_).subspan(range.first * 4u, range.count * 4u);
+  }
   const FrameStats& stats() const { return stats_; }
 
  private:
@@ -131,9 +146,10 @@ class FrameBuilder {
   std::vector<Entry> entries_;
   std::vector<MeshBatch> batches_;
   std::vector<MeshInstance> instances_;
-  std::vector<QuadVertex> shadows_;
-  std::vector<QuadVertex> particles_;
-  std::vector<QuadVertex> skids_;
+  std::vector<QuadVertex> quads_;
+  QuadRange shadowQuads_;
+  QuadRange particleQuads_;
+  QuadRange skidQuads_;
   size_t opaqueCount_ = 0;
   FrameStats stats_;
 };

@@ -16,6 +16,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/frame/glyph_source.h"
+#include "engine/render/frame/ui_styles.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -24,17 +25,6 @@ struct ScreenRect {
   glm::vec2 min{0.0f};
   glm::vec2 max{0.0f};
   bool operator==(const ScreenRect&) const = default;
-};
-
-enum class UiFillMethod : uint8_t {
-  Horizontal,  // from the left edge to the right
-  Radial,      // a full turn, clockwise from the top
-};
-
-enum class UiTextAlign : uint8_t {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
 };
 
 struct UiVertex {

@@ -64,6 +64,22 @@ Image SoftDisc(int size) {
   return disc;
 }
 
+// A vertex attribute of `size` floats at `offset` in vertices of `stride` bytes.
+void FloatAttribute(GLuint slot, int size, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(slot);
+  glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
+}
+
+// A vertex array over new vertex and index buffers, left bound.
+void MakeArrays(GLuint& vao, GLuint& vertices, GLuint& indices) {
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vertices);
+  glGenBuffers(1, &indices);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+}
+
 void SetColor(GLint location, glm::vec4 c) {
   if (location >= 0) glUniform4f(location, c.x, c.y, c.z, c.w);
 }
@@ -92,34 +108,15 @@ bool GlRenderer::Init(bool esContext, std::string* error) {
   glGenVertexArrays(1, &emptyVao_);
   glGenBuffers(1, &instanceBuffer_);
 
-  glGenVertexArrays(1, &quadVao_);
-  glGenBuffers(1, &quadBuffer_);
-  glGenBuffers(1, &quadIndices_);
-  glBindVertexArray(quadVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
-  glEnableVertexAttribArray(kPosition);
-  glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        reinterpret_cast<const void*>(offsetof(QuadVertex, position)));
-  glEnableVertexAttribArray(kUv);
-  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<const void*>(offsetof(QuadVertex, uv)));
-  glEnableVertexAttribArray(kColor);
-  glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
+  MakeArrays(quadVao_, quadBuffer_, quadIndices_);
+  FloatAttribute(kPosition, 3, sizeof(QuadVertex), offsetof(QuadVertex, position));
+  FloatAttribute(kUv, 2, sizeof(QuadVertex), offsetof(QuadVertex, uv));
+  FloatAttribute(kColor, 4, sizeof(QuadVertex), offsetof(QuadVertex, color));
 
-  glGenVertexArrays(1, &uiVao_);
-  glGenBuffers(1, &uiVertices_);
-  glGenBuffers(1, &uiIndices_);
-  glBindVertexArray(uiVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_);
-  glEnableVertexAttribArray(kPosition);
-  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                        reinterpret_cast<const void*>(offsetof(UiVertex, position)));
-  glEnableVertexAttribArray(kUv);
-  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
-  glEnableVertexAttribArray(kColor);
-  glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+  MakeArrays(uiVao_, uiVertices_, uiIndices_);
+  FloatAttribute(kPosition, 2, sizeof(UiVertex), offsetof(UiVertex, position));
+  FloatAttribute(kUv, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
+  FloatAttribute(kColor, 4, sizeof(UiVertex), offsetof(UiVertex, color));
   glBindVertexArray(0);
 
   if (GLenum e = glGetError(); e != GL_NO_ERROR) {
@@ -166,25 +163,20 @@ GlRenderer::GpuMesh* GlRenderer::MeshFor(const MeshRenderer& renderer) {
     vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.x, c.y, c.z, c.w}};
   }
   if (gpu.vao == 0) {
-    glGenVertexArrays(1, &gpu.vao);
-    glGenBuffers(1, &gpu.vertices);
-    glGenBuffers(1, &gpu.indices);
+    MakeArrays(gpu.vao, gpu.vertices, gpu.indices);
+  } else {
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
   }
-  glBindVertexArray(gpu.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
                GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
-  auto attribute = [](GLuint slot, int size, size_t offset) {
-    glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<const void*>(offset));
-  };
-  attribute(kPosition, 3, offsetof(MeshVertex, position));
-  attribute(kNormal, 3, offsetof(MeshVertex, normal));
-  attribute(kUv, 2, offsetof(MeshVertex, uv));
-  attribute(kColor, 4, offsetof(MeshVertex, color));
+  FloatAttribute(kPosition, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+  FloatAttribute(kNormal, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+  FloatAttribute(kUv, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+  FloatAttribute(kColor, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
   for (GLuint k = 0; k < 5; ++k) {
     glEnableVertexAttribArray(kInstanceModel + k);
     glVertexAttribDivisor(kInstanceModel + k, 1);
@@ -256,8 +248,8 @@ void GlRenderer::Draw(const FrameBuilder& frame, const FrameView& view, const Fr
   glDepthMask(GL_TRUE);
   glClearColor(look.clearColor.x, look.clearColor.y, look.clearColor.z, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  if (look.hasSky) DrawSky(look);
+  UploadInstances(frame.instances());
+  UploadQuads(frame.quads());
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -266,12 +258,15 @@ void GlRenderer::Draw(const FrameBuilder& frame, const FrameView& view, const Fr
   glFrontFace(GL_CW);  // our front faces run clockwise (see mesh_data.h)
   glDisable(GL_BLEND);
   DrawBatches(frame, 0, frame.opaqueBatchCount(), view, look);
+  // The sky after the opaque batches, only where they left the far plane:
+  // no pixel is filled twice.
+  glDepthMask(GL_FALSE);
+  if (look.hasSky) DrawSky(look);
 
   // Decals and effects: blended, tested against depth but not writing it.
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
   DrawQuads(frame.skidQuads(), white_, view, look);
   DrawQuads(frame.shadowQuads(), softDisc_, view, look);
   glEnable(GL_CULL_FACE);
@@ -289,8 +284,8 @@ void GlRenderer::Draw(const FrameBuilder& frame, const FrameView& view, const Fr
 }
 
 void GlRenderer::DrawSky(const FrameLook& look) {
+  // At the far plane, depth tested: it fills what the opaque batches left.
   const Program& p = program(ProgramKind::Sky);
-  glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glUseProgram(p.id);
@@ -301,18 +296,19 @@ void GlRenderer::DrawSky(const FrameLook& look) {
   ++drawCalls_;
 }
 
+void GlRenderer::UploadInstances(const std::vector<MeshInstance>& instances) {
+  // Every instance of the frame in one upload.
+  const size_t bytes = instances.size() * sizeof(MeshInstance);
+  if (bytes == 0) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  if (instanceCapacity_ < bytes) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+}
+
 void GlRenderer::DrawBatches(const FrameBuilder& frame, size_t begin, size_t end, const FrameView& view,
                              const FrameLook& look) {
   if (begin >= end) return;
-  // Every instance of the frame in one upload.
-  const auto& instances = frame.instances();
-  size_t bytes = instances.size() * sizeof(MeshInstance);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  if (begin == 0 || instanceCapacity_ < bytes) {
-    if (instanceCapacity_ < bytes) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
-  }
   glm::vec3 toLight = -look.sunDirection;
   const Program* current = nullptr;
   bool mirrored = false;
@@ -320,6 +316,7 @@ void GlRenderer::DrawBatches(const FrameBuilder& frame, size_t begin, size_t end
     const MeshBatch& batch = frame.batches()[i];
     ProgramKind kind = batch.shader == ShaderKind::Unlit   ? ProgramKind::MeshUnlit
                        : batch.shader == ShaderKind::Water ? ProgramKind::MeshWater
+                       : look.vertexLighting               ? ProgramKind::MeshLitVertex
                                                            : ProgramKind::MeshLit;
     const Program& p = program(kind);
     if (current != &p) {
@@ -375,11 +372,19 @@ void GlRenderer::EnsureQuadIndices(size_t quads) {
   quadIndexCapacity_ = capacity;
 }
 
-void GlRenderer::DrawQuads(const std::vector<QuadVertex>& quads, GLuint texture, const FrameView& view,
-                           const FrameLook& look) {
+void GlRenderer::UploadQuads(std::span<const QuadVertex> quads) {
+  // Shadows, particles and skid marks share one buffer, filled once a frame.
   if (quads.empty()) return;
-  size_t count = quads.size() / 4;
-  EnsureQuadIndices(count);
+  EnsureQuadIndices(quads.size() / 4);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+  size_t bytes = quads.size() * sizeof(QuadVertex);
+  if (bytes > quadCapacity_) quadCapacity_ = std::max(bytes, quadCapacity_ * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.data());
+}
+
+void GlRenderer::DrawQuads(QuadRange range, GLuint texture, const FrameView& view, const FrameLook& look) {
+  if (range.count == 0) return;
   const Program& p = program(ProgramKind::Quad);
   glUseProgram(p.id);
   glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
@@ -390,12 +395,9 @@ void GlRenderer::DrawQuads(const std::vector<QuadVertex>& quads, GLuint texture,
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(quadVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-  size_t bytes = quads.size() * sizeof(QuadVertex);
-  if (bytes > quadCapacity_) quadCapacity_ = std::max(bytes, quadCapacity_ * 2);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.data());
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
+  // The indices count quads from the start of the shared buffer.
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count * 6), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(static_cast<size_t>(range.first) * 6 * sizeof(uint32_t)));
   ++drawCalls_;
 }
 

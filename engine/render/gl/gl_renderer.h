@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -41,6 +42,7 @@ struct FrameLook {
   glm::vec4 foamColor{1.0f};
   float time = 0.0f;
   bool postProcessing = false;
+  bool vertexLighting = false;  // lit surfaces lit at their corners (the low quality)
 };
 
 class GlRenderer {
@@ -84,8 +86,10 @@ class GlRenderer {
   void Sweep();
 
   void DrawSky(const FrameLook& look);
+  void UploadInstances(const std::vector<MeshInstance>& instances);
+  void UploadQuads(std::span<const QuadVertex> quads);
   void DrawBatches(const FrameBuilder& frame, size_t begin, size_t end, const FrameView& view, const FrameLook& look);
-  void DrawQuads(const std::vector<QuadVertex>& quads, GLuint texture, const FrameView& view, const FrameLook& look);
+  void DrawQuads(QuadRange range, GLuint texture, const FrameView& view, const FrameLook& look);
   void DrawUi(const UiBatch& ui, const FrameView& view, const GlyphAtlas* font);
   void DrawPost(const FrameView& view);
   bool EnsureTarget(int width, int height);

@@ -7,6 +7,15 @@ namespace {
 
 // [SECTION] Sources
 
+// The fog of the mesh and quad fragments: how far into it a point lies.
+const char* kFog = R"(
+uniform vec4 u_fogColor;
+uniform vec2 u_fogRange;
+float FogAmount(float distance) {
+  return clamp((distance - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
+}
+)";
+
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -17,58 +26,88 @@ layout(location = 8) in vec4 a_instanceColor;
 uniform mat4 u_viewProjection;
 uniform vec2 u_textureScale;
 uniform vec3 u_cameraPosition;
-out vec3 v_normal;
+uniform vec3 u_lightDirection;  // toward the light
+uniform vec3 u_ambient;
+// Few outputs: a software rasteriser sets up every one of them per triangle.
+#ifdef WATER
+out vec4 v_uv;  // scaled, then as authored (for the foam at the edges)
+#else
 out vec2 v_uv;
-out vec2 v_rawUv;
-out vec4 v_color;
+#endif
+#if defined(LIT) && !defined(VERTEX_LIGHT)
+out vec4 v_normalDistance;  // the world normal, and the distance from the camera
+#else
 out float v_distance;
+#endif
+out vec4 v_color;
 void main() {
   vec4 world = a_model * vec4(a_position, 1.0);
-  v_normal = mat3(a_model) * a_normal;
+  vec3 normal = mat3(a_model) * a_normal;
+  float distance = length(world.xyz - u_cameraPosition);
+#ifdef WATER
+  v_uv = vec4(a_uv * u_textureScale, a_uv);
+#else
   v_uv = a_uv * u_textureScale;
-  v_rawUv = a_uv;
+#endif
   v_color = a_color * a_instanceColor;
-  v_distance = length(world.xyz - u_cameraPosition);
+#if defined(LIT) && !defined(VERTEX_LIGHT)
+  v_normalDistance = vec4(normal, distance);
+#else
+  v_distance = distance;
+#endif
+#ifdef VERTEX_LIGHT
+  // The low quality lights the corners and blends between them.
+  float diffuse = max(dot(normalize(normal), u_lightDirection), 0.0);
+  v_color.rgb *= u_ambient + (vec3(1.0) - u_ambient) * diffuse;
+#endif
   gl_Position = u_viewProjection * world;
 }
 )";
 
 const char* kMeshFragment = R"(
-in vec3 v_normal;
+#ifdef WATER
+in vec4 v_uv;
+#else
 in vec2 v_uv;
-in vec2 v_rawUv;
-in vec4 v_color;
+#endif
+#if defined(LIT) && !defined(VERTEX_LIGHT)
+in vec4 v_normalDistance;
+#else
 in float v_distance;
+#endif
+in vec4 v_color;
 uniform sampler2D u_texture;
 uniform vec3 u_lightDirection;  // toward the light
 uniform vec3 u_ambient;
-uniform vec4 u_fogColor;
-uniform vec2 u_fogRange;
 uniform vec4 u_foamColor;
 uniform float u_time;
 out vec4 o_color;
 void main() {
 #ifdef WATER
+  vec2 uv = v_uv.xy;
+  vec2 rawUv = v_uv.zw;
   vec2 flow = vec2(0.0, u_time * 0.08);
-  vec4 albedo = v_color * mix(texture(u_texture, v_uv + flow), texture(u_texture, v_uv * 0.7 - flow * 0.6), 0.5);
+  vec4 albedo = v_color * mix(texture(u_texture, uv + flow), texture(u_texture, uv * 0.7 - flow * 0.6), 0.5);
 #else
-  vec4 albedo = v_color * texture(u_texture, v_uv);
+  vec2 uv = v_uv;
+  vec4 albedo = v_color * texture(u_texture, uv);
 #endif
-#ifdef LIT
-  float diffuse = max(dot(normalize(v_normal), u_lightDirection), 0.0);
+#if defined(LIT) && !defined(VERTEX_LIGHT)
+  float distance = v_normalDistance.w;
+  float diffuse = max(dot(normalize(v_normalDistance.xyz), u_lightDirection), 0.0);
   vec3 light = u_ambient + (vec3(1.0) - u_ambient) * diffuse;
   vec3 rgb = albedo.rgb * light;
 #else
+  float distance = v_distance;
   vec3 rgb = albedo.rgb;
 #endif
 #ifdef WATER
-  vec2 edge = min(v_rawUv, vec2(1.0) - v_rawUv);
+  vec2 edge = min(rawUv, vec2(1.0) - rawUv);
   float foam = 1.0 - smoothstep(0.0, 0.05, min(edge.x, edge.y));
-  foam = max(foam, smoothstep(0.93, 1.0, sin((v_uv.x + v_uv.y) * 9.0 + u_time * 1.5)) * 0.35);
+  foam = max(foam, smoothstep(0.93, 1.0, sin((uv.x + uv.y) * 9.0 + u_time * 1.5)) * 0.35);
   rgb = mix(rgb, u_foamColor.rgb, foam * u_foamColor.a);
 #endif
-  float fog = clamp((v_distance - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
-  o_color = vec4(mix(rgb, u_fogColor.rgb, fog), albedo.a);
+  o_color = vec4(mix(rgb, u_fogColor.rgb, FogAmount(distance)), albedo.a);
 }
 )";
 
@@ -114,13 +153,10 @@ in vec2 v_uv;
 in vec4 v_color;
 in float v_distance;
 uniform sampler2D u_texture;
-uniform vec4 u_fogColor;
-uniform vec2 u_fogRange;
 out vec4 o_color;
 void main() {
   vec4 c = v_color * texture(u_texture, v_uv);
-  float fog = clamp((v_distance - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
-  o_color = vec4(c.rgb, c.a * (1.0 - fog));
+  o_color = vec4(c.rgb, c.a * (1.0 - FogAmount(v_distance)));
 }
 )";
 
@@ -201,6 +237,7 @@ Program BuildProgram(ProgramKind kind, bool esContext, std::string& error) {
   std::string defines;
   switch (kind) {
     case ProgramKind::MeshLit: defines = "#define LIT\n"; break;
+    case ProgramKind::MeshLitVertex: defines = "#define LIT\n#define VERTEX_LIGHT\n"; break;
     case ProgramKind::MeshUnlit: break;
     case ProgramKind::MeshWater: defines = "#define LIT\n#define WATER\n"; break;
     case ProgramKind::Sky: vertex = kSkyVertex; fragment = kSkyFragment; break;
@@ -214,7 +251,8 @@ Program BuildProgram(ProgramKind kind, bool esContext, std::string& error) {
   Program p;
   GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex, error);
   if (vs == 0) return p;
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragment, error);
+  const bool fogged = fragment == kMeshFragment || fragment == kQuadFragment;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, header + (fogged ? kFog : "") + fragment, error);
   if (fs == 0) {
     glDeleteShader(vs);
     return p;

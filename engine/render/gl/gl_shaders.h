@@ -18,7 +18,8 @@ enum AttributeSlot : GLuint {
   kInstanceColor = 8,
 };
 
-enum class ProgramKind { MeshLit, MeshUnlit, MeshWater, Sky, Quad, Ui, Post, Count };
+// MeshLitVertex lights the corners instead of every pixel: the low quality.
+enum class ProgramKind { MeshLit, MeshLitVertex, MeshUnlit, MeshWater, Sky, Quad, Ui, Post, Count };
 
 struct Program {
   GLuint id = 0;

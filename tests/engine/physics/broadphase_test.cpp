@@ -104,7 +104,7 @@ TEST(Broadphase, HugeAndFarBoxesAreFound) {
   EXPECT_EQ(hits, (std::vector<ProxyId>{road, player}));
 }
 
-TEST(Broadphase, MatchesBruteForceThroughRandomMovesAndRemovals) {
+TEST(Broadphase, MatchesBruteForceThroughRandomMovesRemovalsAndALargerTable) {
   Random::Seed(5);
   Broadphase bp(3.0f);
   std::vector<ProxyId> ids;
@@ -134,7 +134,17 @@ TEST(Broadphase, MatchesBruteForceThroughRandomMovesAndRemovals) {
       }
     }
     ASSERT_EQ(Pairs(bp), BruteForce(bp, ids)) << "round " << round;
+    // A loading point after a level of wide volumes has joined: the cells in
+    // use outgrow the table, which is made larger.
+    if (round == 20) {
+      for (int i = 0; i < 400; ++i) {
+        ids.push_back(bp.Insert(Box({Random::Range(-90.0f, 90.0f), 0, Random::Range(-90.0f, 90.0f)}, {6, 1, 6}),
+                                ProxyKind::Static));
+      }
+      bp.KeepHeadroom();
+    }
   }
+  EXPECT_GT(bp.BucketCount(), size_t(4096));
 }
 
 TEST(Broadphase, SteadyStepsDoNotAllocate) {

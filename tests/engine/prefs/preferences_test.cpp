@@ -119,6 +119,7 @@ TEST_F(PreferencesTest, AFaultyEntryFallsBackAloneWithOneWarning) {
     const char* value;
     const char* found;  // expected in the warning
   };
+  static const std::string kDeep = std::string(300, '[') + std::string(300, ']');
   const Case cases[] = {
       {"string", "\"no\"", "found a string"},
       {"fraction", "1.5", "not a 32-bit integer"},
@@ -127,6 +128,7 @@ TEST_F(PreferencesTest, AFaultyEntryFallsBackAloneWithOneWarning) {
       {"below any type", "-1e999", "not a 32-bit integer"},
       {"a long run of digits", "123456789012345678901234567890123456789012345678901234567890e300", "not a 32-bit"},
       {"nested object", "{\"x\": 1}", "found an object"},
+      {"nested 300 deep", kDeep.c_str(), "found an array"},
       {"null", "null", "found null"},
   };
   for (const Case& c : cases) {
@@ -153,8 +155,8 @@ TEST_F(PreferencesTest, AFaultyEntryFallsBackAloneWithOneWarning) {
     EXPECT_FALSE(Preferences::HasKey("vibra"));
   }
   EXPECT_NE(ReadText(File().string() + ".damaged").find("\"vibra\": \"no\""), std::string::npos);
-  EXPECT_TRUE(std::filesystem::exists(File().string() + ".damaged.8"));
-  EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged.9"));
+  EXPECT_TRUE(std::filesystem::exists(File().string() + ".damaged.9"));
+  EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged.10"));
 }
 
 // Planted links and FIFOs: nothing hangs, nothing outside the folder is read

@@ -134,15 +134,36 @@ TEST_F(FrameBuilderTest, TransparentBatchesComeLastFarthestFirst) {
   EXPECT_EQ(builder.batches()[2].material, glassNear.get());
 }
 
+TEST_F(FrameBuilderTest, OpaqueBatchesAndTheirInstancesGoNearToFar) {
+  auto red = Material::Create("red", ShaderKind::Lit, {1, 0, 0, 1});
+  auto unlit = Material::Create("unlit", ShaderKind::Unlit, Color::White());
+  // Made far first, so that neither the order of making nor the kind of shader decides.
+  Add(cube, red, {0, 0, 40});
+  Add(cube, red, {0, 0, 10});
+  Add(cube, red, {0, 0, 25});
+  Add(coin, unlit, {0, 0, 30});
+  Add(coin, red, {0, 0, 5});
+  Build();
+  ASSERT_EQ(builder.batches().size(), 3u);
+  EXPECT_EQ(builder.batches()[0].mesh, coin.get());  // nearest at 5
+  EXPECT_EQ(builder.batches()[1].mesh, cube.get());  // nearest at 10
+  EXPECT_EQ(builder.batches()[2].shader, ShaderKind::Unlit);  // nearest at 30
+  const engine::MeshBatch& cubes = builder.batches()[1];
+  ASSERT_EQ(cubes.instanceCount, 3u);
+  for (uint32_t k = 0; k < 3; ++k) {
+    EXPECT_FLOAT_EQ(builder.instances()[cubes.firstInstance + k].model[3].z, 10.0f + 15.0f * static_cast<float>(k));
+  }
+}
+
 TEST_F(FrameBuilderTest, BlobShadowsOnlyFromMediumQualityUnderTheirCasters) {
   auto m = Material::Create("m", ShaderKind::Lit, Color::White());
   Add(cube, m, {0, 2, 10})->castsShadow = true;
   Add(cube, m, {1, 0, 10});
   Build(0);
-  EXPECT_TRUE(builder.shadowQuads().empty());
+  EXPECT_EQ(builder.shadowQuads().count, 0u);
   Build(1);
-  ASSERT_EQ(builder.shadowQuads().size(), 4u);
-  for (const engine::QuadVertex& v : builder.shadowQuads()) {
+  ASSERT_EQ(builder.shadowQuads().count, 1u);
+  for (const engine::QuadVertex& v : builder.Corners(builder.shadowQuads())) {
     EXPECT_NEAR(v.position.y, 1.5f, 0.05f);  // at the bottom of the caster's bounds
     EXPECT_GT(std::abs(v.position.x), 0.5f);  // a little wider than the footprint
   }
@@ -158,9 +179,12 @@ TEST_F(FrameBuilderTest, SkidMarksAndParticlesBecomeQuads) {
   sparks->Play();
   Build();
   EXPECT_EQ(builder.stats().skidQuads, 2);  // three joined marks, two pieces of strip
-  EXPECT_EQ(builder.skidQuads().size(), 8u);
+  EXPECT_EQ(builder.Corners(builder.skidQuads()).size(), 8u);
   EXPECT_EQ(builder.stats().particles, static_cast<int>(sparks->particles().size()));
-  EXPECT_EQ(builder.particleQuads().size(), sparks->particles().size() * 4);
+  EXPECT_EQ(builder.Corners(builder.particleQuads()).size(), sparks->particles().size() * 4);
+  // One buffer for all three, each range where the others are not.
+  EXPECT_EQ(builder.quads().size(), (builder.shadowQuads().count + builder.particleQuads().count + builder.skidQuads().count) * 4);
+  EXPECT_EQ(builder.skidQuads().first, builder.particleQuads().first + builder.particleQuads().count);
 }
 
 TEST_F(FrameBuilderTest, SteadyFramesAllocateNothing) {

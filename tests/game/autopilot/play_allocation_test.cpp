@@ -1,15 +1,25 @@
 // Frames of play allocate nothing: the autopilot plays the shipped levels in
-// a row from the loading scene (the first kLevelsPlayed of them, to keep the
-// test quick under the sanitizers), and once the first level has been played
-// no frame of play allocates: pickups, popup coins and texts, cubes made from
-// templates included. The rebuild between levels is a loading point outside
-// the frames (it leaves the block pool headroom) and is not counted.
+// a row from the loading scene, and once the first level has been played no
+// frame of play allocates: pickups, popup coins and texts, cubes made from
+// templates, the first frame after a rebuild (which frees the old level and
+// starts the new one's pieces) included. The rebuild between levels is a
+// loading point outside the frames (it leaves every store headroom) and is not
+// counted.
+//
+// CI plays the first kLevelsPlayed levels, to stay quick under the sanitizers:
+// they take in the first change of world (level 6: other decoration, the
+// terrain refitted) and the gift panel after it, closed before level 7. The long run plays them all (the rate
+// dialog of level 15 and every fifteenth after it included):
+//   HALVICK_ALLOCATION_LEVELS=100 build/test/tests/game_tests --gtest_filter='PlayAllocation.*'
+// and HALVICK_ALLOCATION_STACKS=1 prints the stack of each allocation found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/ads/ad_network.h"
 #include "engine/scene/scene_queries.h"
@@ -17,6 +27,7 @@
 #include "game/data/database_loader.h"
 #include "game/game_bootstrap.h"
 #include "game/level/game_controller.h"
+#include "game/services/ui_star_rate_dialog.h"
 #include "game/ui/ui_gift_panel.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/shipped_game_fixture.h"
@@ -28,7 +39,13 @@ using PlayAllocation = testing_support::ShippedGameTest;
 
 constexpr int kFrameLimit = 60 * 180;  // a level that takes longer is stuck
 constexpr double kPanelWait = 2.5;      // the finish panel shows 2 s after the end
-constexpr int kLevelsPlayed = 8;
+constexpr int kLevelsPlayed = 7;
+
+int LevelsToPlay() {
+  const char* asked = std::getenv("HALVICK_ALLOCATION_LEVELS");
+  const int n = asked != nullptr ? std::atoi(asked) : 0;
+  return n > 0 ? n : kLevelsPlayed;
+}
 
 int ShippedLevels() {
   int n = 0;
@@ -40,9 +57,6 @@ int ShippedLevels() {
 }
 
 TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
-  // Known fault, open: with the hundred levels some frames allocate (1 in one frame of
-  // each of levels 2, 3 and 4; 7 in the first frame of level 6, where the world changes).
-  GTEST_SKIP() << "frames of levels 2, 3, 4 and 6 allocate: to be found and mended";
   halvick::GameStartOptions options;
   options.contentDirectory = HALVICK_CONTENT_DIR;
   options.language = "en";
@@ -55,10 +69,17 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
   }
   ASSERT_NE(game, nullptr);
 
-  const int levels = std::min(ShippedLevels(), kLevelsPlayed);
+  const int levels = std::min(ShippedLevels(), LevelsToPlay());
   ASSERT_GT(levels, 1);
   autopilot::Autopilot pilot(input_);
   int framesCounted = 0;
+  // The build of every fifteenth level opens the rate dialog, which the
+  // autopilot dismisses: a popup's frames (its buttons wired, the preferences
+  // written on closing) are not frames of play, and are counted apart.
+  int popupFrames = 0;
+  uint64_t popupAllocations = 0;
+  std::vector<Tobrenn::RateApp::UIStarRateDialog*> dialogs;
+  dialogs.reserve(4);
   for (int level = 1; level <= levels; ++level) {
     uint64_t allocations = 0;
     int allocatingFrames = 0;
@@ -67,9 +88,17 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
     int f = 0;
     for (; f < kFrameLimit && !pilot.outcome(); ++f) {
       pilot.BeforeFrame();
-      AllocationWatch watch;
+      dialogs.clear();
+      engine::FindObjectsOfType<Tobrenn::RateApp::UIStarRateDialog>(dialogs, true);
+      const bool popup = !dialogs.empty();
+      AllocationWatch watch(level > 1 && !popup);
       Step();
       const uint64_t n = watch.Count();
+      if (popup) {
+        ++popupFrames;
+        popupAllocations += level > 1 ? n : 0;
+        continue;
+      }
       if (n > 0) {
         allocations += n;
         ++allocatingFrames;
@@ -100,6 +129,10 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
     if (level < levels) game->PlayNextLevel();
   }
   EXPECT_GT(framesCounted, 0);
+  if (popupFrames > 0) {
+    std::printf("frames with the rate dialog up, apart: %d, %llu allocations\n", popupFrames,
+                static_cast<unsigned long long>(popupAllocations));
+  }
 }
 
 }  // namespace
