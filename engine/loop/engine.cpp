@@ -40,8 +40,7 @@ Engine& Engine::Current() {
 // this order (while the application is paused, only the drawing):
 void Engine::Frame(float delta) {
   if (applicationPaused_) {  // the picture stays; game and real time stand still
-    Time::Stand();
-    systems_.Run(FramePhase::Render);
+    Draw();
     return;
   }
   if (!options_.fixedStep) delta = std::clamp(delta, 0.0f, options_.maxDelta);
@@ -61,6 +60,11 @@ void Engine::Frame(float delta) {
   systems_.Run(FramePhase::EndOfFrame);                            // 11. systems' end of frame
   lifecycle_.FlushDestroys();                                      // 12. deferred destroys
   scenes_.Advance();                                               // 13. scene loads and unloads
+}
+
+void Engine::Draw() {
+  Time::Stand();
+  systems_.Run(FramePhase::Render);
 }
 
 void Engine::StepFrames(int frames) {
