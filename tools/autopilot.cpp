@@ -32,19 +32,13 @@
 #include "tools/tool_options.h"
 #include "tools/rider_framing.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr double kLevelTimeLimit = 180.0;   // seconds of game time before a level counts as stuck
 constexpr double kPanelWait = 2.5;          // the finish panel shows 2.0 s after the end
 
-struct Options {
-  int first = 1;
-  int last = 0;  // 0: every shipped level
-  uint64_t seed = 1;
-  fs::path content;  // empty: found as the game finds it (game/content_folder.h)
-  bool verbose = false;
+struct Options : tools::LevelRunOptions {
   int runs = 0;  // 0: each level of first..last once; else this many levels through the finish panel
   bool blind = false;  // never steer (levels get lost: tries the retry path)
   bool checkFraming = false;  // the rider in the picture in every play frame
@@ -107,18 +101,15 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     long long n = 0;
+    std::string error;
     if (arg == "--help" || arg == "-h") return Usage(nullptr);
-    if (arg == "--verbose") {
-      o.verbose = true;
-    } else if (arg == "--level") {
+    const tools::OptionRead read = tools::ReadLevelRunOption(argc, argv, i, o, error);
+    if (read == tools::OptionRead::Bad) return Usage(error.c_str());
+    if (read == tools::OptionRead::Read) continue;
+    if (arg == "--level") {
       const char* v = value("--level");
       if (v == nullptr || !tools::ParseInt(v, n) || n < 1) return Usage("--level takes a level number from 1");
       o.first = o.last = static_cast<int>(n);
-    } else if (arg == "--levels") {
-      const char* v = value("--levels");
-      if (v == nullptr || !tools::ParseLevelRange(v, o.first, o.last)) {
-        return Usage("--levels takes A-B with 1 <= A <= B");
-      }
     } else if (arg == "--blind") {
       o.blind = true;
     } else if (arg == "--check-framing") {
@@ -127,14 +118,6 @@ int main(int argc, char** argv) {
       const char* v = value("--runs");
       if (v == nullptr || !tools::ParseInt(v, n) || n < 1) return Usage("--runs takes a number of levels from 1");
       o.runs = static_cast<int>(n);
-    } else if (arg == "--seed") {
-      const char* v = value("--seed");
-      if (v == nullptr || !tools::ParseInt(v, n) || n < 0) return Usage("--seed takes a number from 0");
-      o.seed = static_cast<uint64_t>(n);
-    } else if (arg == "--content") {
-      const char* v = value("--content");
-      if (v == nullptr) return Usage(nullptr);
-      o.content = v;
     } else {
       return Usage(("unknown argument '" + arg + "'").c_str());
     }

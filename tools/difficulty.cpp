@@ -24,7 +24,6 @@
 #include "tools/headless_game.h"
 #include "tools/tool_options.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -45,13 +44,8 @@ const Weaker kWeaker[] = {
     {"late 0.25 s, unsteady 0.5", {0.25f, 0.5f, 1}}, {"late 0.25 s, unsteady 0.5", {0.25f, 0.5f, 2}},
 };
 
-struct Options {
-  int first = 1;
-  int last = 0;  // 0: every shipped level
-  uint64_t seed = 1;
-  fs::path content;  // empty: found as the game finds it (game/content_folder.h)
+struct Options : tools::LevelRunOptions {
   bool markdown = false;
-  bool verbose = false;
 };
 
 struct LevelRow {
@@ -132,24 +126,13 @@ int main(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
-    long long n = 0;
+    std::string error;
     if (arg == "--help" || arg == "-h") return Usage(nullptr);
+    const tools::OptionRead read = tools::ReadLevelRunOption(argc, argv, i, o, error);
+    if (read == tools::OptionRead::Bad) return Usage(error.c_str());
+    if (read == tools::OptionRead::Read) continue;
     if (arg == "--markdown") {
       o.markdown = true;
-    } else if (arg == "--verbose") {
-      o.verbose = true;
-    } else if (arg == "--levels") {
-      if (v == nullptr || !tools::ParseLevelRange(v, o.first, o.last)) return Usage("--levels takes A-B, 1 <= A <= B");
-      ++i;
-    } else if (arg == "--seed") {
-      if (v == nullptr || !tools::ParseInt(v, n) || n < 0) return Usage("--seed takes a number from 0");
-      o.seed = static_cast<uint64_t>(n);
-      ++i;
-    } else if (arg == "--content") {
-      if (v == nullptr) return Usage("--content needs a folder");
-      o.content = v;
-      ++i;
     } else {
       return Usage(("unknown argument '" + arg + "'").c_str());
     }

@@ -8,7 +8,7 @@
 // member: current from the engine's first step of making to the last of its
 // destruction), so a new engine starts from a clean state and nothing of a run
 // outlives it. Outside any engine (tools that only read content, tests of
-// plain functions) a standby context of the process serves.
+// plain functions) a standby context of the process serves. Main thread only.
 //
 // What stays process-wide lives in its own module: type registries, the log's
 // sinks, platform services a test replaces, the block pool's memory.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/engine_context.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -32,6 +33,13 @@ using Tobrenn::RateApp::DialogManager;
 
 namespace {
 
+// The graphics level given for the run (the command line's --quality).
+struct StartQuality {
+  int override = -1;
+};
+
+int& StartQualityOverride() { return engine::EngineContext::Current().Get<StartQuality>().override; }
+
 constexpr float kFinishPanelDelay = 2.0f;  // seconds from the end of a level to the finish panel
 constexpr int kFinishVibrationMs = 100;
 constexpr int kGiftLevelPeriod = 6;          // won levels that bring the gift panel
@@ -43,6 +51,8 @@ int32_t WrappingProduct(int32_t a, int32_t b) {
 }
 
 }  // namespace
+
+void GameController::SetStartQualityOverride(int quality) { StartQualityOverride() = quality; }
 
 GameController::GameController() : Shader_Foam_Color(engine::Shader::PropertyToID("_FoamColor")) {}
 
@@ -82,8 +92,8 @@ void GameController::Start() {
   // 7. Only the post-processing switch of the main camera is used.
   cameraData = engine::Camera::main();
   // 8. Without a loader, the settings' default (medium); a level given for the run wins.
-  if (startQualityOverride_ >= 0) {
-    ChangeGraphicQuality(startQualityOverride_);
+  if (StartQualityOverride() >= 0) {
+    ChangeGraphicQuality(StartQualityOverride());
   } else {
     ChangeGraphicQuality(loader != nullptr ? loader->GameSetting().graphic() : 1);
   }

@@ -91,8 +91,8 @@ class GameController : public Singleton<GameController> {
   void ChangeGraphicQuality(int quality);
   // A graphics level that start-up applies in place of the stored setting, for
   // this run only (the command line's --quality); the stored setting stays as
-  // it is. -1 (the default) applies the stored setting.
-  static void SetStartQualityOverride(int quality) { startQualityOverride_ = quality; }
+  // it is. -1 (the default, and each new engine's) applies the stored setting.
+  static void SetStartQualityOverride(int quality);
   void ChangeMouseIntensity(int intensityLevel);
 
  private:
@@ -112,5 +112,4 @@ class GameController : public Singleton<GameController> {
   bool isWin = false;
   int lastRoadTextureIdx = -1;
   bool contentMissing = false;
-  static inline int startQualityOverride_ = -1;
 };

@@ -5,10 +5,8 @@
 # exits 1, and neither overflows its stack, runs out of memory nor hangs.
 set -u
 checker="$1"; content="$2"; scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/script_support.sh"
+fresh_scratch "$scratch"
 cp -r "$content" "$scratch/c"
 c="$scratch/c"
 {

@@ -6,10 +6,8 @@
 # with one error line naming the file.
 set -u
 halvick="$1"; content="$2"; scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/script_support.sh"
+fresh_scratch "$scratch"
 
 # damage NAME: a fresh copy of the content with one thing broken.
 damage() {

@@ -5,11 +5,9 @@
 # found without being named.
 set -u
 halvick="$1"; checker="$2"; autopilot="$3"; content="$4"; scratch="$5"
-rm -rf "$scratch"
-mkdir -p "$scratch/bin" "$scratch/share/halvick" "$scratch/data"
+source "$(dirname "$0")/script_support.sh"
+fresh_scratch "$scratch" bin share/halvick data
 touch "$scratch/a-file"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-fail() { echo "FAIL: $*"; exit 1; }
 
 # One line on stderr, exit code 2, saying what is wrong with the folder.
 expect_refusal() {

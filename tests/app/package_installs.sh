@@ -6,11 +6,9 @@
 # the test is about what the package holds, and compressing takes long.
 set -u
 build="$1"; scratch="$2"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/script_support.sh"
 command -v dpkg-deb >/dev/null || { echo "dpkg-deb missing; skipped"; exit 77; }
-rm -rf "$scratch"
-mkdir -p "$scratch/out" "$scratch/root" "$scratch/data"
+fresh_scratch "$scratch" out root data
 
 (cd "$scratch/out" && cpack -G DEB -D CPACK_DEBIAN_COMPRESSION_TYPE=none --config "$build/CPackConfig.cmake" >cpack.log 2>&1) \
   || fail "cpack failed: $(cat "$scratch/out/cpack.log")"

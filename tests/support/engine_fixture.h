@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/loop/engine.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/scene/transform.h"
+#include "engine/text/localization.h"
 
 namespace testing_support {
 
@@ -43,6 +45,14 @@ class EngineTest : public ::testing::Test {
   engine::Engine::Options options_;
   std::unique_ptr<engine::Engine> engine_;
 };
+
+#ifdef HALVICK_CONTENT_DIR
+// The shipped texts in the running engine, shown in `language`.
+inline void LoadShippedTexts(const char* language = "en") {
+  engine::Localization::LoadFolder(std::filesystem::path(HALVICK_CONTENT_DIR) / "Localization");
+  engine::Localization::SetLanguage(language);
+}
+#endif
 
 // Records named events in order.
 struct CallLog {

@@ -5,7 +5,10 @@
 #include <filesystem>
 
 #include "engine/resource/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/text/localization.h"
+#include "game/data/database_loader.h"
 #include "game/game_bootstrap.h"
 #include "tests/support/platform_fixture.h"
 
@@ -15,14 +18,31 @@ class ShippedGameTest : public PlatformTest {
  protected:
   ShippedGameTest() : PlatformTest({.recordVibration = true}) {}
 
-  // Starts the shipped game's play scene in English and runs its first frame.
-  bool StartShippedPlayScene() {
+  // Starts the shipped game's play scene in English and runs its first frame;
+  // the game's save-data loader, or nullptr when the game did not start.
+  DatabaseLoader* StartShippedPlayScene() {
     halvick::GameStartOptions options;
     options.contentDirectory = HALVICK_CONTENT_DIR;
     options.language = "en";
-    if (!halvick::StartGame(options)) return false;
+    if (!halvick::StartGame(options)) return nullptr;
     Step();
-    return true;
+    return DatabaseLoader::Instance();
+  }
+
+  // A finger down and up again at the middle of the widget, one frame apart,
+  // then the button's squash (its click comes at the end of it).
+  void Tap(const engine::Component* widget) {
+    ASSERT_NE(widget, nullptr);
+    auto* rect = widget->GetComponent<engine::RectTransform>();
+    auto* canvas = widget->GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(rect, nullptr);
+    ASSERT_NE(canvas, nullptr);
+    const glm::vec2 at = canvas->CanvasToScreen(rect->canvasRect().center());
+    input_.Press(0, at);
+    Step();
+    input_.Release(0, at);
+    Step();
+    StepSeconds(0.25);
   }
 };
 

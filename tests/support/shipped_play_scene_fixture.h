@@ -13,8 +13,7 @@ class ShippedPlaySceneTest : public ShippedGameTest {
  protected:
   void SetUp() override {
     ShippedGameTest::SetUp();
-    ASSERT_TRUE(StartShippedPlayScene());
-    loader = DatabaseLoader::Instance();
+    loader = StartShippedPlayScene();
     ASSERT_NE(loader, nullptr);
   }
 

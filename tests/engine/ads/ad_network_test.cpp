@@ -44,14 +44,7 @@ class AdNetworkTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::Localization::Clear();
-    engine::Localization::LoadFolder(std::filesystem::path(HALVICK_CONTENT_DIR) / "Localization");
-    engine::Localization::SetLanguage("en");
-  }
-  void TearDown() override {
-    AdNetwork::SetNoFill(false);
-    EngineTest::TearDown();
-    engine::Localization::Clear();
+    testing_support::LoadShippedTexts();
   }
 
   // A started network that records its events.
@@ -130,7 +123,6 @@ TEST_F(AdNetworkTest, SettingsFileOfTheContentFolder) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "Ads/AdsSettings.json"), 1);
   EXPECT_EQ(ads.settings().fill, AdFill::Always);  // a bad file keeps the defaults
   EXPECT_TRUE(ads.IsRewardedVideoAvailable());
-  engine::Resources::SetContentDirectory({});
 }
 
 TEST_F(AdNetworkTest, ShippedSettingsHaveTheGamePlacements) {

@@ -7,19 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine {
 namespace {
 
-// Starts every test from no texts and English, and leaves nothing behind.
-class LocalizationTest : public ::testing::Test {
+// Starts every test from no texts (a new engine's) and English.
+class LocalizationTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    Localization::Clear();
-    Localization::SetLanguage("en");
-  }
-  void TearDown() override {
-    Localization::Clear();
+    EngineTest::SetUp();
     Localization::SetLanguage("en");
   }
   static void Load(std::string_view language, std::string_view json) {

@@ -3,23 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine {
 namespace {
 
-class LocalizedTextTest : public ::testing::Test {
+class LocalizedTextTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    Localization::Clear();
+    EngineTest::SetUp();
     Localization::SetLanguage("en");
     ASSERT_TRUE(Localization::LoadText("en", R"({"m_multiplier": "Bonus x{PARAM}", "win_1": "Awesome!"})",
                                        "en.json"));
     ASSERT_TRUE(Localization::LoadText("de", R"({"m_multiplier": "Bonus x{PARAM}", "win_1": "Klasse!"})",
                                        "de.json"));
-  }
-  void TearDown() override {
-    Localization::Clear();
-    Localization::SetLanguage("en");
   }
 };
 

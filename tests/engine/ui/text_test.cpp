@@ -13,16 +13,10 @@ class TextLabel : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    Localization::Clear();
     Localization::SetLanguage("en");
     ASSERT_TRUE(Localization::LoadText("en", R"({"m_multiplier": "Bonus x{PARAM}", "four": "four"})", "en.json"));
     ASSERT_TRUE(Localization::LoadText("de", R"({"m_multiplier": "Bonus {PARAM}x", "four": "vier"})", "de.json"));
     label = Box("label", {0, 0}, {400, 100})->gameObject()->AddComponent<engine::Text>();
-  }
-  void TearDown() override {
-    Localization::Clear();
-    Localization::SetLanguage("en");
-    UiTest::TearDown();
   }
   std::string_view Drawn() { return engine::UiSystem::Current().DrawList().at(0).text; }
 

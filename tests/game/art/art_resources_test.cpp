@@ -32,16 +32,10 @@ class ArtResourcesTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    previous_ = Resources::contentDirectory();
     halvick::RegisterGameComponents();  // the catalogue's templates name game components
     halvick::art::ProvideArtResources();
     Resources::SetContentDirectory(HALVICK_CONTENT_DIR);
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Resources::SetContentDirectory(previous_);
-  }
-  std::filesystem::path previous_;
 };
 
 TEST_F(ArtResourcesTest, EveryCatalogueItemNamesProvidedArt) {

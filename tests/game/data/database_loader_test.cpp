@@ -14,6 +14,7 @@
 #include "game/data/data_components.h"
 #include "game/data/save_file_store.h"
 #include "game/foundation/config.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/platform_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -56,12 +57,7 @@ class DatabaseLoaderTest : public testing_support::PlatformTest {
 
   // A loader placed in a scene with its catalogue assigned before it wakes.
   DatabaseLoader* PlaceLoader(ShopConfig config = SmallCatalogue()) {
-    auto* object = engine::GameObject::Create("DatabaseLoader");
-    object->SetActive(false);
-    auto* loader = object->AddComponent<DatabaseLoader>();
-    loader->SetShopConfig(std::move(config));
-    object->SetActive(true);
-    return loader;
+    return testing_support::PlaceLoader(std::move(config));
   }
 
   SaveFileStore Store() const { return SaveFileStore(data_.Path()); }
@@ -97,7 +93,6 @@ TEST_F(DatabaseLoaderTest, FirstRunMadeOnDemandGivesAFreshPlayer) {
   EXPECT_TRUE(loader->RemoteConfig().AdBannerShow());
   EXPECT_EQ(loader->gameObject()->scene(), engine::SceneManager::Current().dontDestroyOnLoadScene());
   EXPECT_FALSE(std::filesystem::exists(data_.Path() / "data.dat"));  // nothing written until a save
-  engine::Resources::SetContentDirectory({});
 }
 
 TEST_F(DatabaseLoaderTest, NegativeCoinAndLevelZeroAreClamped) {

@@ -31,10 +31,7 @@ class CameraControllerTest : public testing_support::PlatformTest {
     levels_.Use();
     levels_.WriteLevels(2);
 
-    auto* loaderObject = engine::GameObject::Create("DatabaseLoader");
-    loaderObject->SetActive(false);
-    loaderObject->AddComponent<DatabaseLoader>()->SetShopConfig(testing_support::DefaultOnlyCatalogue());
-    loaderObject->SetActive(true);
+    testing_support::PlaceLoader();
 
     game_ = engine::GameObject::Create("GameController")->AddComponent<GameController>();
 

@@ -74,17 +74,7 @@ class GameControllerTest : public testing_support::PlatformTest {
     });
   }
   // The save-data loader of the loading scene, with a one-item catalogue.
-  DatabaseLoader* PlaceLoader() {
-    auto* object = engine::GameObject::Create("DatabaseLoader");
-    object->SetActive(false);
-    loader_ = object->AddComponent<DatabaseLoader>();
-    ShopConfig catalogue;
-    catalogue.characterItems = {testing_support::DefaultShopItem()};
-    catalogue.cubeItems = {testing_support::DefaultShopItem()};
-    loader_->SetShopConfig(std::move(catalogue));
-    object->SetActive(true);
-    return loader_;
-  }
+  DatabaseLoader* PlaceLoader() { return loader_ = testing_support::PlaceLoader(); }
 
   // The play scene's controller, its player and camera; started by one frame.
   GameController* PlaceController(int savedLevel, int roadTextureCount = 3) {
@@ -190,7 +180,6 @@ TEST_F(GameControllerTest, StartQualityOverrideWinsForTheRunAndLeavesTheSettingA
   PlaceLoader()->GameSetting().SetGraphic(0);
   GameController::SetStartQualityOverride(2);
   PlaceController(1);
-  GameController::SetStartQualityOverride(-1);
   EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 2);
   EXPECT_EQ(loader_->GameSetting().graphic(), 0);
 }

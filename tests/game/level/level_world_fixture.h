@@ -32,6 +32,7 @@
 #include "game/level/object_pooler.h"
 #include "game/level/waypoint_move.h"
 #include "tests/game/level/level_content_fixture.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/platform_fixture.h"
 
 namespace halvick::test {
@@ -99,14 +100,7 @@ class LevelWorldTest : public testing_support::PlatformTest {
   // [SECTION] Placing the scene
 
   DatabaseLoader* PlaceLoader(int savedLevel, int cube = 0) {
-    auto* object = engine::GameObject::Create("DatabaseLoader");
-    object->SetActive(false);
-    loader_ = object->AddComponent<DatabaseLoader>();
-    std::string error;
-    auto catalogue = ShopConfig::Parse(kCatalogue, "catalogue", error);
-    EXPECT_TRUE(catalogue.has_value()) << error;
-    loader_->SetShopConfig(std::move(*catalogue));
-    object->SetActive(true);
+    loader_ = testing_support::PlaceLoader(testing_support::CatalogueOf(kCatalogue));
     loader_->PlayerData().SetCurrentLevel(savedLevel);
     loader_->PlayerData().SetCurrentCube(cube);
     return loader_;

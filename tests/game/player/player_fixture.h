@@ -58,6 +58,7 @@
 #include "tests/game/level/level_content_fixture.h"
 #include "tests/game/player/player_controller_probe.h"
 #include "tests/game/ui/hud_builder.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/platform_fixture.h"
 
 namespace halvick::test {
@@ -134,16 +135,7 @@ class PlayerTest : public testing_support::PlatformTest {
 
   // [SECTION] placing the scene
 
-  void PlaceLoader() {
-    auto* object = engine::GameObject::Create("DatabaseLoader");
-    object->SetActive(false);
-    loader = object->AddComponent<DatabaseLoader>();
-    std::string error;
-    auto catalogue = ShopConfig::Parse(kCatalogue, "catalogue", error);
-    EXPECT_TRUE(catalogue.has_value()) << error;
-    loader->SetShopConfig(std::move(*catalogue));
-    object->SetActive(true);
-  }
+  void PlaceLoader() { loader = testing_support::PlaceLoader(testing_support::CatalogueOf(kCatalogue)); }
 
   void PlacePooler() {
     auto* object = engine::GameObject::Create("ObjectPooler");

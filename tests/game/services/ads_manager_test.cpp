@@ -34,12 +34,7 @@ class AdsManagerTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::Localization::LoadFolder(std::filesystem::path(HALVICK_CONTENT_DIR) / "Localization");
-  }
-  void TearDown() override {
-    engine::Localization::Clear();
-    AdNetwork::SetNoFill(false);
-    EngineTest::TearDown();
+    testing_support::LoadShippedTexts();
   }
 
   // The play scene's manager, started by one frame.

@@ -39,22 +39,6 @@ class ShippedServicesTest : public testing_support::ShippedGameTest {
     return frames;
   }
 
-  // A finger down and up again at the middle of the widget, one frame apart,
-  // then the button's squash (its click comes at the end of it).
-  void Tap(const engine::Component* widget) {
-    ASSERT_NE(widget, nullptr);
-    auto* rect = widget->GetComponent<engine::RectTransform>();
-    auto* canvas = widget->GetComponentInParent<engine::Canvas>();
-    ASSERT_NE(rect, nullptr);
-    ASSERT_NE(canvas, nullptr);
-    const glm::vec2 at = canvas->CanvasToScreen(rect->canvasRect().center());
-    input_.Press(0, at);
-    Step();
-    input_.Release(0, at);
-    Step();
-    engine().StepSeconds(0.25);
-  }
-
   UrlRecorder urls_;
 };
 

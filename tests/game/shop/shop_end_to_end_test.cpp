@@ -24,19 +24,7 @@ using Tobrenn::Halvick::SaveReadStatus;
 
 class ShopEndToEndTest : public halvick::test::ShopTest {
  protected:
-  // A press and a release over a widget, a frame apart, as a finger gives
-  // them, and the time a squashing button takes to click.
-  void Tap(const engine::RectTransform* widget) {
-    ASSERT_NE(widget, nullptr);
-    const engine::Canvas* canvas = widget->GetComponentInParent<engine::Canvas>();
-    ASSERT_NE(canvas, nullptr);
-    const glm::vec2 at = canvas->CanvasToScreen(widget->canvasRect().center());
-    input_.Press(0, at);
-    Step();
-    input_.Release(0, at);
-    Step();
-    engine().StepSeconds(0.25);
-  }
+  using ShopTest::Tap;
   template <class T>
   void Tap(const engine::Ref<T>& widget) {
     ASSERT_NE(widget, nullptr);

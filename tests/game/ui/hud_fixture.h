@@ -48,11 +48,7 @@ class HudTest : public testing_support::PlatformTest {
   // The loader, the controller on `level`, the HUD and the factory, started
   // by one frame (the level build ends with the main menu shown).
   void PlaceGame(int level, int coins = 120) {
-    auto* loaderObject = engine::GameObject::Create("DatabaseLoader");
-    loaderObject->SetActive(false);
-    loader = loaderObject->AddComponent<DatabaseLoader>();
-    loader->SetShopConfig(testing_support::DefaultOnlyCatalogue());
-    loaderObject->SetActive(true);
+    loader = testing_support::PlaceLoader();
     SetBalance(coins);
     loader->PlayerData().SetCurrentLevel(level);
     levels.WriteLevel(level, kTinyLevel);

@@ -51,8 +51,7 @@ class UIFinishTest : public testing_support::PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     levels_.Use();
-    engine::Localization::LoadFolder(std::filesystem::path(HALVICK_CONTENT_DIR) / "Localization");
-    engine::Localization::SetLanguage("en");
+    testing_support::LoadShippedTexts();
     engine::RegisterEngineComponents();
     RegisterFinishComponents();
     RegisterServicesComponents();
@@ -85,11 +84,7 @@ class UIFinishTest : public testing_support::PlatformTest {
   // The play scene around the panel: save data, player, controller, ads and
   // overlays, started by one frame at the saved level.
   GameController* PlacePlayScene(int savedLevel) {
-    auto* loaderObject = engine::GameObject::Create("DatabaseLoader");
-    loaderObject->SetActive(false);
-    loader_ = loaderObject->AddComponent<DatabaseLoader>();
-    loader_->SetShopConfig(testing_support::DefaultOnlyCatalogue());
-    loaderObject->SetActive(true);
+    loader_ = testing_support::PlaceLoader();
     loader_->PlayerData().SetCurrentLevel(savedLevel);
 
     engine::AdSettings ads;

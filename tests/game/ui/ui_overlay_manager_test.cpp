@@ -18,14 +18,6 @@ namespace {
 
 class UIOverlayManagerTest : public halvick::test::HudTest {
  protected:
-  void SetUp() override {
-    HudTest::SetUp();
-    PlaceholderCalls::Clear();
-  }
-  void TearDown() override {
-    HudTest::TearDown();
-    PlaceholderCalls::Clear();
-  }
 
   static std::shared_ptr<const engine::Template> Parse(const char* json) {
     std::string error;
