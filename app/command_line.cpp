@@ -49,6 +49,7 @@ std::string HelpText() {
          "  --quality N        graphics quality: 0 low, 1 medium, 2 high; wins over the\n"
          "                     stored setting for this run, which it leaves unchanged\n"
          "  --fps              show frame time and draw calls\n"
+         "  --timings          log each step of start-up with its time since launch\n"
          "  --no-ad-fill       the sample ad service fills no request (no banner, no videos)\n"
          "  --autoplay         the autopilot plays: next after a win, retry after a loss\n"
          "  --autoplay-blind   the autopilot plays without steering (levels get lost)\n"
@@ -92,10 +93,12 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     auto needs = [&](std::string_view what) { return std::string(name) + " needs " + std::string(what); };
 
     if (name == "--headless" || name == "--fps" || name == "--help" || name == "-h" || name == "--bench-scene" ||
-        name == "--showcase" || name == "--no-ad-fill" || name == "--autoplay" || name == "--autoplay-blind") {
+        name == "--showcase" || name == "--no-ad-fill" || name == "--autoplay" || name == "--autoplay-blind" ||
+        name == "--timings") {
       if (!flag()) return fail(std::string(name) + " takes no value");
       if (name == "--headless") o.headless = true;
       if (name == "--fps") o.fps = true;
+      if (name == "--timings") o.timings = true;
       if (name == "--help" || name == "-h") o.help = true;
       if (name == "--bench-scene") o.benchScene = true;
       if (name == "--showcase") o.showcase = true;

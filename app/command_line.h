@@ -21,6 +21,7 @@ struct CommandLine {
   int width = 540;              // window size
   int height = 960;
   bool fps = false;             // frame-time and draw-call overlay
+  bool timings = false;         // log the steps of start-up with their times
   std::string dataDir;          // preferences and save file; empty: the user's folders
   std::string remoteConfig;     // remote configuration address or file; empty: the build's setting
   std::string contentDir;       // the authored data to play; empty: beside the program (game/content_folder.h)

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <SDL2/SDL.h>
 
@@ -16,7 +15,9 @@
 #include "app/contact_sheet.h"
 #include "app/fps_overlay.h"
 #include "app/showcase_assets.h"
+#include "app/startup_timings.h"
 #include "engine/input/scripted_input.h"
+#include "game/art/art_resources.h"
 #include "game/content_folder.h"
 #include "game/data/database_loader.h"
 #include "game/level/game_controller.h"
@@ -75,7 +76,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kHeadlessDefaultFrames = 600;
 constexpr int kScreenshotDefaultFrames = 60;
 constexpr int kBenchWarmupFrames = 30;
-constexpr double kPausedFrameSeconds = 0.05;
 
 // The devices of a windowed run, in the order they must be made (and the
 // reverse of the order they go).
@@ -88,7 +88,7 @@ struct Devices {
 
 // Opens the window and its renderer; on failure says why in one line and
 // leaves `devices` empty (the run goes on headless).
-bool OpenDevices(const CommandLine& o, Devices& devices) {
+bool OpenDevices(const CommandLine& o, Devices& devices, StartupTimings& timings) {
   if (!engine::Window::DisplayAvailable()) {
     std::fprintf(stderr, "halvick: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
     return false;
@@ -98,6 +98,7 @@ bool OpenDevices(const CommandLine& o, Devices& devices) {
   wo.width = o.width;
   wo.height = o.height;
   devices.window = engine::Window::Open(wo, &error);
+  timings.Mark("window and GL context open");
   if (devices.window) devices.renderer = engine::GlRenderer::Create(devices.window->esContext(), &error);
   if (!devices.window || !devices.renderer) {
     std::fprintf(stderr, "halvick: cannot open a window (%s); running headless\n", error.c_str());
@@ -105,21 +106,27 @@ bool OpenDevices(const CommandLine& o, Devices& devices) {
     devices.window.reset();
     return false;
   }
+  timings.Mark("renderer made (shaders compiled)");
   engine::Log::Info("Window: " + devices.window->description());
   devices.font = engine::GlyphAtlas::Open(engine::GlyphAtlas::FontPath(), engine::GlyphAtlas::kDefaultPixelSize, &error);
   if (!devices.font) engine::Log::Warning("Text is not drawn: " + error);
+  timings.Mark("font open");
   return true;
 }
 
 // The game itself: the loading scene, which hands over to the play scene once
 // the save data is ready; opened at the level asked for.
-bool StartPlayScene(const CommandLine& o, const std::filesystem::path& content) {
+bool StartPlayScene(const CommandLine& o, const std::filesystem::path& content, bool windowed,
+                    StartupTimings& timings) {
   if (o.noAdFill) engine::AdNetwork::SetNoFill(true);
   halvick::GameStartOptions start;
   start.scene = "Loading";
   start.remoteConfig = o.remoteConfig.empty() ? build::kRemoteConfigUrl : o.remoteConfig;
   start.contentDirectory = content;
   engine::Log::Info("Content: " + content.string());
+  // The rest of the art follows the first picture (see RunGame).
+  start.loadingArtOnly = windowed;
+  if (timings.enabled()) start.onStep = [&timings](std::string_view step) { timings.Mark(step); };
   if (!halvick::StartGame(start)) {
     std::fprintf(stderr, "halvick: the game content could not be loaded (see the log above)\n");
     return false;
@@ -145,7 +152,8 @@ void PrintBenchFigures(const CommandLine& o, int frames, double seconds, const e
 
 }  // namespace
 
-int RunGame(const CommandLine& o) {
+int RunGame(const CommandLine& o, StartupTimings::Clock::time_point launch) {
+  StartupTimings timings(o.timings, launch);
   std::error_code ec;
   if (!o.dataDir.empty() && std::filesystem::exists(o.dataDir, ec) && !std::filesystem::is_directory(o.dataDir, ec)) {
     std::fprintf(stderr, "halvick: --data-dir '%s' is a file, not a folder\n", o.dataDir.c_str());
@@ -156,11 +164,13 @@ int RunGame(const CommandLine& o) {
     std::fprintf(stderr, "halvick: %s\n", content.error.c_str());
     return 2;
   }
+  // The art is made while the window and the renderer open; the game provides it.
+  if (!o.benchScene && !o.showcase) halvick::art::BeginArtResources();
   // Before the window opens, so that the windowing library keeps these handlers.
   engine::QuitSignals::Install();
 
   Devices devices;
-  bool windowed = !o.headless && OpenDevices(o, devices);
+  bool windowed = !o.headless && OpenDevices(o, devices, timings);
   int frames = o.frames;
   if (frames == 0 && !windowed) frames = kHeadlessDefaultFrames;
   if (frames == 0 && !o.screenshot.empty()) frames = kScreenshotDefaultFrames;
@@ -192,8 +202,15 @@ int RunGame(const CommandLine& o) {
     autoplay = std::make_unique<autopilot::AutoplaySession>(autoplayFinger, planner);
     input.SetSource(&autoplayFinger);
   }
-  auto audioDevice = engine::SdlMixerDevice::Open(!windowed);
-  engine::AudioSystem::Current().SetDevice(audioDevice.get());
+  // Windowed, the sound device opens once the first picture is up: opening it
+  // can take a tenth of a second, and nothing sounds before the first frame.
+  std::unique_ptr<engine::SdlMixerDevice> audioDevice;
+  auto openSound = [&] {
+    audioDevice = engine::SdlMixerDevice::Open(!windowed);
+    engine::AudioSystem::Current().SetDevice(audioDevice.get());
+    timings.Mark("sound device open");
+  };
+  if (!windowed) openSound();
   engine::RenderSystem& render = engine::RenderSystem::Current();
   render.SetBackend(devices.renderer.get());
   render.SetFont(devices.font.get());
@@ -204,9 +221,21 @@ int RunGame(const CommandLine& o) {
     assets = MakeShowcaseAssets();
     hud = o.benchScene ? BuildBenchScene(*assets) : BuildArtShowcase(*assets, o.level);
     render.AddUiLayer(hud.get());
-  } else if (!StartPlayScene(o, content.folder)) {
+  } else if (!StartPlayScene(o, content.folder, windowed, timings)) {
     engine::QuitSignals::Remove();
     return 1;
+  }
+  if (windowed) {
+    // The first picture, before the first frame: the loading scene's start asks
+    // for the play scene at once, which names the rest of the art.
+    engine.Draw();
+    devices.window->Swap();
+    timings.Mark("first picture drawn");
+    if (!hud) {
+      halvick::art::ProvideArtResources();
+      timings.Mark("art generated");
+    }
+    openSound();
   }
   FrameFigures figures;
   if (o.fps) {
@@ -229,11 +258,17 @@ int RunGame(const CommandLine& o) {
   ContactSheet sheet;  // --sheet-every
   double benchSeconds = 0.0;
   int benchFrames = 0;
+  engine::FramePacer pacer;
+  const auto loopStart = Clock::now();
+  auto since = [&](Clock::time_point t) { return std::chrono::duration<double>(t - loopStart).count(); };
+  int drawnFrames = 0;
+  bool menuTimed = !timings.enabled() || o.benchScene || o.showcase;
   auto previous = Clock::now();
   for (int frame = 1; frames == 0 || frame <= frames; ++frame) {
     // SIGTERM or SIGINT: a quit like any other, through the quit notice below.
     if (engine::QuitSignals::Received() != 0) break;
     auto start = Clock::now();
+    engine::WindowState window;  // headless: every turn draws, none waits
     if (windowed) {
       devices.input->PumpEvents();
       if (devices.input->quitRequested()) break;
@@ -241,71 +276,86 @@ int RunGame(const CommandLine& o) {
         swapInterval = engine::Application::VSyncCount();
         devices.window->SetSwapInterval(swapInterval);
       }
+      window = devices.input->TakeWindowState();
     }
     float delta = std::chrono::duration<float>(start - previous).count();
     previous = start;
-    if (autoplay) {
-      const int played = autoplay->levelsPlayed();
-      autoplay->BeforeFrame();
-      if (autoplay->levelsPlayed() != played && autoplay->lastOutcome()) {
-        const auto& r = *autoplay->lastOutcome();
-        std::printf("level %d: %s  coins %d  multiplier %d  time %.2f s\n", r.level, r.won ? "won " : "lost", r.coins,
-                    r.multiplier, r.seconds);
-        std::fflush(stdout);
+    const bool sheetFrame = windowed && o.sheetEvery > 0 && frame % o.sheetEvery == 0;
+    const bool shotFrame = windowed && frame == frames && !o.screenshot.empty();
+    // A picture asked for is drawn whatever the window's state.
+    if (sheetFrame || shotFrame || engine::FramePacer::ShouldDraw(window)) {
+      if (autoplay) {
+        const int played = autoplay->levelsPlayed();
+        autoplay->BeforeFrame();
+        if (autoplay->levelsPlayed() != played && autoplay->lastOutcome()) {
+          const auto& r = *autoplay->lastOutcome();
+          std::printf("level %d: %s  coins %d  multiplier %d  time %.2f s\n", r.level, r.won ? "won " : "lost", r.coins,
+                      r.multiplier, r.seconds);
+          std::fflush(stdout);
+        }
       }
-    }
-    if (showScreen && halvick::MainMenuShown()) {
-      engine::Log::Info("Showing the screen '" + o.show + "'");
-      showScreen->open();
-      showScreen = nullptr;
-    }
-    // At the fixed step every frame lasts the same game time, however long it took.
-    if (eo.fixedStep) {
-      engine.Step();
-    } else {
-      engine.Frame(delta);
-    }
-
-    if (windowed && o.sheetEvery > 0 && frame % o.sheetEvery == 0) {
-      engine::Image picture;
-      if (devices.renderer->ReadPixels(engine::Screen::width(), engine::Screen::height(), picture)) sheet.Add(picture);
-    }
-    if (windowed && frame == frames && !o.screenshot.empty()) {
-      engine::Image picture;
-      std::string error;
-      const bool read = o.sheetEvery > 0
-                            ? !sheet.empty() && (picture = sheet.Compose(), true)
-                            : devices.renderer->ReadPixels(engine::Screen::width(), engine::Screen::height(), picture);
-      if (!read || !engine::WritePng(picture, o.screenshot, &error)) {
-        std::fprintf(stderr, "halvick: cannot write the screenshot: %s\n", error.empty() ? "no picture" : error.c_str());
-        exitCode = 1;
+      if (showScreen && halvick::MainMenuShown()) {
+        engine::Log::Info("Showing the screen '" + o.show + "'");
+        showScreen->open();
+        showScreen = nullptr;
+      }
+      // At the fixed step every frame lasts the same game time, however long it took.
+      if (eo.fixedStep) {
+        engine.Step();
       } else {
-        engine::Log::Info("Screenshot written to " + o.screenshot);
+        engine.Frame(delta);
       }
-    }
-    if (windowed) devices.window->Swap();
+      const double workSeconds = std::chrono::duration<double>(Clock::now() - start).count();
 
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    figures.frameMs = figures.frameMs * 0.9 + seconds * 1000.0 * 0.1;
-    figures.drawCalls = render.drawCalls();
-    if (frame > kBenchWarmupFrames) {
-      benchSeconds += seconds;
-      ++benchFrames;
+      if (sheetFrame) {
+        engine::Image picture;
+        if (devices.renderer->ReadPixels(engine::Screen::width(), engine::Screen::height(), picture)) sheet.Add(picture);
+      }
+      if (shotFrame) {
+        engine::Image picture;
+        std::string error;
+        const bool read = o.sheetEvery > 0
+                              ? !sheet.empty() && (picture = sheet.Compose(), true)
+                              : devices.renderer->ReadPixels(engine::Screen::width(), engine::Screen::height(), picture);
+        if (!read || !engine::WritePng(picture, o.screenshot, &error)) {
+          std::fprintf(stderr, "halvick: cannot write the screenshot: %s\n", error.empty() ? "no picture" : error.c_str());
+          exitCode = 1;
+        } else {
+          engine::Log::Info("Screenshot written to " + o.screenshot);
+        }
+      }
+      if (windowed) devices.window->Swap();
+      if (++drawnFrames == 1) timings.Mark("first frame drawn");
+      if (!menuTimed && halvick::MainMenuShown()) {
+        timings.Mark("main menu shown, " + std::to_string(drawnFrames) + " frames drawn");
+        menuTimed = true;
+      }
+
+      double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      figures.Add(seconds, workSeconds, render.backendSeconds(), render.drawCalls());
+      if (drawnFrames > kBenchWarmupFrames) {
+        benchSeconds += seconds;
+        ++benchFrames;
+      }
     }
     if (engine::Application::IsQuitRequested()) break;
     if (windowed) {
-      // Paused (focus lost, minimised), the still picture is redrawn a few times a second.
-      double wait = engine.applicationPaused()
-                        ? kPausedFrameSeconds - seconds
-                        : engine::PacingDelay(engine::Application::VSyncCount(), engine::Application::TargetFrameRate(), seconds);
+      const engine::PacingSettings pacing{engine::Application::VSyncCount(), engine::Application::TargetFrameRate(),
+                                          eo.fixedStep};
+      const double wait = pacer.WaitAfter(pacing, window, since(start), since(Clock::now()));
 #ifdef __EMSCRIPTEN__
       (void)wait;
       WaitForTheBrowser();
 #else
-      if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+      if (window.paused || !window.visible) {
+        engine::SdlInput::WaitForEvents(wait);  // woken by the resume, an exposure or the quit
+      } else {
+        engine::SleepPrecisely(wait);
+      }
 #endif
     }
   }
+  if (o.fps) figures.Print(drawnFrames, since(Clock::now()));
   // Closing the window told the game already; any other end of the run tells it now.
   if (!windowed || !devices.input->quitRequested()) engine.SendApplicationQuit();
   // Stopped by a signal: saved and closed, and the caller still learns why.

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/core/heap_settings.h"
 
 int main(int argc, char** argv) {
+  const auto launch = std::chrono::steady_clock::now();
   engine::KeepFreedHeapForReuse();
   std::vector<std::string_view> args(argv + 1, argv + argc);
   halvick::app::ParsedCommandLine parsed = halvick::app::ParseCommandLine(args);
@@ -18,5 +20,5 @@ int main(int argc, char** argv) {
     std::fputs(halvick::app::HelpText().c_str(), stdout);
     return 0;
   }
-  return halvick::app::RunGame(parsed.options);
+  return halvick::app::RunGame(parsed.options, launch);
 }

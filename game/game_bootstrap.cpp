@@ -57,8 +57,17 @@ bool StartGame(const GameStartOptions& options) {
     engine::Log::Error("Game: the content folder '" + content.string() + "' does not exist; nothing to play");
     return false;
   }
+  auto step = [&](std::string_view done) {
+    if (options.onStep) options.onStep(done);
+  };
   RegisterGameComponents();
-  art::ProvideArtResources();
+  if (options.loadingArtOnly) {
+    art::ProvideLoadingArt();
+    step("loading screen art generated");
+  } else {
+    art::ProvideArtResources();
+    step("art generated");
+  }
   engine::Resources::SetContentDirectory(content);
 
   // Texts: a missing or broken language file is reported by the loader and
@@ -66,12 +75,14 @@ bool StartGame(const GameStartOptions& options) {
   engine::Localization::LoadFolder(content / "Localization");
   engine::Localization::SetLanguage(options.language.empty() ? engine::Localization::SystemLanguage()
                                                              : options.language);
+  step("texts loaded");
 
   if (!engine::SceneManager::Current().LoadSceneNow(options.scene)) {
     engine::Log::Error("Game: the scene '" + options.scene + "' (Scenes/" + options.scene + ".json under '" +
                        content.string() + "') did not load");
     return false;
   }
+  step("scene '" + options.scene + "' loaded");
   RemoteConfigLoader::Begin(options.remoteConfig, options.remoteConfigTimeoutMs);
   return true;
 }

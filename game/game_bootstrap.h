@@ -5,7 +5,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace halvick {
 
@@ -20,6 +22,12 @@ struct GameStartOptions {
   // file), fetched while the scene loads; empty: nothing is fetched.
   std::string remoteConfig;
   int remoteConfigTimeoutMs = 3000;
+  // Only the loading screen's art now: the caller provides the rest
+  // (art::ProvideArtResources) before the first frame, whose start asks for
+  // the play scene; the app draws the loading screen meanwhile. Off: all of it now.
+  bool loadingArtOnly = false;
+  // Told after each step of the start (the app's --timings); may be empty.
+  std::function<void(std::string_view step)> onStep;
 };
 
 // Registers the component types and loaders of the engine and of the game.

@@ -45,8 +45,7 @@ void Engine::RunPhase(FramePhase phase) {
 // this order (while the application is paused, only the drawing):
 void Engine::Frame(float delta) {
   if (applicationPaused_) {  // the picture stays; game and real time stand still
-    Time::Stand();
-    RunPhase(FramePhase::Render);
+    Draw();
     return;
   }
   if (!options_.fixedStep) delta = std::clamp(delta, 0.0f, options_.maxDelta);
@@ -66,6 +65,11 @@ void Engine::Frame(float delta) {
   RunPhase(FramePhase::EndOfFrame);                                // 11. systems' end of frame
   lifecycle_.FlushDestroys();                                      // 12. deferred destroys
   scenes_.Advance();                                               // 13. scene loads and unloads
+}
+
+void Engine::Draw() {
+  Time::Stand();
+  RunPhase(FramePhase::Render);
 }
 
 void Engine::StepFrames(int frames) {

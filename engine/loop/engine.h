@@ -57,6 +57,9 @@ class Engine {
   // One frame of the fixed step.
   void Step() { Frame(options_.fixedDelta); }
   void StepFrames(int frames);
+  // Draws what the scenes show now without a frame passing: the first
+  // picture of a window, before the first frame (as a paused frame draws).
+  void Draw();
   // Steps fixed frames until at least `seconds` of game time have passed
   // (none while the application is paused: its game time stands still).
   void StepSeconds(double seconds);

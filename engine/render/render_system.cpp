@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
@@ -65,7 +66,9 @@ void RenderSystem::OnPhase(FramePhase phase) {
   int width = Screen::width();
   int height = Screen::height();
   BuildFrame(width, height);
+  const auto drawStart = std::chrono::steady_clock::now();
   renderer_->Draw(frame_, view_, GatherFrameLook(Camera::main()), ui_, font_);
+  backendSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
   drawCalls_ = renderer_->drawCalls();
 }
 

@@ -60,6 +60,8 @@ class RenderSystem : public EngineSystem {
   const UiBatch& ui() const { return ui_; }
   // Draw calls of the last drawn frame (0 without a backend).
   int drawCalls() const { return drawCalls_; }
+  // Wall-clock seconds of the last frame's GL calls (the backend's Draw).
+  double backendSeconds() const { return backendSeconds_; }
   bool hasBackend() const { return renderer_ != nullptr; }
 
  private:
@@ -72,6 +74,7 @@ class RenderSystem : public EngineSystem {
   GlRenderer* renderer_ = nullptr;
   GlyphAtlas* font_ = nullptr;
   int drawCalls_ = 0;
+  double backendSeconds_ = 0.0;
 };
 
 }  // namespace engine

@@ -104,13 +104,20 @@ DeviceEvent SdlEventTranslator::Translate(const SDL_Event& e) {
           out.kind = DeviceEvent::Kind::Quit;
           return out;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_HIDDEN:  // in a browser: the page went to the background
+          visible_ = false;
+          return PauseChange(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
           return PauseChange(true);
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_SHOWN:
+          visible_ = true;
           return PauseChange(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          return PauseChange(false);
+        case SDL_WINDOWEVENT_EXPOSED:
+          out.kind = DeviceEvent::Kind::Expose;
+          return out;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           out.kind = DeviceEvent::Kind::Resize;
           out.size = {e.window.data1, e.window.data2};
@@ -160,9 +167,27 @@ void SdlInput::PumpEvents() {
         break;
       case DeviceEvent::Kind::Resize:
         UpdateSizes();
+        exposed_ = true;
+        break;
+      case DeviceEvent::Kind::Expose:
+        exposed_ = true;
         break;
     }
   }
+}
+
+WindowState SdlInput::TakeWindowState() {
+  WindowState state;
+  state.paused = Engine::HasCurrent() && Engine::Current().applicationPaused();
+  state.visible = translator_.visible();
+  state.exposed = exposed_;
+  exposed_ = false;
+  return state;
+}
+
+void SdlInput::WaitForEvents(double seconds) {
+  const int ms = static_cast<int>(seconds * 1000.0);
+  if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
 void SdlInput::Poll(InputFrame& frame) {

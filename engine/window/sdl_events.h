@@ -13,6 +13,9 @@
 //    background pauses, and restoring or regaining focus resumes (each
 //    reported once per change). While paused, presses are ignored, and the
 //    fingers down at the pause count as lifted.
+//  - A window minimised or hidden is not visible until restored or shown;
+//    an exposed or resized window asks for its picture again (the loop draws
+//    a paused application's still picture only then).
 #pragma once
 
 #include <array>
@@ -21,13 +24,14 @@
 #include <glm/vec2.hpp>
 
 #include "engine/input/input.h"
+#include "engine/window/frame_pacing.h"
 
 union SDL_Event;
 
 namespace engine {
 
 struct DeviceEvent {
-  enum class Kind { None, Touch, BackKey, Quit, Pause, Resume, Resize };
+  enum class Kind { None, Touch, BackKey, Quit, Pause, Resume, Resize, Expose };
   Kind kind = Kind::None;
   RawTouchEvent touch{RawTouchKind::Down, 0, {0.0f, 0.0f}};
   glm::ivec2 size{0, 0};  // Resize: the new window size (window units)
@@ -41,6 +45,7 @@ class SdlEventTranslator {
   void SetSizes(glm::ivec2 windowSize, glm::ivec2 pixelSize);
   DeviceEvent Translate(const SDL_Event& event);
   bool paused() const { return paused_; }
+  bool visible() const { return visible_; }
 
  private:
   glm::vec2 MousePixels(int x, int y) const;
@@ -52,6 +57,7 @@ class SdlEventTranslator {
   glm::vec2 pixelSize_{540.0f, 960.0f};
   bool mouseDown_ = false;
   bool paused_ = false;
+  bool visible_ = true;
   std::array<int64_t, kMaxFingers> fingers_{};
   std::array<bool, kMaxFingers> fingerUsed_{};
 };
@@ -68,6 +74,10 @@ class SdlInput final : public InputSource {
   void PumpEvents();
   void Poll(InputFrame& frame) override;
   bool quitRequested() const { return quit_; }
+  // The window's state for the frame pacer; the exposure is taken (reported once).
+  WindowState TakeWindowState();
+  // Blocks until an event arrives or `seconds` pass (then PumpEvents takes it).
+  static void WaitForEvents(double seconds);
 
  private:
   void UpdateSizes();
@@ -76,6 +86,7 @@ class SdlInput final : public InputSource {
   SdlEventTranslator translator_;
   InputFrame pending_;
   bool quit_ = false;
+  bool exposed_ = false;
 };
 
 }  // namespace engine

@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstdio>
+#include <future>
 #include <memory>
+#include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -26,6 +29,7 @@
 #include "game/art/level_piece_meshes.h"
 #include "game/art/palette.h"
 #include "game/art/road_meshes.h"
+#include "game/art/ui_sprites.h"
 
 namespace halvick::art {
 
@@ -277,20 +281,20 @@ ProvidedArt MakeProvidedArt() {
   return art;
 }
 
-}  // namespace
-
-std::string CubeMaterialPath(int skin) { return Numbered("Material/Cube_", skin); }
-
-std::string RoadTexturePath(int variant) { return Numbered("Texture/Road_", variant); }
-
-std::string CharacterTemplatePath(int index) {
-  char name[48];
-  std::snprintf(name, sizeof name, "Characters/Character_%02d", index + 1);
-  return name;
+// The loading screen's sprites alone (the same pictures as in the whole set),
+// so that it can show before the rest is made.
+ProvidedArt MakeLoadingArt() {
+  ProvidedArt art;
+  AddSprite(art, "Sprite/Sunburst", MakeSunburst());
+  AddSprite(art, "Sprite/Title/Stack", MakeTitleStack());
+  UiSprite back = MakeProgressBarBack();
+  AddSprite(art, "Sprite/ProgressBack", std::move(back.image), back.border);
+  UiSprite fill = MakeProgressBarFill();
+  AddSprite(art, "Sprite/ProgressFill", std::move(fill.image), fill.border);
+  return art;
 }
 
-void ProvideArtResources() {
-  static const ProvidedArt art = MakeProvidedArt();
+void Provide(const ProvidedArt& art) {
   using engine::Resources;
   for (const auto& [path, mesh] : art.meshes) Resources::Provide(path, mesh);
   for (const auto& [path, texture] : art.textures) Resources::Provide(path, texture);
@@ -304,5 +308,57 @@ void ProvideArtResources() {
   }
   for (const auto& [path, clip] : art.clips) Resources::Provide(path, clip);
 }
+
+// Art of this process, made once: on a worker thread when begun, else on the
+// first call. Touched only on the main thread; a worker still running at exit
+// is waited for by its future's destructor (std::async).
+class ArtInMaking {
+ public:
+  explicit ArtInMaking(ProvidedArt (*make)()) : make_(make) {}
+
+  void Begin() {
+#ifndef __EMSCRIPTEN__
+    if (made_ || pending_.valid()) return;
+    try {
+      pending_ = std::async(std::launch::async, make_);
+    } catch (const std::system_error&) {
+      // No thread to be had: Get makes the art itself.
+    }
+#endif
+  }
+  const ProvidedArt& Get() {
+    if (!made_) made_.emplace(pending_.valid() ? pending_.get() : make_());
+    return *made_;
+  }
+
+ private:
+  ProvidedArt (*make_)();
+  std::future<ProvidedArt> pending_;
+  std::optional<ProvidedArt> made_;
+};
+
+ArtInMaking loadingArt(MakeLoadingArt);
+ArtInMaking wholeArt(MakeProvidedArt);
+
+}  // namespace
+
+void BeginArtResources() {
+  loadingArt.Begin();
+  wholeArt.Begin();
+}
+
+std::string CubeMaterialPath(int skin) { return Numbered("Material/Cube_", skin); }
+
+std::string RoadTexturePath(int variant) { return Numbered("Texture/Road_", variant); }
+
+std::string CharacterTemplatePath(int index) {
+  char name[48];
+  std::snprintf(name, sizeof name, "Characters/Character_%02d", index + 1);
+  return name;
+}
+
+void ProvideArtResources() { Provide(wholeArt.Get()); }
+
+void ProvideLoadingArt() { Provide(loadingArt.Get()); }
 
 }  // namespace halvick::art

@@ -14,7 +14,7 @@ halvick::app::ParsedCommandLine Parse(std::vector<std::string_view> args) { retu
 TEST(CommandLine, EveryOptionInBothSpellings) {
   auto p = Parse({"--headless", "--seed", "42", "--level=7", "--frames", "120", "--size", "720x1280", "--fps",
                   "--data-dir", "/tmp/h", "--quality=2", "--bench-scene", "--no-ad-fill", "--showcase",
-                  "--autoplay-blind", "--show", "menu", "--content=/tmp/levels"});
+                  "--autoplay-blind", "--show", "menu", "--content=/tmp/levels", "--timings"});
   ASSERT_TRUE(p.ok()) << p.error;
   const auto& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -34,6 +34,7 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
   EXPECT_TRUE(o.levelGiven);
   EXPECT_EQ(o.show, "menu");
   EXPECT_EQ(o.contentDir, "/tmp/levels");
+  EXPECT_TRUE(o.timings);
 
   auto d = Parse({});
   ASSERT_TRUE(d.ok());
@@ -91,7 +92,7 @@ TEST(CommandLine, HelpNamesEveryOption) {
   std::string help = halvick::app::HelpText();
   for (const char* option : {"--headless", "--seed", "--level", "--frames", "--screenshot", "--size", "--fps",
                              "--data-dir", "--content", "--help", "--quality", "--bench-scene", "--no-ad-fill",
-                             "--showcase", "--autoplay", "--autoplay-blind", "--show", "menu"}) {
+                             "--showcase", "--autoplay", "--autoplay-blind", "--show", "menu", "--timings"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

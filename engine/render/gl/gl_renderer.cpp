@@ -7,6 +7,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/image_mips.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text/glyph_atlas.h"
@@ -46,7 +47,16 @@ GLuint MakeTexture(const Image& image, bool repeat, bool smooth, bool mipmaps) {
   GLint min = smooth ? (mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-  if (smooth && mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (smooth && mipmaps) {
+    // The levels made here: a software driver's glGenerateMipmap costs a quarter of a second at the first picture.
+    Image level = HalfSize(image);
+    for (GLint n = 1; !level.Empty(); ++n) {
+      glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   level.Bytes().data());
+      if (level.Width() == 1 && level.Height() == 1) break;
+      level = HalfSize(level);
+    }
+  }
   return id;
 }
 

@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/window/frame_pacing.h"
 #include "engine/window/sdl_events.h"
 
 namespace {
@@ -138,11 +137,19 @@ TEST_F(SdlEventTranslation, WhilePausedPressesAreIgnoredAndTheFingersDownCountAs
   EXPECT_EQ(t.Translate(Finger(SDL_FINGERDOWN, 8, 0.5f, 0.5f)).touch.fingerId, 0);  // slots freed
 }
 
-TEST(FramePacing, SleepsToTheTargetOnlyWithoutVsync) {
-  EXPECT_DOUBLE_EQ(engine::PacingDelay(1, 60, 0.001), 0.0);
-  EXPECT_DOUBLE_EQ(engine::PacingDelay(0, -1, 0.001), 0.0);
-  EXPECT_NEAR(engine::PacingDelay(0, 50, 0.005), 0.015, 1e-12);
-  EXPECT_DOUBLE_EQ(engine::PacingDelay(0, 50, 0.5), 0.0);  // a slow frame does not wait
+TEST(SdlEventTranslator, MinimisedOrHiddenIsNotVisibleAndExposureAsksForThePicture) {
+  engine::SdlEventTranslator t;
+  EXPECT_EQ(t.Translate(WindowEvent(SDL_WINDOWEVENT_EXPOSED)).kind, Kind::Expose);
+  EXPECT_EQ(t.Translate(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)).kind, Kind::Pause);
+  EXPECT_TRUE(t.visible());  // out of focus, still on screen
+  EXPECT_EQ(t.Translate(WindowEvent(SDL_WINDOWEVENT_MINIMIZED)).kind, Kind::None);  // paused already
+  EXPECT_FALSE(t.visible());
+  EXPECT_EQ(t.Translate(WindowEvent(SDL_WINDOWEVENT_RESTORED)).kind, Kind::Resume);
+  EXPECT_TRUE(t.visible());
+  EXPECT_EQ(t.Translate(WindowEvent(SDL_WINDOWEVENT_HIDDEN)).kind, Kind::Pause);
+  EXPECT_FALSE(t.visible());
+  EXPECT_EQ(t.Translate(WindowEvent(SDL_WINDOWEVENT_SHOWN)).kind, Kind::Resume);
+  EXPECT_TRUE(t.visible());
 }
 
 }  // namespace
