@@ -153,9 +153,9 @@ void PrintBenchFigures(const CommandLine& o, int frames, double seconds, const e
   const engine::FrameStats& s = render.frame().stats();
   double ms = frames > 0 ? seconds * 1000.0 / frames : 0.0;
   std::printf("bench: quality %d, %dx%d, %d frames, %.2f ms/frame (%.1f fps), %d draw calls, %d instances in %d batches, "
-              "%d culled, %d shadows, %zu UI commands\n",
+              "%lld triangles, %d culled, %d shadows, %zu UI commands\n",
               engine::QualitySettings::GetQualityLevel(), engine::Screen::width(), engine::Screen::height(), frames, ms,
-              ms > 0.0 ? 1000.0 / ms : 0.0, render.drawCalls(), s.instances, s.batches, s.culled, s.shadows,
+              ms > 0.0 ? 1000.0 / ms : 0.0, render.drawCalls(), s.instances, s.batches, static_cast<long long>(s.triangles), s.culled, s.shadows,
               render.ui().commands().size());
   (void)o;
 }

@@ -1,6 +1,7 @@
 #include "app/showcase_assets.h"
 
 #include "engine/render/mesh_builder.h"
+#include "game/art/level_piece_meshes.h"
 
 namespace halvick::app {
 namespace {
@@ -27,7 +28,9 @@ std::unique_ptr<ShowcaseAssets> MakeShowcaseAssets() {
   const art::ArtLibrary& lib = a->library;
 
   a->cube = Mesh::Create("Cube", lib.cubeMesh);
+  a->cube->SetStandIn(art::MakeFarCubeMesh(), art::FarCubeDetail());
   a->coin = Mesh::Create("Coin", lib.coinMesh);
+  a->coin->SetStandIn(art::MakeFarCoinMesh(), art::FarCoinDetail());
   a->magnet = Mesh::Create("Magnet", lib.magnetMesh);
   a->speedUp = Mesh::Create("SpeedUp", lib.speedUpMesh);
   a->flame = Mesh::Create("Flame", lib.flameMesh);

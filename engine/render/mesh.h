@@ -19,8 +19,15 @@ struct Mesh {
   glm::vec3 boundsMin{0.0f};
   glm::vec3 boundsMax{0.0f};
   uint32_t version = 1;
+  // Level of detail: a lighter mesh drawn in this one's place where what it
+  // leaves out, `standInDetail` across in this mesh's units, spans under a
+  // pixel on screen (FrameBuilder decides per instance).
+  std::shared_ptr<Mesh> standIn;
+  float standInDetail = 0.0f;
 
   static std::shared_ptr<Mesh> Create(std::string name, MeshData data);
+  // Gives this mesh the stand-in `light`, drawn where `detail` spans under a pixel.
+  void SetStandIn(MeshData light, float detail);
 };
 
 }  // namespace engine

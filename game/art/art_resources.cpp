@@ -76,6 +76,15 @@ std::shared_ptr<Mesh> AddMesh(ProvidedArt& art, std::string path, engine::MeshDa
   return mesh;
 }
 
+// `n` cubes stacked, the bottom one centred on the origin.
+engine::MeshData Pile(const engine::MeshData& cube, int n) {
+  engine::MeshData pile;
+  for (int k = 0; k < n; ++k) {
+    engine::AppendMesh(pile, cube, glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, static_cast<float>(k), 0.0f)));
+  }
+  return pile;
+}
+
 std::shared_ptr<Texture> AddTexture(ProvidedArt& art, std::string path, engine::Image image, bool repeat = true) {
   auto texture = Texture::Create(path, std::move(image), repeat);
   art.textures.emplace_back(std::move(path), texture);
@@ -125,15 +134,14 @@ ProvidedArt MakeProvidedArt() {
   ProvidedArt art;
 
   // Level pieces.
+  const engine::MeshData farCube = MakeFarCubeMesh();
   for (int n = 2; n <= 5; ++n) {
-    engine::MeshData pile;  // n cubes, the bottom one centred on the origin
-    for (int k = 0; k < n; ++k) {
-      engine::AppendMesh(pile, library.cubeMesh, glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, static_cast<float>(k), 0.0f)));
-    }
-    AddMesh(art, Numbered("Mesh/Pile", n), std::move(pile));
+    auto pile = AddMesh(art, Numbered("Mesh/Pile", n), Pile(library.cubeMesh, n));
+    pile->SetStandIn(Pile(farCube, n), FarCubeDetail());
   }
   const auto cubeMesh = AddMesh(art, "Mesh/Cube", std::move(library.cubeMesh));
-  AddMesh(art, "Mesh/Coin", std::move(library.coinMesh));
+  cubeMesh->SetStandIn(farCube, FarCubeDetail());
+  AddMesh(art, "Mesh/Coin", std::move(library.coinMesh))->SetStandIn(MakeFarCoinMesh(), FarCoinDetail());
   AddMesh(art, "Mesh/Magnet", std::move(library.magnetMesh));
   AddMesh(art, "Mesh/SpeedUp", std::move(library.speedUpMesh));
   AddMesh(art, "Mesh/Flame", std::move(library.flameMesh));

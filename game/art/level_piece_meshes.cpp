@@ -1,6 +1,7 @@
 #include "game/art/level_piece_meshes.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh_builder.h"
@@ -22,17 +23,18 @@ MeshData Painted(MeshData mesh, glm::vec4 color) {
   return mesh;
 }
 
-}  // namespace
+constexpr float kCubeBevel = 0.06f;
+constexpr float kCoinRadius = 0.4f;
+constexpr int kCoinSides = 20;
+constexpr int kFarCoinSides = 10;
 
-MeshData MakeCubeMesh() { return engine::MakeBevelBox({1.0f, 1.0f, 1.0f}, 0.06f); }
-
-MeshData MakeCoinMesh() {
+MeshData CoinWithSides(int sides) {
   // Profile along the coin's axis: recessed face, raised rim, edge.
   const engine::LathePoint profile[] = {
-      {0.0f, -0.035f}, {0.29f, -0.035f}, {0.31f, -0.055f}, {0.4f, -0.055f},
-      {0.4f, 0.055f},  {0.31f, 0.055f},  {0.29f, 0.035f},  {0.0f, 0.035f},
+      {0.0f, -0.035f}, {0.29f, -0.035f}, {0.31f, -0.055f}, {kCoinRadius, -0.055f},
+      {kCoinRadius, 0.055f},  {0.31f, 0.055f},  {0.29f, 0.035f},  {0.0f, 0.035f},
   };
-  MeshData coin = engine::MakeLathe(profile, 20);
+  MeshData coin = engine::MakeLathe(profile, sides);
   for (size_t i = 0; i < coin.VertexCount(); ++i) {
     const glm::vec3 p = coin.positions[i];
     const float radius = glm::length(glm::vec2(p.x, p.z));
@@ -41,6 +43,19 @@ MeshData MakeCoinMesh() {
   }
   return Transformed(coin, RotateX(90.0f));  // the axis turns from +Y to +Z
 }
+
+// How far in from the true circle the middle of a side of a regular polygon lies.
+float SideInset(float radius, int sides) { return radius * (1.0f - glm::cos(glm::pi<float>() / static_cast<float>(sides))); }
+
+}  // namespace
+
+MeshData MakeCubeMesh() { return engine::MakeBevelBox({1.0f, 1.0f, 1.0f}, kCubeBevel); }
+MeshData MakeFarCubeMesh() { return engine::MakeBox({1.0f, 1.0f, 1.0f}); }
+float FarCubeDetail() { return kCubeBevel * glm::root_two<float>(); }
+
+MeshData MakeCoinMesh() { return CoinWithSides(kCoinSides); }
+MeshData MakeFarCoinMesh() { return CoinWithSides(kFarCoinSides); }
+float FarCoinDetail() { return SideInset(kCoinRadius, kFarCoinSides) - SideInset(kCoinRadius, kCoinSides); }
 
 MeshData MakeMagnetMesh() {
   const float bend = 0.3f;

@@ -12,9 +12,17 @@ namespace halvick::art {
 // The 1 x 1 x 1 cube with bevelled edges, white, every face mapping the whole
 // skin texture (MakeCubeTexture).
 engine::MeshData MakeCubeMesh();
+// The cube as it shows far off: a plain box, and the width of the bevel it
+// leaves out.
+engine::MeshData MakeFarCubeMesh();
+float FarCubeDetail();
 // A golden coin standing upright, its faces toward -Z and +Z, 0.8 across,
 // with a raised rim.
 engine::MeshData MakeCoinMesh();
+// The coin as it shows far off: half as many sides round, and how far its
+// outline moves in for that.
+engine::MeshData MakeFarCoinMesh();
+float FarCoinDetail();
 // The magnet pickup: a red U standing upright, open downward, silver tips;
 // about 0.9 wide and 0.9 tall.
 engine::MeshData MakeMagnetMesh();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
@@ -32,7 +33,7 @@ uint32_t DrawOrder(ShaderKind kind) {
 }
 
 bool SameGroup(const auto& a, const auto& b) {
-  return a.mesh == b.mesh && a.texture == b.texture && a.order == b.order && a.scale == b.scale &&
+  return a.mesh->get() == b.mesh->get() && a.texture == b.texture && a.order == b.order && a.scale == b.scale &&
          a.mirrored == b.mirrored;
 }
 
@@ -47,7 +48,24 @@ void PushQuad(std::vector<QuadVertex>& out, glm::vec3 a, glm::vec3 b, glm::vec3 
   out.push_back({d, {0.0f, 1.0f}, color});
 }
 
+// The mesh an instance at `distance` shows: its stand-in once far enough.
+const std::shared_ptr<Mesh>& MeshAt(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model, float distance,
+                                    const FrameView& view) {
+  if (!mesh->standIn || mesh->standIn->data.Empty()) return mesh;
+  const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                glm::length(glm::vec3(model[2]))});
+  return distance >= StandInDistance(*mesh, view, scale) ? mesh->standIn : mesh;
+}
+
 }  // namespace
+
+float StandInDistance(const Mesh& mesh, const FrameView& view, float scale) {
+  if (!mesh.standIn || mesh.standInDetail <= 0.0f) return std::numeric_limits<float>::infinity();
+  // Pixels per world unit at distance one: the projection's vertical focal
+  // length over half the picture's height.
+  const float pixelsAtOne = std::abs(view.projection[1][1]) * 0.5f * static_cast<float>(view.height);
+  return mesh.standInDetail * scale * pixelsAtOne;
+}
 
 FrameView MakeFrameView(const Camera& camera, int width, int height) {
   FrameView v;
@@ -102,8 +120,9 @@ void FrameBuilder::CollectVisible(const Sources& sources, const FrameView& view,
     const Material& m = MaterialOf(*r);
     glm::vec3 centre = (box.min + box.max) * 0.5f;
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-    entries_.push_back({r->mesh.get(), m.mainTexture.get(), DrawOrder(m.shader), m.textureScale, mirrored,
-                        static_cast<uint32_t>(visible_.size()), glm::length(centre - view.position)});
+    const float depth = glm::length(centre - view.position);
+    entries_.push_back({&MeshAt(r->mesh, model, depth, view), m.mainTexture.get(), DrawOrder(m.shader),
+                        m.textureScale, mirrored, static_cast<uint32_t>(visible_.size()), depth});
     visible_.push_back(r);
   }
 }
@@ -111,7 +130,7 @@ void FrameBuilder::CollectVisible(const Sources& sources, const FrameView& view,
 void FrameBuilder::GroupBatches() {
   std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     if (a.order != b.order) return a.order < b.order;
-    if (a.mesh != b.mesh) return std::less<const void*>{}(a.mesh, b.mesh);
+    if (a.mesh->get() != b.mesh->get()) return std::less<const Mesh*>{}(a.mesh->get(), b.mesh->get());
     if (a.texture != b.texture) return std::less<const void*>{}(a.texture, b.texture);
     if (a.scale.x != b.scale.x) return a.scale.x < b.scale.x;
     if (a.scale.y != b.scale.y) return a.scale.y < b.scale.y;
@@ -126,7 +145,8 @@ void FrameBuilder::GroupBatches() {
     if (i == 0 || !SameGroup(e, entries_[i - 1])) {
       MeshBatch batch;
       batch.renderer = r;
-      batch.mesh = r->mesh.get();
+      batch.mesh = e.mesh->get();
+      batch.sharedMesh = e.mesh;
       batch.material = &m;
       batch.shader = m.shader;
       batch.mirrored = e.mirrored;
@@ -137,6 +157,7 @@ void FrameBuilder::GroupBatches() {
     }
     MeshBatch& batch = batches_.back();
     ++batch.instanceCount;
+    stats_.triangles += static_cast<int64_t>(batch.mesh->data.indices.size() / 3);
     batch.depth = std::max(batch.depth, e.depth);
     instances_.push_back({r->transform()->localToWorldMatrix(), m.color.ToVec4()});
   }

@@ -5,6 +5,10 @@
 // finds here, so culling and batching are tested and measured without a
 // context.
 //
+// Level of detail: a mesh with a stand-in (Mesh::standIn) is drawn with the
+// lighter one by each instance far enough off that the difference stays under
+// a pixel; near and far instances form separate batches.
+//
 // Batching: renderers that show the same mesh with the same shader kind, main
 // texture, texture scale and handedness form one batch whatever their material objects
 // are (an object's own material copy still batches with its siblings); the
@@ -21,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -56,6 +61,11 @@ struct FrameView {
 // The view of `camera` for a picture of width x height pixels.
 FrameView MakeFrameView(const Camera& camera, int width, int height);
 
+// The distance from the camera at and beyond which an instance of `mesh`, at
+// scale `scale`, is drawn with its stand-in: where the detail the stand-in
+// leaves out spans under a pixel. Infinite for a mesh without a stand-in.
+float StandInDistance(const Mesh& mesh, const FrameView& view, float scale = 1.0f);
+
 // Per instance: 80 bytes, uploaded as one buffer for the whole frame.
 struct MeshInstance {
   glm::mat4 model{1.0f};
@@ -64,7 +74,8 @@ struct MeshInstance {
 
 struct MeshBatch {
   const MeshRenderer* renderer = nullptr;  // the first instance's renderer (holds the shared mesh)
-  Mesh* mesh = nullptr;
+  Mesh* mesh = nullptr;  // the renderer's mesh or, far off, its stand-in
+  const std::shared_ptr<Mesh>* sharedMesh = nullptr;  // the owner of `mesh`, for the backend's upload cache
   Material* material = nullptr;  // the first instance's: its texture and shader stand for all
   ShaderKind shader = ShaderKind::Lit;
   bool mirrored = false;  // the instances' transforms turn the winding round
@@ -92,6 +103,7 @@ struct FrameStats {
   int culled = 0;
   int instances = 0;
   int batches = 0;
+  int64_t triangles = 0;  // of every instance drawn, stand-ins counted as drawn
   int shadows = 0;
   int particles = 0;
   int skidQuads = 0;
@@ -126,7 +138,7 @@ class FrameBuilder {
 
  private:
   struct Entry {
-    const void* mesh;
+    const std::shared_ptr<Mesh>* mesh;  // the one drawn: the renderer's or its stand-in
     const void* texture;
     uint32_t order;     // shader kind, transparent last
     glm::vec2 scale;

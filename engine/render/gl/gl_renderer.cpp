@@ -156,8 +156,7 @@ GlRenderer::~GlRenderer() {
 
 // [SECTION] Uploads
 
-GlRenderer::GpuMesh* GlRenderer::MeshFor(const MeshRenderer& renderer) {
-  const std::shared_ptr<Mesh>& mesh = renderer.mesh;
+GlRenderer::GpuMesh* GlRenderer::MeshFor(const std::shared_ptr<Mesh>& mesh) {
   std::shared_ptr<const void> owner = mesh;
   GpuMesh& gpu = meshes_[mesh.get()];
   gpu.lastUsed = frame_;
@@ -348,7 +347,7 @@ void GlRenderer::DrawBatches(const FrameBuilder& frame, size_t begin, size_t end
       mirrored = batch.mirrored;
       glFrontFace(mirrored ? GL_CCW : GL_CW);
     }
-    GpuMesh* mesh = MeshFor(*batch.renderer);
+    GpuMesh* mesh = MeshFor(*batch.sharedMesh);
     glBindTexture(GL_TEXTURE_2D, TextureFor(batch.material->mainTexture));
     glUniform2f(p.textureScale, batch.material->textureScale.x, batch.material->textureScale.y);
     glBindVertexArray(mesh->vao);

@@ -80,7 +80,7 @@ class GlRenderer {
 
   GlRenderer() = default;
   bool Init(bool esContext, std::string* error);
-  GpuMesh* MeshFor(const MeshRenderer& renderer);
+  GpuMesh* MeshFor(const std::shared_ptr<Mesh>& mesh);
   GLuint TextureFor(const std::shared_ptr<const Texture>& texture);
   GLuint FontTexture(const GlyphAtlas* font);
   void Sweep();

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/image/texture.h"
 #include "engine/render/camera.h"
@@ -152,6 +157,43 @@ TEST_F(FrameBuilderTest, OpaqueBatchesAndTheirInstancesGoNearToFar) {
   ASSERT_EQ(cubes.instanceCount, 3u);
   for (uint32_t k = 0; k < 3; ++k) {
     EXPECT_FLOAT_EQ(builder.instances()[cubes.firstInstance + k].model[3].z, 10.0f + 15.0f * static_cast<float>(k));
+  }
+}
+
+TEST_F(FrameBuilderTest, FarInstancesDrawTheStandInFromTheDistanceWhereItsDetailIsUnderAPixel) {
+  cube->standIn = engine::Mesh::Create("cube far", engine::MakeBox({1, 1, 1}));
+  cube->standInDetail = 0.1f;
+  const float atEdge = engine::StandInDistance(*cube, engine::MakeFrameView(*camera, 540, 960));
+  // 0.1 across at 540 x 960 under 60 degrees spans one pixel about 83 away.
+  EXPECT_NEAR(atEdge, 0.1f * 480.0f / std::tan(glm::radians(30.0f)), 0.01f);
+  EXPECT_EQ(engine::StandInDistance(*coin, engine::MakeFrameView(*camera, 540, 960)),
+            std::numeric_limits<float>::infinity());
+  auto m = Material::Create("m", ShaderKind::Lit, Color::White());
+  struct Case {
+    float z;
+    float scale;
+    bool far;
+  };
+  const Case cases[] = {
+      {atEdge * 0.98f, 1.0f, false},
+      {atEdge, 1.0f, true},  // at the switch distance itself: the stand-in
+      {atEdge * 1.5f, 1.0f, true},
+      {atEdge * 1.5f, 2.0f, false},  // twice the size: its detail still shows there
+  };
+  for (const Case& c : cases) Add(cube, m, {0.0f, 0.0f, c.z})->transform()->SetLocalScale(glm::vec3(c.scale));
+  Build();
+  ASSERT_EQ(builder.batches().size(), 2u);
+  for (const engine::MeshBatch& b : builder.batches()) {
+    ASSERT_NE(b.sharedMesh, nullptr);
+    EXPECT_EQ(b.sharedMesh->get(), b.mesh);
+    for (uint32_t k = 0; k < b.instanceCount; ++k) {
+      const glm::mat4& model = builder.instances()[b.firstInstance + k].model;
+      const Case* c = std::find_if(std::begin(cases), std::end(cases), [&](const Case& x) {
+        return x.z == model[3].z && x.scale == model[0].x;
+      });
+      ASSERT_NE(c, std::end(cases));
+      EXPECT_EQ(b.mesh, c->far ? cube->standIn.get() : cube.get()) << "at " << c->z << " scaled " << c->scale;
+    }
   }
 }
 
