@@ -22,8 +22,7 @@ EngineContext::~EngineContext() {
   current_ = was == this ? previous_ : was;
 }
 
-EngineContext& EngineContext::Current() {
-  if (current_ != nullptr) return *current_;
+EngineContext& EngineContext::Standby() {
   static EngineContext standby{StandbyTag{}};
   return standby;
 }

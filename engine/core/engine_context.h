@@ -27,8 +27,9 @@ class EngineContext {
   EngineContext(const EngineContext&) = delete;
   EngineContext& operator=(const EngineContext&) = delete;
 
-  // The running engine's context, else the standby one.
-  static EngineContext& Current();
+  // The running engine's context, else the standby one. Inline: every Ref
+  // lookup and module state goes through it.
+  static EngineContext& Current() { return current_ != nullptr ? *current_ : Standby(); }
 
   // This context's state of type S, made (value-initialised) on first use.
   template <class S>
@@ -42,6 +43,7 @@ class EngineContext {
     void* state = nullptr;
     void (*destroy)(void*) = nullptr;
   };
+  static EngineContext& Standby();
   static size_t NextIndex();
   template <class S>
   static size_t IndexOf() {
