@@ -37,6 +37,7 @@
 #include "game/level/level_config.h"
 #include "game/level/object_pooler.h"
 #include "game/level/waypoint_move.h"
+#include "game/player/player_controller.h"
 
 namespace {
 
