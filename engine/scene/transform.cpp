@@ -18,7 +18,7 @@ struct TrackedTransforms {
   std::vector<Transform*> list;
 };
 
-std::vector<Transform*>& TrackedList() { return EngineContext::Current().Get<TrackedTransforms>().list; }
+std::vector<Transform*>& TrackedList() { return EngineContext::CurrentState<TrackedTransforms>().list; }
 
 float Wrap360(float degrees) {
   float d = std::fmod(degrees, 360.0f);
@@ -87,9 +87,10 @@ void Transform::SetLocalScale(glm::vec3 scale) {
 void Transform::MarkDirty() {
   ++changeCount_;
   dirty_ = true;
-  if (tracked_ && !queued_) {
-    queued_ = true;
-    TrackedList().push_back(this);
+  if (tracked_ && queuedAt_ == kNotQueued) {
+    auto& list = TrackedList();
+    queuedAt_ = static_cast<uint32_t>(list.size());
+    list.push_back(this);
   }
   for (const auto& child : gameObject()->children()) child->transform()->MarkDirty();
 }
@@ -213,11 +214,15 @@ void Transform::SetTracked(bool tracked) {
   if (!tracked) Untrack();
 }
 
+// The list's consumer needs no order: the last entry takes the leaver's place.
 void Transform::Untrack() {
-  if (!queued_) return;
+  if (queuedAt_ == kNotQueued) return;
   auto& list = TrackedList();
-  std::erase(list, this);
-  queued_ = false;
+  Transform* last = list.back();
+  list[queuedAt_] = last;
+  last->queuedAt_ = queuedAt_;
+  list.pop_back();
+  queuedAt_ = kNotQueued;
 }
 
 const std::vector<Transform*>& Transform::ChangedTracked() { return TrackedList(); }
@@ -227,7 +232,7 @@ void Transform::ReserveChangedTracked(size_t count) {
 }
 
 void Transform::ClearChangedTracked() {
-  for (Transform* t : TrackedList()) t->queued_ = false;
+  for (Transform* t : TrackedList()) t->queuedAt_ = kNotQueued;
   TrackedList().clear();
 }
 
