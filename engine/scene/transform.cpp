@@ -29,12 +29,15 @@ float Wrap360(float degrees) {
 
 }  // namespace
 
+// qy * qx * qz; a turn about one axis (a spinning coin, a heading) is the
+// common case, and an axis left at zero adds only an exact product with one.
 glm::quat EulerToQuat(glm::vec3 degrees) {
   glm::vec3 r = glm::radians(degrees);
-  glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-  glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-  glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-  return qy * qx * qz;
+  glm::quat q{1.0f, 0.0f, 0.0f, 0.0f};
+  if (r.y != 0.0f) q = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  if (r.x != 0.0f) q = q * glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  if (r.z != 0.0f) q = q * glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  return q;
 }
 
 glm::vec3 QuatToEuler(glm::quat q) {
