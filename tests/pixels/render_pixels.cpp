@@ -6,6 +6,8 @@
 //     nowhere else; a nearer piece hides a farther one; a blob shadow darkens
 //     its caster's ground and a skid mark shows where it lies, each drawn
 //     from its own part of the frame's one buffer of quads;
+//   - lit surfaces, flat or round, with a texture or without, take the same
+//     share of the light (each kind of surface has a program of its own);
 //   - on a screen wider than the canvas, a widget slid off the canvas leaves
 //     the bars clear, and an overlay over the whole canvas dims the whole
 //     screen.
@@ -17,6 +19,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/image/image.h"
+#include "engine/image/texture.h"
 #include "engine/input/screen.h"
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
@@ -160,6 +163,52 @@ void SkyShadowsAndDepth(engine::GlRenderer& renderer, Probe& probe) {
   engine::RenderSystem::Current().SetBackend(nullptr);
 }
 
+// Seen from straight above, under a sun 60 degrees off the vertical and half
+// ambient light, so that a surface facing up is lit to three quarters: a flat
+// red piece, a flat piece with a green texture, and the top of a blue ball.
+void LitSurfaces(engine::GlRenderer& renderer, Probe& probe) {
+  engine::Engine engine;
+  engine::Screen::SetSize(320, 240);
+  engine::QualitySettings::SetQualityLevel(1);
+  engine::RenderSystem::Current().SetBackend(&renderer);
+  engine::RenderSettings::SetFog(engine::Color::White(), 500.0f, 600.0f);
+  engine::RenderSettings::SetAmbientLight({0.5f, 0.5f, 0.5f, 1.0f});
+  engine::RenderSettings::SetSunDirection({0.0f, -0.5f, -0.8660254f});
+  engine::GameObject* eye = engine::GameObject::Create("Camera");
+  eye->SetTag("MainCamera");
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->backgroundColor = engine::Color::Black();
+  eye->transform()->SetPosition({0.0f, 10.0f, 0.0f});
+  eye->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  auto lit = [](const char* name, std::shared_ptr<engine::Mesh> mesh, engine::Color color, glm::vec3 at,
+                std::shared_ptr<engine::Texture> texture = nullptr) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    auto* r = go->AddComponent<engine::MeshRenderer>();
+    r->mesh = std::move(mesh);
+    r->SetSharedMaterial(engine::Material::Create(name, engine::ShaderKind::Lit, color, std::move(texture)));
+  };
+  auto plane = engine::Mesh::Create("plane", engine::MakePlane({2.5f, 2.5f}));
+  lit("plain", plane, {1.0f, 0.0f, 0.0f, 1.0f}, {-4.0f, 0.0f, 0.0f});
+  lit("textured", plane, engine::Color::White(), {0.0f, 0.0f, 0.0f},
+      engine::Texture::Create("green", engine::Image(4, 4, {0, 255, 0, 255})));
+  lit("ball", engine::Mesh::Create("ball", engine::MakeSphere(1.0f, 24, 16)), {0.0f, 0.0f, 1.0f, 1.0f}, {4.0f, 0.0f, 0.0f});
+  engine::Image picture;
+  if (!Draw(engine, renderer, picture)) {
+    ++probe.failures;
+    std::fprintf(stderr, "lit surfaces: no picture\n");
+  } else {
+    auto at = [&](glm::vec3 world, const char* what, glm::vec3 expected) {
+      const glm::vec3 p = camera->WorldToScreenPoint(world);
+      probe.Expect(picture, what, static_cast<int>(p.x), picture.Height() - 1 - static_cast<int>(p.y), expected);
+    };
+    at({-4.0f, 0.0f, 0.0f}, "a flat piece without a texture is lit", {191, 0, 0});
+    at({0.0f, 0.0f, 0.0f}, "a flat piece with a texture is lit", {0, 191, 0});
+    at({4.0f, 1.0f, 0.0f}, "a round piece is lit", {0, 0, 191});
+  }
+  engine::RenderSystem::Current().SetBackend(nullptr);
+}
+
 // A phone-shaped canvas on a wide screen: white world, a widget slid off to
 // the left, and a half-black overlay over the whole canvas.
 void CanvasOnAWideScreen(engine::GlRenderer& renderer, Probe& probe) {
@@ -218,6 +267,7 @@ int main() {
   Probe probe;
   MirroredSurfaces(*renderer, probe);
   SkyShadowsAndDepth(*renderer, probe);
+  LitSurfaces(*renderer, probe);
   CanvasOnAWideScreen(*renderer, probe);
   renderer.reset();
   window.reset();
