@@ -23,6 +23,9 @@ namespace {
 constexpr uint64_t kSweepEvery = 600;   // frames between looks for freed meshes and textures
 constexpr uint64_t kKeepUnused = 600;   // frames an unused upload survives
 constexpr int64_t kFrameParts = 3;      // a frame handed to a software rasteriser in this many parts
+// Below this a frame's set-up is short (about a millisecond), and each part
+// costs the rasteriser a load and a store of the whole picture.
+constexpr int64_t kPartsFromTriangles = 10000;
 
 bool SameOwner(const std::weak_ptr<const void>& weak, const std::shared_ptr<const void>& strong) {
   return !weak.owner_before(strong) && !strong.owner_before(weak) && !weak.expired();
@@ -275,7 +278,8 @@ void GlRenderer::Draw(const FrameBuilder& frame, const FrameView& view, const Fr
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   UploadInstances(frame.instances());
   UploadQuads(frame.quads());
-  partTriangles_ = handOverInParts_ ? std::max<int64_t>(frame.stats().triangles / kFrameParts, 1) : 0;
+  const bool inParts = handOverInParts_ && frame.stats().triangles >= kPartsFromTriangles;
+  partTriangles_ = inParts ? frame.stats().triangles / kFrameParts : 0;
   sinceHandOver_ = 0;
   notYetDrawn_ = frame.stats().triangles;
 
