@@ -69,11 +69,21 @@ struct Probe {
       std::printf("ok: %s\n", what);
     }
   }
+  // The same where `camera` shows the point `world`.
+  void ExpectSeen(const engine::Image& picture, const engine::Camera& camera, glm::vec3 world, const char* what,
+                  glm::vec3 expected) {
+    const glm::vec3 p = camera.WorldToScreenPoint(world);
+    Expect(picture, what, static_cast<int>(p.x), picture.Height() - 1 - static_cast<int>(p.y), expected);
+  }
 };
 
-bool Draw(engine::Engine& engine, engine::GlRenderer& renderer, engine::Image& picture) {
+// Steps one frame and reads it back; no picture counts as a failure of `what`.
+bool Drawn(engine::Engine& engine, engine::GlRenderer& renderer, engine::Image& picture, Probe& probe, const char* what) {
   engine.Step();
-  return renderer.ReadPixels(engine::Screen::width(), engine::Screen::height(), picture);
+  if (renderer.ReadPixels(engine::Screen::width(), engine::Screen::height(), picture)) return true;
+  ++probe.failures;
+  std::fprintf(stderr, "%s: no picture\n", what);
+  return false;
 }
 
 engine::GameObject* Flat(const char* name, const std::shared_ptr<engine::Mesh>& mesh, engine::Color color,
@@ -102,10 +112,7 @@ void MirroredSurfaces(engine::GlRenderer& renderer, Probe& probe) {
   Flat("plain", plane, {1.0f, 0.0f, 0.0f, 1.0f}, {-1.6f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f});
   Flat("mirrored", plane, {0.0f, 1.0f, 0.0f, 1.0f}, {1.6f, 0.0f, 1.0f}, {-1.0f, 1.0f, 1.0f});
   engine::Image picture;
-  if (!Draw(engine, renderer, picture)) {
-    ++probe.failures;
-    std::fprintf(stderr, "mirrored surfaces: no picture\n");
-  } else {
+  if (Drawn(engine, renderer, picture, probe, "mirrored surfaces")) {
     const glm::vec3 left = camera->WorldToScreenPoint({-1.6f, 0.0f, 1.0f});
     const glm::vec3 right = camera->WorldToScreenPoint({1.6f, 0.0f, 1.0f});
     auto row = [&](glm::vec3 p) { return picture.Height() - 1 - static_cast<int>(p.y); };
@@ -145,13 +152,9 @@ void SkyShadowsAndDepth(engine::GlRenderer& renderer, Probe& probe) {
   trail->SetColor(engine::Color::Black());
   trail->AddSkidMark({-5.0f, 0.0f, 0.6f}, {0, 1, 0}, trail->AddSkidMark({-5.0f, 0.0f, -0.6f}, {0, 1, 0}, -1));
   engine::Image picture;
-  if (!Draw(engine, renderer, picture)) {
-    ++probe.failures;
-    std::fprintf(stderr, "sky, shadows and depth: no picture\n");
-  } else {
+  if (Drawn(engine, renderer, picture, probe, "sky, shadows and depth")) {
     auto at = [&](glm::vec3 world, const char* what, glm::vec3 expected) {
-      const glm::vec3 p = camera->WorldToScreenPoint(world);
-      probe.Expect(picture, what, static_cast<int>(p.x), picture.Height() - 1 - static_cast<int>(p.y), expected);
+      probe.ExpectSeen(picture, *camera, world, what, expected);
     };
     at({3.0f, 0.0f, 0.0f}, "the sky shows beyond the floor", {0, 0, 255});
     at({-4.5f, 0.0f, 3.0f}, "the sky stays off the floor", {255, 255, 255});
@@ -194,17 +197,10 @@ void LitSurfaces(engine::GlRenderer& renderer, Probe& probe) {
       engine::Texture::Create("green", engine::Image(4, 4, {0, 255, 0, 255})));
   lit("ball", engine::Mesh::Create("ball", engine::MakeSphere(1.0f, 24, 16)), {0.0f, 0.0f, 1.0f, 1.0f}, {4.0f, 0.0f, 0.0f});
   engine::Image picture;
-  if (!Draw(engine, renderer, picture)) {
-    ++probe.failures;
-    std::fprintf(stderr, "lit surfaces: no picture\n");
-  } else {
-    auto at = [&](glm::vec3 world, const char* what, glm::vec3 expected) {
-      const glm::vec3 p = camera->WorldToScreenPoint(world);
-      probe.Expect(picture, what, static_cast<int>(p.x), picture.Height() - 1 - static_cast<int>(p.y), expected);
-    };
-    at({-4.0f, 0.0f, 0.0f}, "a flat piece without a texture is lit", {191, 0, 0});
-    at({0.0f, 0.0f, 0.0f}, "a flat piece with a texture is lit", {0, 191, 0});
-    at({4.0f, 1.0f, 0.0f}, "a round piece is lit", {0, 0, 191});
+  if (Drawn(engine, renderer, picture, probe, "lit surfaces")) {
+    probe.ExpectSeen(picture, *camera, {-4.0f, 0.0f, 0.0f}, "a flat piece without a texture is lit", {191, 0, 0});
+    probe.ExpectSeen(picture, *camera, {0.0f, 0.0f, 0.0f}, "a flat piece with a texture is lit", {0, 191, 0});
+    probe.ExpectSeen(picture, *camera, {4.0f, 1.0f, 0.0f}, "a round piece is lit", {0, 0, 191});
   }
   engine::RenderSystem::Current().SetBackend(nullptr);
 }
@@ -227,17 +223,14 @@ void CanvasOnAWideScreen(engine::GlRenderer& renderer, Probe& probe) {
   slid->SetSizeDelta({400, 1500});
   slid->gameObject()->AddComponent<engine::UiImage>()->SetColor({0, 0, 1, 1});
   engine::Image picture;
-  if (!Draw(engine, renderer, picture)) {
-    ++probe.failures;
-    std::fprintf(stderr, "wide canvas: no picture\n");
-  } else {
+  if (Drawn(engine, renderer, picture, probe, "wide canvas")) {
     probe.Expect(picture, "a widget off the canvas leaves the bar clear", 150, 120, {255, 255, 255});
   }
   engine::RectTransform* dim = engine::CreateUiObject("dim", root);
   dim->SetAnchors({0, 0}, {1, 1});
   dim->SetSizeDelta({0, 0});
   dim->gameObject()->AddComponent<engine::UiImage>()->SetColor({0, 0, 0, 0.5f});
-  if (Draw(engine, renderer, picture)) {
+  if (Drawn(engine, renderer, picture, probe, "dimmed wide canvas")) {
     probe.Expect(picture, "the overlay dims the canvas", 240, 120, {128, 128, 128});
     probe.Expect(picture, "the overlay dims the left bar", 10, 120, {128, 128, 128});
     probe.Expect(picture, "the overlay dims the right bar", 470, 120, {128, 128, 128});
