@@ -1,7 +1,9 @@
 #include "app/showcase_assets.h"
 
 #include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_tiles.h"
 #include "game/art/level_piece_meshes.h"
+#include "game/art/scenery_meshes.h"
 
 namespace halvick::app {
 namespace {
@@ -36,7 +38,9 @@ std::unique_ptr<ShowcaseAssets> MakeShowcaseAssets() {
   a->flame = Mesh::Create("Flame", lib.flameMesh);
   a->road = Mesh::Create("Road", engine::MakePlane({4.0f, 8.0f}));
   a->water = Mesh::Create("Water", engine::MakePlane({10.0f, 10.0f}, 4, 4));
-  a->terrain = Mesh::Create("Terrain", lib.terrainMeshes[0]);
+  for (engine::MeshData& tile : engine::SplitIntoTiles(lib.terrainMeshes[0], art::kTerrainTileSize)) {
+    a->terrainTiles.push_back(Mesh::Create("Terrain", std::move(tile)));
+  }
   for (int i = 0; i < art::kTreeVariantCount; ++i) a->trees[i] = Mesh::Create("Tree", lib.treeMeshes[i]);
   for (int i = 0; i < art::kRockVariantCount; ++i) a->rocks[i] = Mesh::Create("Rock", lib.rockMeshes[i]);
   for (int i = 0; i < art::kCloudVariantCount; ++i) a->clouds[i] = Mesh::Create("Cloud", lib.cloudMeshes[i]);

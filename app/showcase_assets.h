@@ -31,7 +31,7 @@ struct ShowcaseAssets {
   std::shared_ptr<engine::Material> vertexColored;  // white, lit: meshes coloured by their vertices
   std::shared_ptr<engine::Material> roadMaterial, waterMaterial, terrainMaterial, sky;
   // Scenery.
-  std::shared_ptr<engine::Mesh> terrain;
+  std::vector<std::shared_ptr<engine::Mesh>> terrainTiles;
   std::array<std::shared_ptr<engine::Mesh>, art::kTreeVariantCount> trees;
   std::array<std::shared_ptr<engine::Mesh>, art::kRockVariantCount> rocks;
   std::array<std::shared_ptr<engine::Mesh>, art::kCloudVariantCount> clouds;

@@ -53,7 +53,7 @@ void SetUpLookAndCamera(const ShowcaseAssets& a, glm::vec3 eye, glm::vec3 target
 }
 
 void PlaceGround(const ShowcaseAssets& a, float length) {
-  Place(a.terrain, a.terrainMaterial, {0.0f, -0.02f, 60.0f}, nullptr, "Terrain");
+  for (const auto& tile : a.terrainTiles) Place(tile, a.terrainMaterial, {0.0f, -0.02f, 60.0f}, nullptr, "Terrain");
   for (float z = -8.0f; z < length; z += 8.0f) Place(a.road, a.roadMaterial, {0.0f, 0.0f, z + 4.0f}, nullptr, "Road");
 }
 

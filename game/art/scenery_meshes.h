@@ -13,6 +13,10 @@ namespace halvick::art {
 inline constexpr int kTreeVariantCount = 6;   // pine, round, blossom, snowy pine, dead tree, palm
 inline constexpr int kRockVariantCount = 6;   // boulder, flat stone, pair, ice, lava, coral
 inline constexpr int kCloudVariantCount = 3;  // puffs of 3, 4 and 5
+// The terrain is shown in square tiles this wide (see engine::SplitIntoTiles):
+// ten 4-unit cells, so that culling leaves out what is behind or beside the
+// camera for a few dozen draw calls at most.
+inline constexpr float kTerrainTileSize = 40.0f;
 
 // Ground of terrain `variant` (meadow, autumn, sand, snow, basalt, lagoon; see MakeTerrainTexture):
 // flat at y = 0 within `flatHalfWidth` of the Z axis, rolling into low hills

@@ -1,8 +1,10 @@
 // The terrain under the road: fitted to each level's road so that flat ground
 // lies under every road piece, however far the road runs and whichever way it
 // turns, with hills rising beyond. The component sits on the terrain
-// template's root beside its MeshRenderer, whose mesh it replaces on a fit;
-// the terrain object is neither turned nor scaled.
+// template's root beside its MeshRenderer. A fit shows the ground in tiles,
+// children of the root with the root renderer's material, so that culling
+// leaves out those out of view; the root renderer then shows nothing. The
+// terrain object is neither turned nor scaled.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "game/art/terrain_shape.h"
 
 class TerrainGround : public engine::Component {
@@ -30,7 +33,12 @@ class TerrainGround : public engine::Component {
   bool Covers(glm::vec2 point) const { return shape_.Covers(point); }
   float GroundHeight(glm::vec2 point) const;
   bool fitted() const { return !shape_.footprints.empty(); }
+  // The tiles the fitted ground is shown in (children of this object).
+  const std::vector<engine::Ref<engine::Transform>>& tiles() const { return tiles_; }
 
  private:
+  void ShowInTiles(engine::MeshData ground);
+
   halvick::art::TerrainShape shape_;
+  std::vector<engine::Ref<engine::Transform>> tiles_;
 };

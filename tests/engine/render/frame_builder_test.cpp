@@ -13,6 +13,7 @@
 #include "engine/render/frame/frame_builder.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_tiles.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/render_settings.h"
@@ -123,6 +124,32 @@ TEST_F(FrameBuilderTest, ObjectsOutsideTheViewAreCulled) {
   EXPECT_EQ(builder.stats().renderers, 5);
   EXPECT_EQ(builder.stats().culled, 3);
   EXPECT_EQ(builder.stats().instances, 2);
+}
+
+// A ground in tiles around the camera: the tiles behind it and far beside it
+// are left out, those ahead all drawn.
+TEST_F(FrameBuilderTest, GroundTilesOutOfViewAreCulled) {
+  auto m = Material::Create("ground", ShaderKind::Lit, Color::White());
+  const engine::MeshData ground = engine::Flattened(engine::MakePlane({200.0f, 200.0f}, 50, 50));
+  std::vector<std::shared_ptr<engine::Mesh>> tiles;
+  for (engine::MeshData& tile : engine::SplitIntoTiles(ground, 40.0f)) {
+    tiles.push_back(engine::Mesh::Create("tile", std::move(tile)));
+    Add(tiles.back(), m, {0.0f, -1.5f, 0.0f});
+  }
+  ASSERT_EQ(tiles.size(), 25u);
+  Build();
+  EXPECT_GE(builder.stats().culled, 10) << "the half behind the camera at least";
+  int64_t ahead = 0;
+  for (const auto& tile : tiles) {
+    if (tile->boundsMin.z >= 20.0f && tile->boundsMin.x <= 0.0f && tile->boundsMax.x >= 0.0f) ahead += 1;
+  }
+  int64_t drawnAhead = 0;
+  for (const engine::MeshBatch& b : builder.batches()) {
+    EXPECT_GT(b.mesh->boundsMax.z, 0.0f) << "a tile wholly behind the camera is drawn";
+    if (b.mesh->boundsMin.z >= 20.0f && b.mesh->boundsMin.x <= 0.0f && b.mesh->boundsMax.x >= 0.0f) ++drawnAhead;
+  }
+  EXPECT_EQ(drawnAhead, ahead);
+  EXPECT_LT(builder.stats().triangles, static_cast<int64_t>(ground.TriangleCount()) / 2);
 }
 
 TEST_F(FrameBuilderTest, TransparentBatchesComeLastFarthestFirst) {

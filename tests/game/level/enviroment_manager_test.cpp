@@ -185,15 +185,28 @@ TEST_F(EnviromentManagerTest, TerrainIsFittedFlatUnderTheWholeRoadEvenWhenMadeLa
   };
   expectFlatUnder(westward, "westward");
   EXPECT_GT(ground->GroundHeight({-700.0f, 700.0f}), 10.0f) << "hills rise away from the road";
-  const auto* renderer = ground->GetComponent<engine::MeshRenderer>();
-  ASSERT_TRUE(renderer->mesh);
-  EXPECT_LE(renderer->mesh->boundsMin.x, -1500.0f);
-  EXPECT_GE(renderer->mesh->boundsMax.z + 200.0f, 1505.0f);
+  // Shown in tiles under the root, which shows nothing itself.
+  EXPECT_FALSE(ground->GetComponent<engine::MeshRenderer>()->mesh);
+  ASSERT_GT(ground->tiles().size(), 1u);
+  glm::vec3 lo(1e9f), hi(-1e9f);
+  for (const auto& tile : ground->tiles()) {
+    ASSERT_TRUE(tile);
+    const auto* renderer = tile->gameObject()->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(renderer->mesh);
+    EXPECT_EQ(renderer->sharedMaterial(), ground->GetComponent<engine::MeshRenderer>()->sharedMaterial());
+    lo = glm::min(lo, renderer->mesh->boundsMin);
+    hi = glm::max(hi, renderer->mesh->boundsMax);
+  }
+  EXPECT_LE(lo.x, -1500.0f);
+  EXPECT_GE(hi.z + 200.0f, 1505.0f);
 
   // The next level turns the other way: the standing terrain follows it.
   const std::vector<Footprint> eastward = {{{-2.5f, 0.0f}, {2.5f, 800.0f}}, {{0.0f, 795.0f}, {1200.0f, 805.0f}}};
+  const auto westwardTiles = ground->tiles();
   manager_->FitTerrain(eastward);
   expectFlatUnder(eastward, "eastward");
+  Step();
+  for (const auto& tile : westwardTiles) EXPECT_FALSE(tile) << "the last road's tiles are gone";
   EXPECT_FALSE(ground->Covers({-1400.0f, 1500.0f}));
 }
 
