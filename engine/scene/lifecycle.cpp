@@ -35,7 +35,9 @@ void Lifecycle::KeepHeadroom() {
   KeepRoomFor(tornDown_, live);
   KeepRoomFor(siblingLists_, live);
   KeepRoomFor(freeing_, live);
-  engine::KeepHeadroom(walkIds_);
+  // Tearing down an object walks ids of its children level by level, each
+  // object once: never more than are alive, however many children one has.
+  KeepRoomFor(walkIds_, live);
 }
 
 Lifecycle::~Lifecycle() {
