@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 
 #include <glm/common.hpp>
 
@@ -59,39 +58,53 @@ std::vector<MeshData> SplitIntoTiles(const MeshData& mesh, float tileSize) {
   const int columns = std::max(1, static_cast<int>(std::ceil((hi.x - lo.x) / tileSize)));
   const int rows = std::max(1, static_cast<int>(std::ceil((hi.y - lo.y) / tileSize)));
 
-  // Which tile each triangle goes to, then each tile's triangles in order.
+  // Which tile each triangle goes to, then the triangles sorted by tile,
+  // keeping their order within it.
   std::vector<uint32_t> tileOf(mesh.TriangleCount());
-  std::vector<uint32_t> trianglesIn(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
+  std::vector<uint32_t> firstIn(static_cast<size_t>(columns) * static_cast<size_t>(rows) + 1, 0);
   for (size_t t = 0; t < tileOf.size(); ++t) {
     const glm::vec3 centre = (mesh.positions[mesh.indices[3 * t]] + mesh.positions[mesh.indices[3 * t + 1]] +
                               mesh.positions[mesh.indices[3 * t + 2]]) / 3.0f;
     const int x = TileIndex(centre.x, lo.x, tileSize, columns);
     const int z = TileIndex(centre.z, lo.y, tileSize, rows);
     tileOf[t] = static_cast<uint32_t>(z * columns + x);
-    ++trianglesIn[tileOf[t]];
+    ++firstIn[tileOf[t] + 1];
   }
+  for (size_t i = 1; i < firstIn.size(); ++i) firstIn[i] += firstIn[i - 1];
+  std::vector<uint32_t> sorted(tileOf.size());
+  std::vector<uint32_t> next(firstIn.begin(), firstIn.end() - 1);
+  for (size_t t = 0; t < tileOf.size(); ++t) sorted[next[tileOf[t]]++] = static_cast<uint32_t>(t);
 
+  // Corners are shared through an open-addressed table of the tile's
+  // vertices (index + 1; 0 is empty), reused from tile to tile.
   std::vector<MeshData> tiles;
-  std::vector<int32_t> slot(trianglesIn.size(), -1);
-  for (size_t i = 0; i < trianglesIn.size(); ++i) {
-    if (trianglesIn[i] == 0) continue;
-    slot[i] = static_cast<int32_t>(tiles.size());
-    tiles.emplace_back().indices.reserve(3 * size_t{trianglesIn[i]});
-  }
-  std::vector<std::unordered_map<CornerKey, uint32_t, CornerHash>> shared(tiles.size());
-  for (size_t t = 0; t < tileOf.size(); ++t) {
-    const size_t s = static_cast<size_t>(slot[tileOf[t]]);
-    MeshData& tile = tiles[s];
-    for (size_t k = 0; k < 3; ++k) {
-      const uint32_t v = mesh.indices[3 * t + k];
-      const auto [it, added] = shared[s].try_emplace(KeyOf(mesh, v), static_cast<uint32_t>(tile.positions.size()));
-      if (added) {
-        tile.positions.push_back(mesh.positions[v]);
-        tile.normals.push_back(mesh.normals[v]);
-        tile.uvs.push_back(mesh.uvs[v]);
-        tile.colors.push_back(mesh.colors[v]);
+  std::vector<uint32_t> table;
+  std::vector<CornerKey> keys;
+  for (size_t i = 0; i + 1 < firstIn.size(); ++i) {
+    const uint32_t count = firstIn[i + 1] - firstIn[i];
+    if (count == 0) continue;
+    MeshData& tile = tiles.emplace_back();
+    tile.indices.reserve(3 * size_t{count});
+    size_t size = 16;
+    while (size < 6 * size_t{count}) size *= 2;
+    table.assign(size, 0);
+    keys.clear();
+    for (uint32_t k = firstIn[i]; k < firstIn[i + 1]; ++k) {
+      for (size_t c = 0; c < 3; ++c) {
+        const uint32_t v = mesh.indices[3 * size_t{sorted[k]} + c];
+        const CornerKey key = KeyOf(mesh, v);
+        size_t at = CornerHash{}(key) & (size - 1);
+        while (table[at] != 0 && !(keys[table[at] - 1] == key)) at = (at + 1) & (size - 1);
+        if (table[at] == 0) {
+          keys.push_back(key);
+          table[at] = static_cast<uint32_t>(keys.size());
+          tile.positions.push_back(mesh.positions[v]);
+          tile.normals.push_back(mesh.normals[v]);
+          tile.uvs.push_back(mesh.uvs[v]);
+          tile.colors.push_back(mesh.colors[v]);
+        }
+        tile.indices.push_back(table[at] - 1);
       }
-      tile.indices.push_back(it->second);
     }
   }
   return tiles;
