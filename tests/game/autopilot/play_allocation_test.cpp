@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/ads/ad_network.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene_queries.h"
 #include "game/autopilot/autopilot.h"
 #include "game/data/database_loader.h"
@@ -73,13 +74,14 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
   ASSERT_GT(levels, 1);
   autopilot::Autopilot pilot(input_);
   int framesCounted = 0;
+  uint64_t allocationsCounted = 0;
   // The build of every fifteenth level opens the rate dialog, which the
-  // autopilot dismisses: a popup's frames (its buttons wired, the preferences
-  // written on closing) are not frames of play, and are counted apart.
-  int popupFrames = 0;
-  uint64_t popupAllocations = 0;
+  // autopilot dismisses: its frames count like any other.
+  int dialogFrames = 0;
   std::vector<Tobrenn::RateApp::UIStarRateDialog*> dialogs;
   dialogs.reserve(4);
+  std::vector<UIGiftPanel*> gifts;
+  gifts.reserve(4);
   for (int level = 1; level <= levels; ++level) {
     uint64_t allocations = 0;
     int allocatingFrames = 0;
@@ -90,15 +92,10 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
       pilot.BeforeFrame();
       dialogs.clear();
       engine::FindObjectsOfType<Tobrenn::RateApp::UIStarRateDialog>(dialogs, true);
-      const bool popup = !dialogs.empty();
-      AllocationWatch watch(level > 1 && !popup);
+      if (level > 1 && !dialogs.empty()) ++dialogFrames;
+      AllocationWatch watch(level > 1);
       Step();
       const uint64_t n = watch.Count();
-      if (popup) {
-        ++popupFrames;
-        popupAllocations += level > 1 ? n : 0;
-        continue;
-      }
       if (n > 0) {
         allocations += n;
         ++allocatingFrames;
@@ -111,6 +108,7 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
     ASSERT_TRUE(pilot.outcome()) << "level " << level << " did not end";
     if (level > 1) {
       framesCounted += f;
+      allocationsCounted += allocations;
       EXPECT_EQ(allocations, 0u) << "level " << level << ": " << allocatingFrames << " of " << f
                                  << " frames allocate; the most, " << worst << ", in frame " << worstFrame;
     }
@@ -118,21 +116,30 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
     pilot.ForgetOutcome();
     // As a player would: the finish panel shows, the full-screen ad that may follow is closed,
     // and so is the gift panel after level 6 (it would take the next level's first touch).
-    engine().StepSeconds(kPanelWait);
-    if (engine::AdNetwork* ads = engine::AdNetwork::Find()) ads->CloseAd();
-    std::vector<UIGiftPanel*> gifts;
-    engine::FindObjectsOfType<UIGiftPanel>(gifts);
-    for (UIGiftPanel* gift : gifts) gift->Close();
-    Step();
+    // These frames count too.
+    {
+      const uint64_t panelStart = engine::Time::FrameCount();
+      AllocationWatch watch(level > 1);
+      engine().StepSeconds(kPanelWait);
+      if (engine::AdNetwork* ads = engine::AdNetwork::Find()) ads->CloseAd();
+      gifts.clear();
+      engine::FindObjectsOfType<UIGiftPanel>(gifts);
+      for (UIGiftPanel* gift : gifts) gift->Close();
+      Step();
+      if (level > 1) {
+        const uint64_t n = watch.Count();
+        framesCounted += static_cast<int>(engine::Time::FrameCount() - panelStart);
+        allocationsCounted += n;
+        EXPECT_EQ(n, 0u) << "level " << level << ": the finish panel's frames and the closing of what it opened";
+      }
+    }
     game = engine::FindObjectOfType<GameController>();
     ASSERT_NE(game, nullptr);
     if (level < levels) game->PlayNextLevel();
   }
   EXPECT_GT(framesCounted, 0);
-  if (popupFrames > 0) {
-    std::printf("frames with the rate dialog up, apart: %d, %llu allocations\n", popupFrames,
-                static_cast<unsigned long long>(popupAllocations));
-  }
+  std::printf("%d levels: %d frames counted (%d with the rate dialog up), %llu allocations\n", levels,
+              framesCounted, dialogFrames, static_cast<unsigned long long>(allocationsCounted));
 }
 
 }  // namespace
