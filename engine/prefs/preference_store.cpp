@@ -1,5 +1,6 @@
 #include "engine/prefs/preference_store.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -44,8 +45,12 @@ void PreferenceStore::SetInt(std::string_view key, int value) {
   EnsureLoaded();
   auto it = values_.find(key);
   if (it == values_.end() && !spare_.empty()) {
-    PreferenceValues::node_type entry = std::move(spare_.back());
-    spare_.pop_back();
+    // A spare whose key has room, if any (a deleted key's may be short).
+    auto roomy = std::find_if(spare_.begin(), spare_.end(),
+                              [&](const PreferenceValues::node_type& e) { return e.key().capacity() >= key.size(); });
+    if (roomy == spare_.end()) roomy = spare_.end() - 1;
+    PreferenceValues::node_type entry = std::move(*roomy);
+    spare_.erase(roomy);
     entry.key().assign(key);
     entry.mapped() = value;
     values_.insert(std::move(entry));

@@ -1,15 +1,17 @@
 // Frames of play allocate nothing: the autopilot plays the shipped levels in
 // a row from the loading scene, and once the first level has been played no
-// frame of play allocates: pickups, popup coins and texts, cubes made from
-// templates, the first frame after a rebuild (which frees the old level and
-// starts the new one's pieces) included. The rebuild between levels is a
-// loading point outside the frames (it leaves every store headroom) and is not
-// counted.
+// frame allocates: pickups, popup coins and texts, cubes made from templates,
+// the first frame after a rebuild (which frees the old level and starts the
+// new one's pieces), the finish panel and what follows it (the sample
+// interstitial, the gift panel) and the rate dialog included. The rebuild
+// between levels is a loading point outside the frames (it leaves every store
+// headroom) and is not counted.
 //
 // CI plays the first kLevelsPlayed levels, to stay quick under the sanitizers:
-// they take in the first change of world (level 6: other decoration, the
-// terrain refitted) and the gift panel after it, closed before level 7. The long run plays them all (the rate
-// dialog of level 15 and every fifteenth after it included):
+// they take in the first interstitial (level 3), the first change of world
+// (level 6: other decoration, the terrain refitted) and the gift panel after
+// it. The long run plays them all (the rate dialog of level 15 and every
+// fifteenth after it included; a test of its own opens it in CI):
 //   HALVICK_ALLOCATION_LEVELS=100 build/test/tests/game_tests --gtest_filter='PlayAllocation.*'
 // and HALVICK_ALLOCATION_STACKS=1 prints the stack of each allocation found.
 #include <gtest/gtest.h>
@@ -18,11 +20,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/ads/ad_network.h"
 #include "engine/core/time.h"
+#include "engine/prefs/preferences.h"
 #include "engine/scene/scene_queries.h"
 #include "game/autopilot/autopilot.h"
 #include "game/data/database_loader.h"
@@ -140,6 +145,47 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
   EXPECT_GT(framesCounted, 0);
   std::printf("%d levels: %d frames counted (%d with the rate dialog up), %llu allocations\n", levels,
               framesCounted, dialogFrames, static_cast<unsigned long long>(allocationsCounted));
+}
+
+// The rate dialog opens at the build of every fifteenth level, which CI's
+// run does not reach: the dialog shown by a build, a star chosen and the
+// dialog closed, its dismissal saved at once, without an allocation.
+TEST_F(PlayAllocation, TheRateDialogOfABuildAllocatesNothingUpToItsSavedDismissal) {
+  halvick::GameStartOptions options;
+  options.contentDirectory = HALVICK_CONTENT_DIR;
+  options.language = "en";
+  options.scene = "Loading";
+  ASSERT_TRUE(halvick::StartGame(options));
+  GameController* game = nullptr;
+  for (int f = 0; f < 600 && game == nullptr; ++f) {
+    Step();
+    game = engine::FindObjectOfType<GameController>();
+  }
+  ASSERT_NE(game, nullptr);
+  engine().StepSeconds(3.0);  // its start builds the first level; the sample banner fills
+  for (int build = 0; build < 20 && game->CurrentLevel() < 14; ++build) game->PlayNextLevel();
+  ASSERT_EQ(game->CurrentLevel(), 14);
+  Step(10);
+  game->PlayNextLevel();
+  ASSERT_EQ(game->CurrentLevel(), 15);
+  auto* dialog = engine::FindObjectOfType<Tobrenn::RateApp::UIStarRateDialog>();
+  ASSERT_NE(dialog, nullptr);
+  // The scripted finger's queue gets its room, as a device's does with its first touch.
+  input_.Cancel(9, {-1.0f, -1.0f});
+  Step();
+
+  {
+    AllocationWatch watch;
+    Step(30);
+    Tap(dialog->starArray[1].get());
+    Tap(dialog->closeButton.get());
+    Step(30);
+    EXPECT_EQ(watch.Count(), 0u);
+  }
+  EXPECT_EQ(engine::FindObjectOfType<Tobrenn::RateApp::UIStarRateDialog>(), nullptr);
+  std::ifstream saved(engine::Preferences::Store().File());
+  const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"rate_irgone\": 1"), std::string::npos) << text;
 }
 
 }  // namespace
