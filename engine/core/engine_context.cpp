@@ -6,7 +6,10 @@ namespace engine {
 
 EngineContext* EngineContext::current_ = nullptr;
 
-EngineContext::EngineContext() : previous_(current_) { current_ = this; }
+EngineContext::EngineContext() : previous_(current_) {
+  current_ = this;
+  Forget();
+}
 
 EngineContext::~EngineContext() {
   // States go while this context is current: a state's destructor may reach
@@ -14,14 +17,17 @@ EngineContext::~EngineContext() {
   // anew meanwhile goes too.
   EngineContext* was = current_;
   current_ = this;
+  Forget();
   while (!made_.empty()) {
     const size_t index = made_.back();
     made_.pop_back();
     Slot slot = slots_[index];
     slots_[index] = Slot{};
+    Forget();
     slot.destroy(slot.state);
   }
   current_ = was == this ? previous_ : was;
+  Forget();
 }
 
 EngineContext& EngineContext::Standby() {

@@ -14,7 +14,7 @@ struct TimeState {
   uint64_t frames = 0;
 };
 
-TimeState& State() { return EngineContext::Current().Get<TimeState>(); }
+TimeState& State() { return EngineContext::CurrentState<TimeState>(); }
 
 }  // namespace
 

@@ -12,7 +12,7 @@ struct PreferencesState {
   std::unique_ptr<PreferenceStore> store = std::make_unique<PreferenceStore>(std::filesystem::path());
 };
 
-std::unique_ptr<PreferenceStore>& Current() { return EngineContext::Current().Get<PreferencesState>().store; }
+std::unique_ptr<PreferenceStore>& Current() { return EngineContext::CurrentState<PreferencesState>().store; }
 
 }  // namespace
 

@@ -35,7 +35,7 @@ struct ResourceState {
   std::vector<std::string> templatesLoading;                         // to refuse a template inside itself
 };
 
-ResourceState& State() { return EngineContext::Current().Get<ResourceState>(); }
+ResourceState& State() { return EngineContext::CurrentState<ResourceState>(); }
 
 // File formats of other modules: registered types, kept for the process like
 // the component registry.

@@ -49,7 +49,7 @@ struct LocalizationState {
   Event<Localization> changed;
 };
 
-LocalizationState& State() { return EngineContext::Current().Get<LocalizationState>(); }
+LocalizationState& State() { return EngineContext::CurrentState<LocalizationState>(); }
 
 const std::string* FindIn(const LocalizationState& state, std::string_view language,
                           std::string_view term) {

@@ -10,7 +10,7 @@ struct GuiState {
   size_t used = 0;  // labels are reused frame to frame so the text buffers keep their capacity
 };
 
-GuiState& State() { return EngineContext::Current().Get<GuiState>(); }
+GuiState& State() { return EngineContext::CurrentState<GuiState>(); }
 
 }  // namespace
 
