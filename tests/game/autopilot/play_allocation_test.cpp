@@ -41,7 +41,24 @@
 namespace {
 
 using testing_support::AllocationWatch;
-using PlayAllocation = testing_support::ShippedGameTest;
+class PlayAllocation : public testing_support::ShippedGameTest {
+ protected:
+  // The shipped game started from its loading scene; its game controller once
+  // the play scene has it, or nullptr.
+  GameController* StartFromTheLoadingScene() {
+    halvick::GameStartOptions options;
+    options.contentDirectory = HALVICK_CONTENT_DIR;
+    options.language = "en";
+    options.scene = "Loading";
+    if (!halvick::StartGame(options)) return nullptr;
+    GameController* game = nullptr;
+    for (int f = 0; f < 600 && game == nullptr; ++f) {
+      Step();
+      game = engine::FindObjectOfType<GameController>();
+    }
+    return game;
+  }
+};
 
 constexpr int kFrameLimit = 60 * 180;  // a level that takes longer is stuck
 constexpr double kPanelWait = 2.5;      // the finish panel shows 2 s after the end
@@ -63,16 +80,7 @@ int ShippedLevels() {
 }
 
 TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
-  halvick::GameStartOptions options;
-  options.contentDirectory = HALVICK_CONTENT_DIR;
-  options.language = "en";
-  options.scene = "Loading";
-  ASSERT_TRUE(halvick::StartGame(options));
-  GameController* game = nullptr;
-  for (int f = 0; f < 600 && game == nullptr; ++f) {
-    Step();
-    game = engine::FindObjectOfType<GameController>();
-  }
+  GameController* game = StartFromTheLoadingScene();
   ASSERT_NE(game, nullptr);
 
   const int levels = std::min(ShippedLevels(), LevelsToPlay());
@@ -151,16 +159,7 @@ TEST_F(PlayAllocation, FramesOfPlayAllocateNothingAfterTheFirstLevel) {
 // run does not reach: the dialog shown by a build, a star chosen and the
 // dialog closed, its dismissal saved at once, without an allocation.
 TEST_F(PlayAllocation, TheRateDialogOfABuildAllocatesNothingUpToItsSavedDismissal) {
-  halvick::GameStartOptions options;
-  options.contentDirectory = HALVICK_CONTENT_DIR;
-  options.language = "en";
-  options.scene = "Loading";
-  ASSERT_TRUE(halvick::StartGame(options));
-  GameController* game = nullptr;
-  for (int f = 0; f < 600 && game == nullptr; ++f) {
-    Step();
-    game = engine::FindObjectOfType<GameController>();
-  }
+  GameController* game = StartFromTheLoadingScene();
   ASSERT_NE(game, nullptr);
   engine().StepSeconds(3.0);  // its start builds the first level; the sample banner fills
   for (int build = 0; build < 20 && game->CurrentLevel() < 14; ++build) game->PlayNextLevel();
