@@ -46,11 +46,7 @@ class PlayAllocation : public testing_support::ShippedGameTest {
   // The shipped game started from its loading scene; its game controller once
   // the play scene has it, or nullptr.
   GameController* StartFromTheLoadingScene() {
-    halvick::GameStartOptions options;
-    options.contentDirectory = HALVICK_CONTENT_DIR;
-    options.language = "en";
-    options.scene = "Loading";
-    if (!halvick::StartGame(options)) return nullptr;
+    if (!StartShippedGame("Loading")) return nullptr;
     GameController* game = nullptr;
     for (int f = 0; f < 600 && game == nullptr; ++f) {
       Step();
