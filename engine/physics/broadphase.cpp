@@ -82,6 +82,7 @@ void Broadphase::KeepHeadroom() {
   engine::KeepHeadroom(proxies_);
   FitListsToProxies();
   engine::KeepHeadroom(entries_);
+  KeepRoomFor(freeEntries_, entries_.capacity());
   size_t buckets = buckets_.size();
   while (buckets < 2 * entries_.size()) buckets *= 2;
   if (buckets != buckets_.size()) Rehash(buckets);
@@ -102,7 +103,7 @@ void Broadphase::Clear() {
   dynamics_.clear();
   oversized_.clear();
   entries_.clear();
-  freeEntry_ = -1;
+  freeEntries_.clear();
   std::fill(buckets_.begin(), buckets_.end(), -1);
   liveCount_ = 0;
 }
@@ -122,7 +123,7 @@ void Broadphase::Rehash(size_t buckets) {
   buckets_.assign(buckets, -1);
   bucketMask_ = uint32_t(buckets - 1);
   entries_.clear();  // its capacity stays: the same entries come back
-  freeEntry_ = -1;
+  freeEntries_.clear();
   for (ProxyId id = 0; id < proxies_.size(); ++id) {
     Proxy& p = proxies_[id];
     if (!p.live || p.oversized) continue;
@@ -144,12 +145,14 @@ void Broadphase::Bucket(ProxyId id) {
   p.cells = cells;
   for (int32_t x = cells.x0; x <= cells.x1; ++x) {
     for (int32_t z = cells.z0; z <= cells.z1; ++z) {
-      int32_t e = freeEntry_;
-      if (e >= 0) {
-        freeEntry_ = entries_[size_t(e)].ownerNext;
+      int32_t e;
+      if (!freeEntries_.empty()) {
+        e = freeEntries_.back();
+        freeEntries_.pop_back();
       } else {
         e = int32_t(entries_.size());
         entries_.emplace_back();
+        KeepRoomFor(freeEntries_, entries_.capacity());
       }
       Entry& entry = entries_[size_t(e)];
       const uint32_t bucket = BucketOf(x, z);
@@ -182,8 +185,7 @@ void Broadphase::Unbucket(ProxyId id) {
     }
     if (entry.next >= 0) entries_[size_t(entry.next)].prev = entry.prev;
     entry.proxy = kNullProxy;
-    entry.ownerNext = freeEntry_;
-    freeEntry_ = e;
+    freeEntries_.push_back(e);
     e = ownerNext;
   }
   p.firstEntry = -1;

@@ -133,7 +133,7 @@ class Broadphase {
   std::vector<ProxyId> dynamics_;
   std::vector<ProxyId> oversized_;
   std::vector<Entry> entries_;
-  int32_t freeEntry_ = -1;              // free entries, linked through ownerNext
+  std::vector<int32_t> freeEntries_;    // free entries, a stack with room for all of them
   std::vector<int32_t> buckets_;        // first entry of each bucket, -1 empty
   uint32_t bucketMask_ = kFewestBuckets - 1;
   size_t liveCount_ = 0;
