@@ -1,5 +1,7 @@
 #include "engine/core/engine_context.h"
 
+#include "engine/core/headroom.h"
+
 namespace engine {
 
 EngineContext* EngineContext::current_ = nullptr;
@@ -33,9 +35,17 @@ EngineContext& EngineContext::Standby() {
   return standby;
 }
 
-size_t EngineContext::NextIndex() {
-  static size_t next = 0;
-  return next++;
+size_t& EngineContext::TypesKnown() {
+  static size_t known = 0;
+  return known;
+}
+
+size_t EngineContext::NextIndex() { return TypesKnown()++; }
+
+void EngineContext::KeepHeadroom() {
+  constexpr size_t kMore = 16;
+  KeepRoomFor(slots_, TypesKnown() + kMore);
+  KeepRoomFor(made_, TypesKnown() + kMore);
 }
 
 void EngineContext::Adopt(size_t index, void* state, void (*destroy)(void*)) {

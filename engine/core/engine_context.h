@@ -16,7 +16,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
+
+#include "engine/core/block_pool.h"
 
 namespace engine {
 
@@ -38,8 +41,13 @@ class EngineContext {
   static S& CurrentState();
 
   // This context's state of type S, made (value-initialised) on first use.
+  // States come from the block pool: one first asked for in play (a manager
+  // looked up when a level ends) allocates nothing once the pool has room.
   template <class S>
   S& Get();
+  // A loading point: room in the lists of states for every state type known
+  // and a few more.
+  void KeepHeadroom();
 
  private:
   struct StandbyTag {};
@@ -51,6 +59,7 @@ class EngineContext {
   };
   static EngineContext& Standby();
   static size_t NextIndex();
+  static size_t& TypesKnown();  // state types given an index so far
   // A dense index per state type, given on the type's first use.
   template <class S>
   static inline size_t indexPlusOne_ = 0;
@@ -99,8 +108,12 @@ template <class S>
 S& EngineContext::Get() {
   const size_t index = IndexOf<S>();
   if (index < slots_.size() && slots_[index].state != nullptr) return *static_cast<S*>(slots_[index].state);
-  S* state = new S();
-  Adopt(index, state, [](void* p) { delete static_cast<S*>(p); });
+  static_assert(alignof(S) <= alignof(std::max_align_t), "the block pool's blocks are aligned for max_align_t");
+  S* state = new (BlockPool::Allocate(sizeof(S))) S();
+  Adopt(index, state, [](void* p) {
+    static_cast<S*>(p)->~S();
+    BlockPool::Free(p, sizeof(S));
+  });
   return *state;
 }
 

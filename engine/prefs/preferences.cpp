@@ -30,5 +30,6 @@ bool Preferences::HasKey(std::string_view key) { return Store().HasKey(key); }
 void Preferences::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void Preferences::DeleteAll() { Store().DeleteAll(); }
 bool Preferences::Save() { return Store().Save(); }
+void Preferences::KeepHeadroom() { Store().KeepHeadroom(); }
 
 }  // namespace engine

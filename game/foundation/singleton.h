@@ -68,10 +68,9 @@ T* Singleton<T>::Instance() {
   std::lock_guard<std::recursive_mutex> hold(_lock);
   engine::Ref<T>& _instance = run._instance;
   if (T* live = _instance.get()) return live;  // one lookup of the table on the common path
-  std::vector<T*> found;
-  engine::FindObjectsOfType<T>(found);
-  _instance = found.empty() ? nullptr : found.front();
-  if (found.size() > 1) {
+  // Found without a list: a manager first asked for in play allocates nothing.
+  _instance = engine::FindObjectOfType<T>();
+  if (_instance != nullptr && engine::CountObjectsOfType<T>() > 1) {
     engine::Log::Error(
         "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the "
         "scene might fix it.");
