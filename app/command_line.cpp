@@ -59,6 +59,7 @@ std::string HelpText() {
          "  --content DIR      play the levels and data of DIR (default: beside the program,\n"
          "                     ../share/halvick/content or content/, else the source tree)\n"
          "  --bench-scene      draw the measuring scene and print frame figures\n"
+         "  --bench-clear      the same frames with nothing drawn but the clear, for comparison\n"
          "  --showcase         show the generated art instead of the game\n"
          "  --show NAME        open a screen over the main menu after start-up:\n" +
          screens +
@@ -93,6 +94,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     auto needs = [&](std::string_view what) { return std::string(name) + " needs " + std::string(what); };
 
     if (name == "--headless" || name == "--fps" || name == "--help" || name == "-h" || name == "--bench-scene" ||
+        name == "--bench-clear" ||
         name == "--showcase" || name == "--no-ad-fill" || name == "--autoplay" || name == "--autoplay-blind" ||
         name == "--timings") {
       if (!flag()) return fail(std::string(name) + " takes no value");
@@ -100,7 +102,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
       if (name == "--fps") o.fps = true;
       if (name == "--timings") o.timings = true;
       if (name == "--help" || name == "-h") o.help = true;
-      if (name == "--bench-scene") o.benchScene = true;
+      if (name == "--bench-scene" || name == "--bench-clear") o.benchScene = true;
+      if (name == "--bench-clear") o.benchClear = true;
       if (name == "--showcase") o.showcase = true;
       if (name == "--no-ad-fill") o.noAdFill = true;
       if (name == "--autoplay" || name == "--autoplay-blind") o.autoplay = true;

@@ -27,6 +27,7 @@ struct CommandLine {
   std::string contentDir;       // the authored data to play; empty: beside the program (game/content_folder.h)
   int quality = -1;             // graphics quality 0 to 2 for this run, over the stored setting; -1: the stored one
   bool benchScene = false;      // the measuring scene instead of the game
+  bool benchClear = false;      // ... with nothing in it: the frame of clearing alone, to compare with
   bool showcase = false;        // the generated art instead of the game
   bool noAdFill = false;        // the ad service fills nothing, to try the paths without ads
   bool autoplay = false;        // the autopilot plays instead of the device's input

@@ -152,12 +152,11 @@ bool StartPlayScene(const CommandLine& o, const std::filesystem::path& content, 
 void PrintBenchFigures(const CommandLine& o, int frames, double seconds, const engine::RenderSystem& render) {
   const engine::FrameStats& s = render.frame().stats();
   double ms = frames > 0 ? seconds * 1000.0 / frames : 0.0;
-  std::printf("bench: quality %d, %dx%d, %d frames, %.2f ms/frame (%.1f fps), %d draw calls, %d instances in %d batches, "
+  std::printf("bench: %squality %d, %dx%d, %d frames, %.2f ms/frame (%.1f fps), %d draw calls, %d instances in %d batches, "
               "%lld triangles, %d culled, %d shadows, %zu UI commands\n",
-              engine::QualitySettings::GetQualityLevel(), engine::Screen::width(), engine::Screen::height(), frames, ms,
+              o.benchClear ? "clear only, " : "", engine::QualitySettings::GetQualityLevel(), engine::Screen::width(), engine::Screen::height(), frames, ms,
               ms > 0.0 ? 1000.0 / ms : 0.0, render.drawCalls(), s.instances, s.batches, static_cast<long long>(s.triangles), s.culled, s.shadows,
               render.ui().commands().size());
-  (void)o;
 }
 
 }  // namespace
@@ -227,7 +226,9 @@ int RunGame(const CommandLine& o, StartupTimings::Clock::time_point launch) {
 
   std::unique_ptr<ShowcaseAssets> assets;
   std::unique_ptr<ShowcaseHud> hud;
-  if (o.benchScene || o.showcase) {
+  if (o.benchClear) {
+    // Nothing to see: no camera, no sky, no HUD; the window is still cleared every frame.
+  } else if (o.benchScene || o.showcase) {
     assets = MakeShowcaseAssets();
     hud = o.benchScene ? BuildBenchScene(*assets) : BuildArtShowcase(*assets, o.level);
     render.AddUiLayer(hud.get());
@@ -241,7 +242,7 @@ int RunGame(const CommandLine& o, StartupTimings::Clock::time_point launch) {
     engine.Draw();
     devices.window->Swap();
     timings.Mark("first picture drawn");
-    if (!hud) {
+    if (!hud && !o.benchScene) {
       halvick::art::ProvideArtResources();
       timings.Mark("art generated");
     }

@@ -30,7 +30,7 @@ std::unique_ptr<ShowcaseAssets> MakeShowcaseAssets() {
   a->cube = Mesh::Create("Cube", lib.cubeMesh);
   a->cube->SetStandIn(art::MakeFarCubeMesh(), art::FarCubeDetail());
   a->coin = Mesh::Create("Coin", lib.coinMesh);
-  a->coin->SetStandIn(art::MakeFarCoinMesh(), art::FarCoinDetail());
+  art::GiveCoinStandIns(*a->coin);
   a->magnet = Mesh::Create("Magnet", lib.magnetMesh);
   a->speedUp = Mesh::Create("SpeedUp", lib.speedUpMesh);
   a->flame = Mesh::Create("Flame", lib.flameMesh);

@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene_queries.h"
 #include "engine/scene/transform.h"
 
 namespace {
@@ -88,5 +89,33 @@ void BM_TriggerFrameStill(benchmark::State& state) {
   for (auto _ : state) world.Step();
 }
 BENCHMARK(BM_TriggerFrameStill)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// A volume that moves after the trigger step and goes at the end of the same
+// frame, still listed as changed for the next step.
+class MoveAndGo : public engine::Component {
+ public:
+  void LateUpdate() override {
+    transform()->Translate({0, 0, 1});
+    engine::Destroy(gameObject());
+  }
+};
+
+// The frame that frees `n` volumes moved in it: each leaves the list of
+// changed transforms as it goes, so the frame costs as much as it frees.
+void BM_FreeMovedVolumes(benchmark::State& state) {
+  engine::Engine engine;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int64_t i = 0; i < state.range(0); ++i) {
+      auto* o = engine::GameObject::Create("volume");
+      o->transform()->SetPosition({float(i % 100), 0, float(i / 100)});
+      o->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+      o->AddComponent<MoveAndGo>();
+    }
+    state.ResumeTiming();
+    engine.Step();
+  }
+}
+BENCHMARK(BM_FreeMovedVolumes)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,7 +24,7 @@ struct NoFillSetting {
   bool noFill = false;
 };
 
-bool& NoFillFlag() { return EngineContext::Current().Get<NoFillSetting>().noFill; }
+bool& NoFillFlag() { return EngineContext::CurrentState<NoFillSetting>().noFill; }
 
 }  // namespace
 

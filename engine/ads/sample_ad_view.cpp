@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/scene/game_object.h"
+#include "engine/text/localization.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -113,6 +114,10 @@ void SampleAdView::BuildInterstitial() {
   Text* countdown = TermLabel(Widget("Countdown", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -80.0f},
                                      {960.0f, 120.0f}),
                               "ad_close_in", 56.0f);
+  // Its text is built once now, with a count as long as any shown: the first
+  // ad of a run, shown in play, then fills it in without allocating.
+  countdown->SetParam("PARAM", "00");
+  if (Localization::Has("ad_close_in")) (void)countdown->text();
   interstitialCountdown_ = countdown;
   interstitialClose_ = CloseButton(panel, onClose_, interstitialCloseClick_);
   interstitial_ = panel->gameObject();

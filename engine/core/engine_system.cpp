@@ -12,16 +12,16 @@ struct CurrentSystems {
 
 }  // namespace
 
-EngineSystems::EngineSystems() { EngineContext::Current().Get<CurrentSystems>().list = this; }
+EngineSystems::EngineSystems() { EngineContext::CurrentState<CurrentSystems>().list = this; }
 
 EngineSystems::~EngineSystems() {
   Clear();
-  EngineSystems*& current = EngineContext::Current().Get<CurrentSystems>().list;
+  EngineSystems*& current = EngineContext::CurrentState<CurrentSystems>().list;
   if (current == this) current = nullptr;
 }
 
 EngineSystems& EngineSystems::Current() {
-  EngineSystems* current = EngineContext::Current().Get<CurrentSystems>().list;
+  EngineSystems* current = EngineContext::CurrentState<CurrentSystems>().list;
   assert(current && "no engine is running; make an engine::Engine first");
   return *current;
 }

@@ -20,6 +20,10 @@
 // - a listener connected during an invoke is called from the next invoke on;
 // - when the event itself goes, the listeners not yet called are not called;
 // - no listener is freed while it runs.
+//
+// The listener lists and entries come from the block pool, so wiring a panel
+// made in play (a listener that fits std::function's own storage: a pointer
+// or two) allocates nothing once the pool has room.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +31,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/core/block_pool.h"
 
 namespace engine {
 
@@ -110,12 +116,15 @@ class Event {
   struct Entry {
     uint32_t id;  // 0 once disconnected
     Listener call;
+
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Free(p, size); }
   };
 
   struct Listeners final : event_detail::ListenerList {
     // Each entry on its own, so that growing the list during an invoke never
     // moves a listener that is running.
-    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<std::unique_ptr<Entry>, PoolAllocator<std::unique_ptr<Entry>>> entries;
     uint32_t lastId = 0;  // 0 is never given out
     int live = 0;
     int raising = 0;
@@ -171,7 +180,7 @@ class Event {
   }
 
   Listeners& List() {
-    if (!list_) list_ = std::make_shared<Listeners>();
+    if (!list_) list_ = std::allocate_shared<Listeners>(PoolAllocator<Listeners>());
     return *list_;
   }
 

@@ -15,7 +15,7 @@ struct RandomState {
 
 }  // namespace
 
-std::mt19937_64& Random::Engine() { return EngineContext::Current().Get<RandomState>().generator; }
+std::mt19937_64& Random::Engine() { return EngineContext::CurrentState<RandomState>().generator; }
 
 void Random::Seed(uint64_t seed) { Engine().seed(seed); }
 

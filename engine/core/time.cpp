@@ -14,7 +14,7 @@ struct TimeState {
   uint64_t frames = 0;
 };
 
-TimeState& ContextTimeState() { return EngineContext::Current().Get<TimeState>(); }
+TimeState& ContextTimeState() { return EngineContext::CurrentState<TimeState>(); }
 
 }  // namespace
 

@@ -8,7 +8,7 @@ struct ScreenSize {
   int width = 540;
   int height = 960;
 };
-ScreenSize& Size() { return EngineContext::Current().Get<ScreenSize>(); }
+ScreenSize& Size() { return EngineContext::CurrentState<ScreenSize>(); }
 }  // namespace
 
 int Screen::width() { return Size().width; }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -46,8 +47,19 @@ bool SyncFolder(const std::filesystem::path& folder, std::string& error) {
 }  // namespace
 
 bool WriteFileDurably(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
-  std::filesystem::path folder = file.parent_path();
-  if (folder.empty()) folder = ".";
+  return DurableFile(file).Write(bytes, error);
+}
+
+DurableFile::DurableFile(std::filesystem::path file) : file_(std::move(file)), folder_(file_.parent_path()) {
+  if (folder_.empty()) folder_ = ".";
+  temp_ = file_;
+  temp_ += ".tmp";
+}
+
+bool DurableFile::Write(std::string_view bytes, std::string& error) const {
+  const std::filesystem::path& file = file_;
+  const std::filesystem::path& folder = folder_;
+  const std::filesystem::path& temp = temp_;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) {
@@ -55,8 +67,6 @@ bool WriteFileDurably(const std::filesystem::path& file, std::string_view bytes,
     return false;
   }
 
-  std::filesystem::path temp = file;
-  temp += ".tmp";
   std::string createError;
   int fd = CreateFreshFile(temp, createError);
   if (fd < 0) {

@@ -15,4 +15,20 @@ namespace engine {
 // `file` as it was and puts a one-line reason (step and system error) in `error`.
 bool WriteFileDurably(const std::filesystem::path& file, std::string_view bytes, std::string& error);
 
+// The same for a file written again and again (the preferences): the folder
+// and the temporary file's path are worked out once, so a write that
+// succeeds allocates nothing.
+class DurableFile {
+ public:
+  explicit DurableFile(std::filesystem::path file);
+
+  bool Write(std::string_view bytes, std::string& error) const;
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
+  std::filesystem::path folder_;  // "." for a bare file name
+  std::filesystem::path temp_;    // "<file>.tmp"
+};
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/block_pool.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/prefs/preferences.h"
 #include "engine/scene/component.h"
 #include "engine/ui/immediate_gui.h"
 
@@ -77,11 +78,13 @@ void Engine::StepSeconds(double seconds) {
 }
 
 void Engine::KeepHeadroom() {
+  context_.KeepHeadroom();
   KeepObjectHeadroom();
   lifecycle_.KeepHeadroom();
   routines_.KeepHeadroom();
   delayedCalls_.KeepHeadroom();
   systems_.KeepHeadroom();
+  Preferences::KeepHeadroom();
   BlockPool::KeepHeadroom();  // last: the lists above may take blocks of their own
 }
 

@@ -54,8 +54,8 @@ class Engine {
 
   // A loading point, such as a level just built: every store of the run (the
   // block pool, the object table, the component lists, routines, delayed calls
-  // and the systems') makes room for twice what it holds, so that the
-  // frames of play that follow reach no heap.
+  // and the systems'; the preferences keep room for a save) makes room for
+  // twice what it holds, so that the frames of play that follow reach no heap.
   void KeepHeadroom();
 
   // Application events, delivered to the systems, then to every live component.

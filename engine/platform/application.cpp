@@ -23,7 +23,7 @@ struct ApplicationState {
   int vSyncCount = 1;
 };
 
-ApplicationState& ContextApplicationState() { return EngineContext::Current().Get<ApplicationState>(); }
+ApplicationState& ContextApplicationState() { return EngineContext::CurrentState<ApplicationState>(); }
 
 // Replaceable services: the platform of the process (a test's stand-in may be
 // put in before its engine is made).

@@ -9,12 +9,18 @@
 // moves the file aside to "<file>.damaged" (or the next free ".damaged.N")
 // before it writes a fresh one. Changes live in memory until Save; a failing
 // Save is reported once for each distinct reason. Main thread only.
+//
+// Saving is done at once, even in play (a dismissed dialog), so the store
+// keeps its text buffer and a few spare entries; KeepHeadroom at a loading
+// point makes room, and later saves and new keys then allocate nothing.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/io/durable_file.h"
 #include "engine/prefs/preference_text.h"
 
 namespace engine {
@@ -34,16 +40,24 @@ class PreferenceStore {
   // last save or load. False (with a logged error) when the file could not be
   // written; the values stay in memory for a later try.
   bool Save();
+  // A loading point: room for the saved text and for a few more keys.
+  void KeepHeadroom();
 
-  const std::filesystem::path& File() const { return file_; }
+  const std::filesystem::path& File() const { return writer_.File(); }
 
  private:
   void EnsureLoaded();
   void Load();
   void ReportSaveFailure(const std::string& error);
 
-  std::filesystem::path file_;
+  // Entries made ahead: a key up to this long fits without allocating.
+  static constexpr std::size_t kSpareKeys = 4;
+  static constexpr std::size_t kSpareKeyLength = 32;
+
+  DurableFile writer_;
   PreferenceValues values_;
+  std::vector<PreferenceValues::node_type> spare_;  // entries to reuse for new keys
+  std::string text_;                                // the text of the last save
   bool loaded_ = false;
   bool dirty_ = false;
   bool damaged_ = false;  // the file on disk is unreadable and must be replaced

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -94,6 +96,82 @@ std::string Found(const Json& value) {
   return JsonKind(value);
 }
 
+// [SECTION] Writing
+
+// The length of the valid UTF-8 sequence at the start of `s`, or, when it is
+// not valid, the negated number of bytes that one replacement character
+// stands for: the lead byte with the continuation bytes that fitted it, the
+// way the JSON library's dump replaces them.
+int Utf8SequenceAt(std::string_view s) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  int length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+  } else {
+    return -1;
+  }
+  for (int i = 1; i < length; ++i) {
+    if (static_cast<size_t>(i) >= s.size()) return -i;
+    const unsigned char c = byte(static_cast<size_t>(i));
+    if (c < low || c > high) return -i;
+    low = 0x80;
+    high = 0xBF;
+  }
+  return length;
+}
+
+// `text` as the inside of a JSON string: quotes, backslashes and control
+// characters escaped, other characters as they are, each faulty UTF-8
+// sequence as U+FFFD.
+void AppendEscapedUtf8(std::string_view text, std::string& out) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  size_t i = 0;
+  while (i < text.size()) {
+    const int length = Utf8SequenceAt(text.substr(i));
+    if (length < 0) {
+      out += "\xEF\xBF\xBD";
+      i += static_cast<size_t>(-length);
+      continue;
+    }
+    const char c = text[i];
+    if (length > 1) {
+      out.append(text.substr(i, static_cast<size_t>(length)));
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\b') {
+      out += "\\b";
+    } else if (c == '\f') {
+      out += "\\f";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      out += "\\u00";
+      out += kHex[(c >> 4) & 0xF];
+      out += kHex[c & 0xF];
+    } else {
+      out += c;
+    }
+    i += static_cast<size_t>(length);
+  }
+}
+
 }  // namespace
 
 PreferenceText ReadPreferenceText(std::string_view original) {
@@ -124,9 +202,33 @@ PreferenceText ReadPreferenceText(std::string_view original) {
 }
 
 std::string WritePreferenceText(const PreferenceValues& values) {
-  Json object = Json::object();
-  for (const auto& [key, value] : values) object[key] = value;
-  return object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  std::string out;
+  WritePreferenceText(values, out);
+  return out;
+}
+
+// Written by hand rather than through a JSON document, so that a save builds
+// no temporary tree or strings: the same text as the JSON library's
+// two-space dump with invalid UTF-8 replaced.
+void WritePreferenceText(const PreferenceValues& values, std::string& out) {
+  out.clear();
+  if (values.empty()) {
+    out += "{}\n";
+    return;
+  }
+  out += "{\n";
+  bool first = true;
+  for (const auto& [key, value] : values) {
+    if (!first) out += ",\n";
+    first = false;
+    out += "  \"";
+    AppendEscapedUtf8(key, out);
+    out += "\": ";
+    std::array<char, 16> digits;
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    out.append(digits.data(), written.ptr);
+  }
+  out += "\n}\n";
 }
 
 }  // namespace engine

@@ -34,5 +34,8 @@ PreferenceText ReadPreferenceText(std::string_view text);
 // Pretty-printed, keys in order, ending with a line feed; a key that is not
 // valid UTF-8 is written with replacement characters.
 std::string WritePreferenceText(const PreferenceValues& values);
+// The same into `out`, replacing what it held: a store that keeps its buffer
+// saves without allocating once the buffer is large enough.
+void WritePreferenceText(const PreferenceValues& values, std::string& out);
 
 }  // namespace engine

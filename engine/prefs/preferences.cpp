@@ -12,7 +12,9 @@ struct PreferencesState {
   std::unique_ptr<PreferenceStore> store = std::make_unique<PreferenceStore>(std::filesystem::path());
 };
 
-std::unique_ptr<PreferenceStore>& ContextPreferenceStore() { return EngineContext::Current().Get<PreferencesState>().store; }
+std::unique_ptr<PreferenceStore>& ContextPreferenceStore() {
+  return EngineContext::CurrentState<PreferencesState>().store;
+}
 
 }  // namespace
 
@@ -30,5 +32,6 @@ bool Preferences::HasKey(std::string_view key) { return Store().HasKey(key); }
 void Preferences::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void Preferences::DeleteAll() { Store().DeleteAll(); }
 bool Preferences::Save() { return Store().Save(); }
+void Preferences::KeepHeadroom() { Store().KeepHeadroom(); }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ class Preferences {
   static void DeleteAll();
   // Flushes to the file atomically and durably; false when that failed (logged).
   static bool Save();
+  // A loading point: room for saves and new keys in play (PreferenceStore).
+  static void KeepHeadroom();
 
   // The open store (memory-only when none is open).
   static PreferenceStore& Store();

@@ -18,7 +18,7 @@ struct EnabledCameras {
   std::vector<Camera*> cameras;
 };
 
-std::vector<Camera*>& Cameras() { return EngineContext::Current().Get<EnabledCameras>().cameras; }
+std::vector<Camera*>& Cameras() { return EngineContext::CurrentState<EnabledCameras>().cameras; }
 
 }  // namespace
 

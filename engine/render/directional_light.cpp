@@ -13,7 +13,7 @@ struct EnabledLights {
   std::vector<DirectionalLight*> lights;
 };
 
-std::vector<DirectionalLight*>& Lights() { return EngineContext::Current().Get<EnabledLights>().lights; }
+std::vector<DirectionalLight*>& Lights() { return EngineContext::CurrentState<EnabledLights>().lights; }
 
 }  // namespace
 

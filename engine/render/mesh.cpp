@@ -18,9 +18,10 @@ std::shared_ptr<Mesh> Mesh::Create(std::string name, MeshData data) {
   return mesh;
 }
 
-void Mesh::SetStandIn(MeshData light, float detail) {
+Mesh& Mesh::SetStandIn(MeshData light, float detail) {
   standIn = Create(name + "/Far", std::move(light));
   standInDetail = detail;
+  return *standIn;
 }
 
 }  // namespace engine

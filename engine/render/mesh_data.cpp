@@ -11,6 +11,16 @@ std::vector<uint16_t> MeshData::Uint16Indices() const {
   return narrow;
 }
 
+bool MeshData::FlatShaded() const {
+  if (normals.size() != positions.size()) return false;
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
+    if (a >= normals.size() || b >= normals.size() || c >= normals.size()) return false;
+    if (normals[a] != normals[b] || normals[a] != normals[c]) return false;
+  }
+  return true;
+}
+
 std::string MeshData::Validate() const {
   const size_t n = positions.size();
   if (normals.size() != n || uvs.size() != n || colors.size() != n) {

@@ -38,6 +38,10 @@ struct MeshData {
   // The indices narrowed to 16 bits; only meaningful when FitsUint16Indices().
   std::vector<uint16_t> Uint16Indices() const;
 
+  // True when the three corners of every triangle share one normal: lit at
+  // its corners, each face comes out as lit at every pixel.
+  bool FlatShaded() const;
+
   // Empty when well formed; otherwise says what is wrong first (array sizes,
   // an index out of range, a normal that is not unit length, a NaN).
   std::string Validate() const;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-RenderRegistry& RenderRegistry::Shared() { return EngineContext::Current().Get<RenderRegistry>(); }
+RenderRegistry& RenderRegistry::Shared() { return EngineContext::CurrentState<RenderRegistry>(); }
 
 template <class T>
 void RenderRegistry::Insert(std::vector<T*>& list, T* item) {

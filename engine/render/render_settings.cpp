@@ -24,7 +24,7 @@ struct RenderState {
   float fogEnd = 220.0f;
 };
 
-RenderState& ContextRenderState() { return EngineContext::Current().Get<RenderState>(); }
+RenderState& ContextRenderState() { return EngineContext::CurrentState<RenderState>(); }
 
 // Property ids are kept for the process: code keeps them in statics.
 std::unordered_map<std::string, int>& PropertyIds() {

@@ -75,7 +75,9 @@ void RenderSystem::BuildFrame(int width, int height) {
   FrameBuilder::Sources sources{registry.meshRenderers(), registry.particleSystems(), registry.skidMarks()};
   if (const Camera* camera = Camera::main()) {
     view_ = MakeFrameView(*camera, width, height);
-    frame_.Build(sources, view_, QualitySettings::GetQualityLevel());
+    // Where the fog amount of the shaders (gl_shaders.cpp) reaches one.
+    const float fullFog = std::max(RenderSettings::fogEnd(), RenderSettings::fogStart() + 0.001f);
+    frame_.Build(sources, view_, QualitySettings::GetQualityLevel(), fullFog);
   } else {
     view_ = FrameView{};
     view_.width = std::max(width, 1);

@@ -39,7 +39,7 @@ struct Workspaces {
   size_t inUse = 0;
 };
 
-Workspaces& RunWorkspaces() { return EngineContext::Current().Get<Workspaces>(); }
+Workspaces& RunWorkspaces() { return EngineContext::CurrentState<Workspaces>(); }
 
 Workspace& TakeWorkspace(Lifecycle& life) {
   Workspaces& w = RunWorkspaces();

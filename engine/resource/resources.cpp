@@ -35,7 +35,7 @@ struct ResourceState {
   std::vector<std::string> templatesLoading;                         // to refuse a template inside itself
 };
 
-ResourceState& ContextResourceState() { return EngineContext::Current().Get<ResourceState>(); }
+ResourceState& ContextResourceState() { return EngineContext::CurrentState<ResourceState>(); }
 
 // File formats of other modules: registered types, kept for the process like
 // the component registry.
@@ -84,6 +84,21 @@ Outcome LoadFile(std::string_view path, std::shared_ptr<void>& out, std::string&
   return Outcome::Malformed;
 }
 
+// Every {"template": path} in a document: the templates that the fields of
+// its components name (a marker to make, a piece to spawn). The document is
+// at most kMaxJsonDepth deep.
+void CollectTemplatePaths(const nlohmann::json& value, std::vector<std::string>& out) {
+  if (value.is_object()) {
+    auto named = value.find("template");
+    if (named != value.end() && named->is_string()) out.push_back(named->get<std::string>());
+  }
+  if (value.is_structured()) {
+    for (const auto& item : value) CollectTemplatePaths(item, out);
+  }
+}
+
+void PreloadNamedTemplates(const std::vector<std::string>& paths);
+
 Outcome LoadTemplateFile(std::string_view path, std::shared_ptr<void>& out, std::string& whyNot) {
   auto& loading = ContextResourceState().templatesLoading;
   if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
@@ -98,13 +113,32 @@ Outcome LoadTemplateFile(std::string_view path, std::shared_ptr<void>& out, std:
     return Outcome::Refused;
   }
   loading.emplace_back(path);
+  std::vector<std::string> named;
   Outcome outcome =
-      LoadFile(path, out, whyNot, [](nlohmann::json& document, const std::string& file, std::string& error) {
+      LoadFile(path, out, whyNot, [&named](nlohmann::json& document, const std::string& file, std::string& error) {
+        CollectTemplatePaths(document, named);
         return std::static_pointer_cast<void>(
             std::const_pointer_cast<Template>(Template::FromJson(std::move(document), file, error)));
       });
+  if (outcome == Outcome::Loaded) PreloadNamedTemplates(named);
   loading.pop_back();
   return outcome;
+}
+
+// Loads the templates a template's fields name along with it, so that the
+// first instance made in play reads no file. Made inside the template's own
+// load: one that names its own template is refused as usual. A template that
+// fails here is forgotten again, so that it fails, and is reported, where it
+// is used, as it would without this.
+void PreloadNamedTemplates(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    std::string why;
+    if (Resources::LoadErased(path, typeid(Template), &why) != nullptr) continue;
+    auto it = ContextResourceState().entries.find(path);
+    if (it == ContextResourceState().entries.end()) continue;
+    std::erase_if(it->second, [](const Entry& e) { return e.type == typeid(Template) && !e.provided; });
+    if (it->second.empty()) ContextResourceState().entries.erase(it);
+  }
 }
 
 Outcome LoadDataAssetFile(std::string_view path, const RecordType& record, std::shared_ptr<void>& out,

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/object.h"
 
@@ -114,7 +115,10 @@ class Component : public Object {
   int32_t lateSlot_ = -1;
   int32_t guiSlot_ = -1;
   uint32_t routineCount_ = 0;
-  std::vector<std::pair<std::string, std::function<void()>>> methods_;
+  // From the block pool, like the component: one made in play registers its
+  // methods without reaching the heap.
+  using Method = std::pair<std::string, std::function<void()>>;
+  std::vector<Method, PoolAllocator<Method>> methods_;
 };
 
 template <class T>

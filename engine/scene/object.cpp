@@ -24,7 +24,7 @@ struct ObjectTable {
   size_t live = 0;
 };
 
-ObjectTable& Table() { return EngineContext::Current().Get<ObjectTable>(); }
+ObjectTable& Table() { return EngineContext::CurrentState<ObjectTable>(); }
 
 // The highest generation given out in the process: a new run's slots start
 // above it, so a Ref kept from an earlier run never names an object of a

@@ -1,6 +1,7 @@
 // Destroying objects and searching the loaded scenes.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -20,25 +21,70 @@ void Destroy(const Ref<T>& ref) {
 // Keeps the object's root alive across single scene loads.
 inline void DontDestroyOnLoad(GameObject* object) { SceneManager::Current().DontDestroyOnLoad(object); }
 
-// Active (or all) components of a type in the loaded scenes, in scene order.
-template <class T>
-void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
-  SceneManager::Current().ForEachLoadedScene([&](Scene& scene) {
+namespace scene_query_detail {
+
+// Calls `visit` with each component of type T under `object` that the search
+// takes, in FindObjectsOfType's order, until it returns true; true when it did.
+template <class T, class Visit>
+bool VisitTree(const GameObject& object, bool includeInactive, Visit& visit) {
+  if (!includeInactive && !object.activeInHierarchy()) return false;
+  for (const auto& c : object.components()) {
+    auto* t = dynamic_cast<T*>(c.get());
+    if (t != nullptr && (includeInactive || t->isActiveAndEnabled()) && visit(t)) return true;
+  }
+  for (const auto& child : object.children()) {
+    if (VisitTree<T>(*child, includeInactive, visit)) return true;
+  }
+  return false;
+}
+
+template <class T, class Visit>
+void VisitLoadedScenes(bool includeInactive, Visit visit) {
+  struct Walk {
+    Visit& visit;
+    bool includeInactive;
+    bool done = false;
+  } walk{visit, includeInactive};
+  // One reference captured: the scene callback fits std::function's own storage.
+  SceneManager::Current().ForEachLoadedScene([&walk](Scene& scene) {
     for (const auto& root : scene.roots()) {
-      std::vector<T*> found;
-      root->GetComponentsInChildren<T>(found, includeInactive);
-      for (T* c : found) {
-        if (includeInactive || c->isActiveAndEnabled()) out.push_back(c);
-      }
+      if (!walk.done) walk.done = VisitTree<T>(*root, walk.includeInactive, walk.visit);
     }
   });
 }
 
+}  // namespace scene_query_detail
+
+// Active (or all) components of a type in the loaded scenes, in scene order,
+// added to `out`. Asked in play too: nothing is allocated beyond `out`.
+template <class T>
+void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
+  scene_query_detail::VisitLoadedScenes<T>(includeInactive, [&out](T* t) {
+    out.push_back(t);
+    return false;
+  });
+}
+
+// The first component FindObjectsOfType would give, without making the list.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-  std::vector<T*> found;
-  FindObjectsOfType<T>(found, includeInactive);
-  return found.empty() ? nullptr : found.front();
+  T* found = nullptr;
+  scene_query_detail::VisitLoadedScenes<T>(includeInactive, [&](T* t) {
+    found = t;
+    return true;
+  });
+  return found;
+}
+
+// How many components FindObjectsOfType would give, without making the list.
+template <class T>
+std::size_t CountObjectsOfType(bool includeInactive = false) {
+  std::size_t count = 0;
+  scene_query_detail::VisitLoadedScenes<T>(includeInactive, [&](T*) {
+    ++count;
+    return false;
+  });
+  return count;
 }
 
 // An active object by name in the loaded scenes.

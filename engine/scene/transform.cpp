@@ -18,7 +18,7 @@ struct TrackedTransforms {
   std::vector<Transform*> list;
 };
 
-std::vector<Transform*>& TrackedList() { return EngineContext::Current().Get<TrackedTransforms>().list; }
+std::vector<Transform*>& TrackedList() { return EngineContext::CurrentState<TrackedTransforms>().list; }
 
 float Wrap360(float degrees) {
   float d = std::fmod(degrees, 360.0f);
@@ -29,12 +29,15 @@ float Wrap360(float degrees) {
 
 }  // namespace
 
+// qy * qx * qz; a turn about one axis (a spinning coin, a heading) is the
+// common case, and an axis left at zero adds only an exact product with one.
 glm::quat EulerToQuat(glm::vec3 degrees) {
   glm::vec3 r = glm::radians(degrees);
-  glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-  glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-  glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-  return qy * qx * qz;
+  glm::quat q{1.0f, 0.0f, 0.0f, 0.0f};
+  if (r.y != 0.0f) q = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  if (r.x != 0.0f) q = q * glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  if (r.z != 0.0f) q = q * glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  return q;
 }
 
 glm::vec3 QuatToEuler(glm::quat q) {
@@ -87,9 +90,10 @@ void Transform::SetLocalScale(glm::vec3 scale) {
 void Transform::MarkDirty() {
   ++changeCount_;
   dirty_ = true;
-  if (tracked_ && !queued_) {
-    queued_ = true;
-    TrackedList().push_back(this);
+  if (tracked_ && queuedAt_ == kNotQueued) {
+    auto& list = TrackedList();
+    queuedAt_ = static_cast<uint32_t>(list.size());
+    list.push_back(this);
   }
   for (const auto& child : gameObject()->children()) child->transform()->MarkDirty();
 }
@@ -213,11 +217,15 @@ void Transform::SetTracked(bool tracked) {
   if (!tracked) Untrack();
 }
 
+// The list's consumer needs no order: the last entry takes the leaver's place.
 void Transform::Untrack() {
-  if (!queued_) return;
+  if (queuedAt_ == kNotQueued) return;
   auto& list = TrackedList();
-  std::erase(list, this);
-  queued_ = false;
+  Transform* last = list.back();
+  list[queuedAt_] = last;
+  last->queuedAt_ = queuedAt_;
+  list.pop_back();
+  queuedAt_ = kNotQueued;
 }
 
 const std::vector<Transform*>& Transform::ChangedTracked() { return TrackedList(); }
@@ -227,7 +235,7 @@ void Transform::ReserveChangedTracked(size_t count) {
 }
 
 void Transform::ClearChangedTracked() {
-  for (Transform* t : TrackedList()) t->queued_ = false;
+  for (Transform* t : TrackedList()) t->queuedAt_ = kNotQueued;
   TrackedList().clear();
 }
 

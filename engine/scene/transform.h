@@ -6,6 +6,7 @@
 // above the transform.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -80,7 +81,7 @@ class Transform : public Component {
   // moved transform from a still one without comparing matrices.
   uint32_t changeCount() const { return changeCount_; }
   // Tracked transforms that changed (themselves or an ancestor) are listed once
-  // in ChangedTracked() until the consumer clears the list.
+  // in ChangedTracked(), in no set order, until the consumer clears the list.
   void SetTracked(bool tracked);
   static const std::vector<Transform*>& ChangedTracked();
   static void ClearChangedTracked();
@@ -98,7 +99,8 @@ class Transform : public Component {
   mutable glm::mat4 world_{1.0f};
   mutable bool dirty_ = true;  // world_ is stale
   bool tracked_ = false;
-  bool queued_ = false;
+  static constexpr uint32_t kNotQueued = UINT32_MAX;
+  uint32_t queuedAt_ = kNotQueued;  // place in the changed-tracked list
   uint32_t changeCount_ = 0;
 };
 

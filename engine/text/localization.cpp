@@ -5,6 +5,7 @@
 #include "engine/resource/content_files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -29,6 +30,14 @@ struct StringHash {
 using TermTable = std::unordered_map<std::string, std::string, StringHash, std::equal_to<>>;
 
 // State of the run: a new engine starts with no texts, in the system's language.
+// Versions are never given twice in a run of the program, not even by two
+// engines: a label that points at a text of the tables never takes another
+// engine's tables for its own.
+uint64_t NextVersion() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 struct LocalizationState {
   // Texts: language code -> term -> text.
   std::map<std::string, TermTable, std::less<>> languages;
@@ -36,11 +45,11 @@ struct LocalizationState {
   // Terms already reported as missing, so each is logged once.
   std::set<std::string, std::less<>> warned;
   // Change notification.
-  uint64_t version = 1;
+  uint64_t version = NextVersion();
   Event<Localization> changed;
 };
 
-LocalizationState& ContextLocalizationState() { return EngineContext::Current().Get<LocalizationState>(); }
+LocalizationState& ContextLocalizationState() { return EngineContext::CurrentState<LocalizationState>(); }
 
 const std::string* FindIn(const LocalizationState& state, std::string_view language,
                           std::string_view term) {
@@ -194,12 +203,27 @@ std::string Localization::Get(std::string_view term) {
 }
 
 std::string Localization::Format(std::string_view term, std::span<const LocalizationParam> params) {
-  if (const std::string* text = Find(term)) return Fill(*text, params);
-  return Fill(Get(term), params);
+  std::string out;
+  FormatInto(out, term, params);
+  return out;
 }
 
 std::string Localization::Fill(std::string_view text, std::span<const LocalizationParam> params) {
   std::string out;
+  FillInto(out, text, params);
+  return out;
+}
+
+void Localization::FormatInto(std::string& out, std::string_view term, std::span<const LocalizationParam> params) {
+  if (const std::string* text = Find(term)) {
+    FillInto(out, *text, params);
+  } else {
+    FillInto(out, Get(term), params);
+  }
+}
+
+void Localization::FillInto(std::string& out, std::string_view text, std::span<const LocalizationParam> params) {
+  out.clear();
   out.reserve(text.size());
   size_t i = 0;
   while (i < text.size()) {
@@ -227,7 +251,6 @@ std::string Localization::Fill(std::string_view text, std::span<const Localizati
     out += c;
     ++i;
   }
-  return out;
 }
 
 // [SECTION] Change notification
@@ -238,7 +261,7 @@ Connection Localization::Listen(Listener listener) { return ContextLocalizationS
 
 void Localization::Changed() {
   LocalizationState& state = ContextLocalizationState();
-  ++state.version;
+  state.version = NextVersion();
   state.changed.Invoke();
 }
 

@@ -89,6 +89,11 @@ class Localization {
   }
   // Fills parameters into a text that is already looked up.
   static std::string Fill(std::string_view text, std::span<const LocalizationParam> params);
+  // The same into `out`, replacing what it held: a label that keeps its
+  // buffer rebuilds its text without allocating once the buffer is large enough.
+  // `out` may be neither `text` nor a parameter's value.
+  static void FormatInto(std::string& out, std::string_view term, std::span<const LocalizationParam> params);
+  static void FillInto(std::string& out, std::string_view text, std::span<const LocalizationParam> params);
 
   // --- Change notification ---------------------------------------------------
   // Raised by every load, Clear and change of language.

@@ -36,10 +36,21 @@ void LocalizedText::ClearParams() {
 }
 
 const std::string& LocalizedText::Text() {
-  if (!NeedsRefresh()) return text_;
-  text_ = term_.empty() ? std::string() : Localization::Format(term_, params_);
+  if (!NeedsRefresh()) return loaded_ != nullptr ? *loaded_ : text_;
   builtVersion_ = Localization::Version();
   dirty_ = false;
+  loaded_ = nullptr;
+  const std::string* found = term_.empty() ? nullptr : Localization::Find(term_);
+  // Braces may need unescaping ("{{"), so only a text without any is shown as it stands.
+  if (found != nullptr && params_.empty() && found->find_first_of("{}") == std::string::npos) {
+    loaded_ = found;
+    return *loaded_;
+  }
+  if (term_.empty()) {
+    text_.clear();
+  } else {
+    Localization::FormatInto(text_, term_, params_);
+  }
   return text_;
 }
 

@@ -1,7 +1,9 @@
 // A term with its parameter values, turned into the text to show. A text
 // label owns one and asks for Text() when it draws; the text is rebuilt only
 // after the term, a parameter or the loaded texts or language changed, so an
-// unchanged label costs a comparison per frame and allocates nothing.
+// unchanged label costs a comparison per frame and allocates nothing. A term
+// without parameters shows the loaded text itself, not a copy: a label made
+// in play allocates nothing for it.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +40,11 @@ class LocalizedText {
  private:
   std::string term_;
   std::vector<LocalizationParam> params_;
-  // Cache of the last text and the facility version it was built at.
+  // Cache of the last text and the facility version it was built at; the
+  // loaded text itself when nothing had to be filled in (valid while the
+  // version stands).
   std::string text_;
+  const std::string* loaded_ = nullptr;
   uint64_t builtVersion_ = 0;
   bool dirty_ = true;
 };

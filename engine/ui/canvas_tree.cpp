@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/headroom.h"
 #include "engine/input/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -77,6 +78,18 @@ void CanvasTree::Rebuild() {
   AddNode(canvas_.gameObject(), -1);
   AddChildren(canvas_.gameObject(), 0);
 }
+
+namespace {
+
+size_t CountTree(const GameObject& object) {
+  size_t count = 1;
+  for (const auto& child : object.children()) count += CountTree(*child);
+  return count;
+}
+
+}  // namespace
+
+void CanvasTree::KeepHeadroom() { engine::KeepHeadroom(nodes_, CountTree(*canvas_.gameObject())); }
 
 void CanvasTree::AddChildren(GameObject* object, int32_t index) {
   for (const auto& child : object->children()) {

@@ -44,6 +44,9 @@ class CanvasTree {
   Graphic* Raycast(glm::vec2 canvasPoint) const;
 
   size_t size() const { return nodes_.size(); }
+  // A loading point: room in the list for every object under the canvas,
+  // hidden ones too, so that showing a hidden panel in play allocates nothing.
+  void KeepHeadroom();
 
  private:
   // A 2D scale then offset: maps a widget's content space to canvas units.

@@ -10,7 +10,7 @@ struct GuiState {
   size_t used = 0;  // labels are reused frame to frame so the text buffers keep their capacity
 };
 
-GuiState& ContextGuiState() { return EngineContext::Current().Get<GuiState>(); }
+GuiState& ContextGuiState() { return EngineContext::CurrentState<GuiState>(); }
 
 }  // namespace
 

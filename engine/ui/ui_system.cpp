@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/headroom.h"
 #include "engine/input/input.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -35,6 +36,14 @@ void UiSystem::OnPhase(FramePhase phase) {
   } else if (phase == FramePhase::Render) {
     Refresh();
   }
+}
+
+void UiSystem::KeepHeadroom() {
+  Refresh();
+  for (Canvas* c : ordered_) c->tree().KeepHeadroom();
+  engine::KeepHeadroom(drawList_);
+  engine::KeepHeadroom(canvases_);
+  engine::KeepHeadroom(ordered_);
 }
 
 void UiSystem::Register(Canvas* canvas) {

@@ -33,6 +33,10 @@ class UiSystem : public EngineSystem {
   static UiSystem* Find() { return current_; }
 
   void OnPhase(FramePhase phase) override;
+  // A loading point: what the load made is laid out and its texts built now,
+  // and the draw list has room to grow, so that the first frames that show
+  // a new panel allocate nothing.
+  void KeepHeadroom() override;
 
   // Lays out every canvas; cheap when nothing changed.
   void Refresh();

@@ -141,7 +141,7 @@ ProvidedArt MakeProvidedArt() {
   }
   const auto cubeMesh = AddMesh(art, "Mesh/Cube", std::move(library.cubeMesh));
   cubeMesh->SetStandIn(farCube, FarCubeDetail());
-  AddMesh(art, "Mesh/Coin", std::move(library.coinMesh))->SetStandIn(MakeFarCoinMesh(), FarCoinDetail());
+  GiveCoinStandIns(*AddMesh(art, "Mesh/Coin", std::move(library.coinMesh)));
   AddMesh(art, "Mesh/Magnet", std::move(library.magnetMesh));
   AddMesh(art, "Mesh/SpeedUp", std::move(library.speedUpMesh));
   AddMesh(art, "Mesh/Flame", std::move(library.flameMesh));

@@ -26,7 +26,7 @@ MeshData Painted(MeshData mesh, glm::vec4 color) {
 constexpr float kCubeBevel = 0.06f;
 constexpr float kCoinRadius = 0.4f;
 constexpr int kCoinSides = 20;
-constexpr int kFarCoinSides = 10;
+constexpr int kFarCoinSides[] = {10, 8, 6};
 
 MeshData CoinWithSides(int sides) {
   // Profile along the coin's axis: recessed face, raised rim, edge.
@@ -54,8 +54,15 @@ MeshData MakeFarCubeMesh() { return engine::MakeBox({1.0f, 1.0f, 1.0f}); }
 float FarCubeDetail() { return kCubeBevel * glm::root_two<float>(); }
 
 MeshData MakeCoinMesh() { return CoinWithSides(kCoinSides); }
-MeshData MakeFarCoinMesh() { return CoinWithSides(kFarCoinSides); }
-float FarCoinDetail() { return SideInset(kCoinRadius, kFarCoinSides) - SideInset(kCoinRadius, kCoinSides); }
+void GiveCoinStandIns(engine::Mesh& coin) {
+  engine::Mesh* level = &coin;
+  for (int sides : kFarCoinSides) {
+    // Counted from the full coin, not the level before: the outline never
+    // strays more than a pixel from what the near coin shows.
+    const float detail = SideInset(kCoinRadius, sides) - SideInset(kCoinRadius, kCoinSides);
+    level = &level->SetStandIn(CoinWithSides(sides), detail);
+  }
+}
 
 MeshData MakeMagnetMesh() {
   const float bend = 0.3f;

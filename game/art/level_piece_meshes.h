@@ -5,6 +5,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_data.h"
 
 namespace halvick::art {
@@ -19,10 +20,10 @@ float FarCubeDetail();
 // A golden coin standing upright, its faces toward -Z and +Z, 0.8 across,
 // with a raised rim.
 engine::MeshData MakeCoinMesh();
-// The coin as it shows far off: half as many sides round, and how far its
-// outline moves in for that.
-engine::MeshData MakeFarCoinMesh();
-float FarCoinDetail();
+// Gives the coin its stand-ins: fewer sides round the farther off (10, 8,
+// then 6), each from where its outline has moved in from the full coin's by
+// under a pixel.
+void GiveCoinStandIns(engine::Mesh& coin);
 // The magnet pickup: a red U standing upright, open downward, silver tips;
 // about 0.9 wide and 0.9 tall.
 engine::MeshData MakeMagnetMesh();

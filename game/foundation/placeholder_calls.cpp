@@ -12,7 +12,7 @@ struct RecordedCalls {
   std::vector<std::string> calls;
 };
 
-std::vector<std::string>& Recorded() { return engine::EngineContext::Current().Get<RecordedCalls>().calls; }
+std::vector<std::string>& Recorded() { return engine::EngineContext::CurrentState<RecordedCalls>().calls; }
 
 }  // namespace
 

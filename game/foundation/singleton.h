@@ -50,7 +50,7 @@ class Singleton : public engine::Component {
     engine::Ref<T> _instance;
     bool applicationIsQuitting = false;
   };
-  static RunState& Run() { return engine::EngineContext::Current().Get<RunState>(); }
+  static RunState& Run() { return engine::EngineContext::CurrentState<RunState>(); }
 
   // Recursive, like a monitor: a manager made here may read Instance() of its own
   // type from its creation step without locking itself out.
@@ -67,22 +67,20 @@ T* Singleton<T>::Instance() {
   }
   std::lock_guard<std::recursive_mutex> hold(_lock);
   engine::Ref<T>& _instance = run._instance;
+  if (T* live = _instance.get()) return live;  // one lookup of the table on the common path
+  // Found without a list: a manager first asked for in play allocates nothing.
+  _instance = engine::FindObjectOfType<T>();
+  if (_instance != nullptr && engine::CountObjectsOfType<T>() > 1) {
+    engine::Log::Error(
+        "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the "
+        "scene might fix it.");
+    return _instance.get();
+  }
   if (_instance == nullptr) {
-    std::vector<T*> found;
-    engine::FindObjectsOfType<T>(found);
-    _instance = found.empty() ? nullptr : found.front();
-    if (found.size() > 1) {
-      engine::Log::Error(
-          "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the "
-          "scene might fix it.");
-      return _instance.get();
-    }
-    if (_instance == nullptr) {
-      engine::GameObject* holder = engine::GameObject::Create(std::string("(singleton) ") + T::kTypeName);
-      _instance = holder->AddComponent<T>();
-      engine::Log::Info(std::string("[Singleton] An instance of ") + T::kTypeName +
-                        " is needed in the scene, so '" + holder->ToString() + "' was created.");
-    }
+    engine::GameObject* holder = engine::GameObject::Create(std::string("(singleton) ") + T::kTypeName);
+    _instance = holder->AddComponent<T>();
+    engine::Log::Info(std::string("[Singleton] An instance of ") + T::kTypeName +
+                      " is needed in the scene, so '" + holder->ToString() + "' was created.");
   }
   return _instance.get();
 }

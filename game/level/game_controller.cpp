@@ -39,7 +39,7 @@ struct StartQuality {
   int override = -1;
 };
 
-int& StartQualityOverride() { return engine::EngineContext::Current().Get<StartQuality>().override; }
+int& StartQualityOverride() { return engine::EngineContext::CurrentState<StartQuality>().override; }
 
 constexpr float kFinishPanelDelay = 2.0f;  // seconds from the end of a level to the finish panel
 constexpr int kFinishVibrationMs = 100;

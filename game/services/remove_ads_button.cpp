@@ -7,7 +7,7 @@
 #include "game/services/popup_click.h"
 #include "game/services/remove_ads.h"
 
-void RemoveAdsButton::Awake() { click_ = ConnectClick(GetComponent<engine::Button>(), this, &RemoveAdsButton::Click); }
+void RemoveAdsButton::Awake() { click_ = ConnectClick<&RemoveAdsButton::Click>(GetComponent<engine::Button>(), this); }
 
 void RemoveAdsButton::Start() { HideWhenPurchased(); }
 

@@ -26,6 +26,6 @@ void UIPopup::SetTitleAndMessage(std::string_view titleKey, std::string_view mes
 }
 
 void UIPopup::ConnectAnswers(engine::Button* positive, engine::Button* negative) {
-  positiveClick_ = ConnectClick(positive, this, &UIPopup::PositiveButtonClick);
-  negativeClick_ = ConnectClick(negative, this, &UIPopup::NegativeButtonClick);
+  positiveClick_ = ConnectClick<&UIPopup::PositiveButtonClick>(positive, this);
+  negativeClick_ = ConnectClick<&UIPopup::NegativeButtonClick>(negative, this);
 }

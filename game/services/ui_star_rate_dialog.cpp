@@ -6,8 +6,9 @@
 
 namespace Tobrenn::RateApp {
 
-void UIStarRateDialog::Start() {
+void UIStarRateDialog::Awake() {
   if (engine::Button* submit = submitButton.get()) submit->SetInteractable(false);
+  clicks_.reserve(starArray.size() + 2);
   for (size_t i = 0; i < starArray.size(); ++i) {
     engine::UiImage* star = starArray[i].get();
     engine::Button* button = star != nullptr ? star->GetComponent<engine::Button>() : nullptr;
@@ -15,8 +16,8 @@ void UIStarRateDialog::Start() {
     const int index = static_cast<int>(i);
     clicks_.push_back(button->onClick.Connect([this, index] { StarClicked(index); }));
   }
-  clicks_.push_back(ConnectClick(submitButton.get(), this, &UIStarRateDialog::Submit));
-  clicks_.push_back(ConnectClick(closeButton.get(), this, &UIStarRateDialog::Close));
+  clicks_.push_back(ConnectClick<&UIStarRateDialog::Submit>(submitButton.get(), this));
+  clicks_.push_back(ConnectClick<&UIStarRateDialog::Close>(closeButton.get(), this));
 }
 
 void UIStarRateDialog::StarClicked(int index) {

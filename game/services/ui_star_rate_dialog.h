@@ -1,7 +1,9 @@
 // The star-rating dialog: five stars, a submit button that stays disabled
 // until a star is chosen, and a close button.
 //
-//   Start          submit disabled; each star's button chooses its rating
+//   Awake          submit disabled; each star's button chooses its rating (at
+//                  the instantiation, a loading point, so that the dialog's
+//                  frames allocate nothing)
 //   a star         rating = its number; stars up to it lit, the rest unlit;
 //                  submit enabled
 //   submit         DialogManager::RequestAppReview(rating), then the dialog goes
@@ -28,7 +30,7 @@ class UIStarRateDialog : public engine::Component {
   engine::Ref<engine::Button> submitButton;
   engine::Ref<engine::Button> closeButton;
 
-  void Start() override;
+  void Awake() override;
   void Close();
   // The chosen rating; 0 before any choice.
   int StarNumber() const { return _mStarNumber; }

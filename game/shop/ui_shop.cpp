@@ -105,9 +105,9 @@ void UIShop::WireButtons() {
       cubes ? OnCubePageChanged() : OnCharacterPageChanged();
     }));
   }
-  listens_.push_back(ConnectClick(unlockButton.get(), this, &UIShop::UnlockButtonClick));
-  listens_.push_back(ConnectClick(coinRewardButton.get(), this, &UIShop::GetFreeCoin));
-  listens_.push_back(ConnectClick(closeButton.get(), this, &UIShop::Close));
+  listens_.push_back(ConnectClick<&UIShop::UnlockButtonClick>(unlockButton.get(), this));
+  listens_.push_back(ConnectClick<&UIShop::GetFreeCoin>(coinRewardButton.get(), this));
+  listens_.push_back(ConnectClick<&UIShop::Close>(closeButton.get(), this));
 }
 
 void UIShop::Open() {

@@ -67,7 +67,7 @@ void UIController::Start() {
 }
 
 void UIController::WireMenuButtons() {
-  shopClick_ = ConnectClick(shopBtn, this, &UIController::OpenShop);
+  shopClick_ = ConnectClick<&UIController::OpenShop>(shopBtn, this);
   if (engine::RectTransform* setting = settingButton.get()) {
     if (auto* button = setting->GetComponent<engine::Button>()) {
       // Holds nothing that can go: it lasts as long as the button.

@@ -57,9 +57,9 @@ void UIFinish::OnEnable() {
 }
 
 void UIFinish::WireButtons() {
-  clicks_ = {ConnectClick(nextButton, this, &UIFinish::NextButtonClick),
-             ConnectClick(skipButton, this, &UIFinish::SkipButtonClick),
-             ConnectClick(retryButton, this, &UIFinish::RetryButtonClick)};
+  clicks_ = {ConnectClick<&UIFinish::NextButtonClick>(nextButton, this),
+             ConnectClick<&UIFinish::SkipButtonClick>(skipButton, this),
+             ConnectClick<&UIFinish::RetryButtonClick>(retryButton, this)};
 }
 
 // [SECTION] Show

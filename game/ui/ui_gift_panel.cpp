@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/engine_context.h"
 #include "engine/core/random.h"
 #include "engine/resource/instantiate.h"
 #include "engine/resource/resources.h"
@@ -35,6 +36,19 @@ SpriteFrames LoadFrames(std::string_view path) {
   return std::make_shared<const std::vector<engine::SpritePtr>>(engine::Resources::LoadAll<engine::SpritePtr>(path));
 }
 
+// The frames of a closed and of an opening box, loaded once a run.
+struct BoxFrames {
+  SpriteFrames idle;
+  SpriteFrames open;
+};
+
+const BoxFrames& SharedBoxFrames() {
+  BoxFrames& frames = engine::EngineContext::Current().Get<BoxFrames>();
+  if (frames.idle == nullptr) frames.idle = LoadFrames(halvick::art::kGiftBoxIdlePath);
+  if (frames.open == nullptr) frames.open = LoadFrames(halvick::art::kGiftBoxOpenPath);
+  return frames;
+}
+
 void ShowBalance(const engine::Ref<engine::Text>& label) {
   engine::Text* text = label.get();
   DatabaseLoader* loader = DatabaseLoader::Instance();
@@ -43,19 +57,17 @@ void ShowBalance(const engine::Ref<engine::Text>& label) {
 
 // The HUD found without making one: a panel going away with its scene must
 // not bring up a stand-in HUD.
-UIController* ExistingHud() {
-  std::vector<UIController*> huds;
-  engine::FindObjectsOfType<UIController>(huds);
-  return huds.empty() ? nullptr : huds.front();
-}
+UIController* ExistingHud() { return engine::FindObjectOfType<UIController>(); }
 
 }  // namespace
 
 // [SECTION] Life
 
+void UIGiftPanel::LoadBoxFrames() { SharedBoxFrames(); }
+
 void UIGiftPanel::Awake() {
-  buttonClicks_ = {ConnectClick(againButton, this, &UIGiftPanel::AgainButtonClick),
-                   ConnectClick(closeButton, this, &UIGiftPanel::Close)};
+  buttonClicks_ = {ConnectClick<&UIGiftPanel::AgainButtonClick>(againButton, this),
+                   ConnectClick<&UIGiftPanel::Close>(closeButton, this)};
   RegisterMethod("ShowCloseButton", [this] { ShowCloseButton(); });
 }
 
@@ -77,8 +89,8 @@ void UIGiftPanel::Init() {
   giftOpened.fill(false);
   SetActive(againButton, false);
   SetActive(closeButton, false);
-  if (_idleSprite == nullptr) _idleSprite = LoadFrames(halvick::art::kGiftBoxIdlePath);
-  if (_openSprite == nullptr) _openSprite = LoadFrames(halvick::art::kGiftBoxOpenPath);
+  if (_idleSprite == nullptr) _idleSprite = SharedBoxFrames().idle;
+  if (_openSprite == nullptr) _openSprite = SharedBoxFrames().open;
   if (engine::RectTransform* grid = gridContent.get(); grid != nullptr && grid->transform()->childCount() > 0) {
     // Inactive boxes stop their frame animations too.
     for (const auto& child : grid->gameObject()->children()) child->SetActive(false);

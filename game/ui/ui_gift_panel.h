@@ -67,6 +67,10 @@ class UIGiftPanel : public engine::Component {
   // Tells the HUD to show the balance the boxes paid.
   void OnDestroy() override;
 
+  // Loads the box frames every panel of the run shares, so that a panel
+  // opened in play loads nothing (the overlay manager, at its start).
+  static void LoadBoxFrames();
+
   // Click of the again button: a refill after a rewarded ad.
   void AgainButtonClick();
   // Click of the close button.

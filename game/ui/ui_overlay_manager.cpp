@@ -2,10 +2,12 @@
 
 #include "engine/resource/instantiate.h"
 #include "engine/scene/game_object.h"
+#include "game/ui/ui_gift_panel.h"
 
 void UIOverlayManager::Start() {
   HideFinishPanel();
   LoadingPanel(false);
+  UIGiftPanel::LoadBoxFrames();
 }
 
 void UIOverlayManager::LoadingPanel(bool active) {

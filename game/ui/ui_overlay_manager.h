@@ -21,7 +21,7 @@ class UIOverlayManager : public Singleton<UIOverlayManager> {
   engine::TemplateRef giftPanelPrefab;
   engine::TemplateRef settingDialogPrefab;
 
-  // Finish and loading panels start hidden.
+  // Finish and loading panels start hidden; the gift panels' frames are loaded.
   void Start() override;
 
   // The loading panel shown while a level is rebuilt (write-only).

@@ -48,8 +48,8 @@ void UISetting::Awake() {
   if (ButtonGroup* quality = qualitySetting.get()) {
     listens_.push_back(quality->onValueChange.Connect([this] { OnGraphicChange(); }));
   }
-  listens_.push_back(ConnectClick(privacyButton.get(), this, &UISetting::OpenPrivacy));
-  listens_.push_back(ConnectClick(closeButton.get(), this, &UISetting::Close));
+  listens_.push_back(ConnectClick<&UISetting::OpenPrivacy>(privacyButton.get(), this));
+  listens_.push_back(ConnectClick<&UISetting::Close>(closeButton.get(), this));
 }
 
 void UISetting::Start() {

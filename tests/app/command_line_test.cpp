@@ -48,6 +48,10 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
   EXPECT_TRUE(Parse({"--screenshot", "shot.PNG"}).ok());
   EXPECT_EQ(Parse({"--screenshot", "sheet.png", "--sheet-every", "30"}).options.sheetEvery, 30);
   EXPECT_TRUE(Parse({"--help"}).options.help);
+  // The clear-only frame runs the measuring loop, so it is a bench run too.
+  const auto clear = Parse({"--bench-clear"}).options;
+  EXPECT_TRUE(clear.benchClear && clear.benchScene);
+  EXPECT_FALSE(d.options.benchClear || Parse({"--bench-scene"}).options.benchClear);
   EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).options.seed, 18446744073709551615u);
 }
 
@@ -91,7 +95,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineNamingTheOption) {
 TEST(CommandLine, HelpNamesEveryOption) {
   std::string help = halvick::app::HelpText();
   for (const char* option : {"--headless", "--seed", "--level", "--frames", "--screenshot", "--size", "--fps",
-                             "--data-dir", "--content", "--help", "--quality", "--bench-scene", "--no-ad-fill",
+                             "--data-dir", "--content", "--help", "--quality", "--bench-scene", "--bench-clear", "--no-ad-fill",
                              "--showcase", "--autoplay", "--autoplay-blind", "--show", "menu", "--timings"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }

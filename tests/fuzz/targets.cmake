@@ -18,10 +18,12 @@ halvick_fuzz_target(template ${FUZZ_TREE_SOURCES})
 halvick_fuzz_target(level_config game/level/level_config_reader.cpp)
 halvick_fuzz_target(preferences engine/prefs/preference_text.cpp)
 halvick_fuzz_target(scene ${FUZZ_TREE_SOURCES} engine/resource/scene_files.cpp)
+# The log's event keeps its listeners in the block pool.
 halvick_fuzz_target(localization engine/text/localization.cpp engine/core/engine_context.cpp engine/core/log.cpp
-  engine/resource/content_files.cpp engine/io/regular_file.cpp)
+  engine/core/block_pool.cpp engine/resource/content_files.cpp engine/io/regular_file.cpp)
 halvick_fuzz_target(animation engine/animation/animator_controller.cpp engine/animation/animation_state_machine.cpp
-  engine/animation/state_hook.cpp engine/core/log.cpp engine/resource/content_files.cpp engine/io/regular_file.cpp)
+  engine/animation/state_hook.cpp engine/core/log.cpp engine/core/block_pool.cpp engine/resource/content_files.cpp
+  engine/io/regular_file.cpp)
 halvick_fuzz_target(ad_settings engine/ads/ad_settings.cpp ${FUZZ_TREE_SOURCES})
 halvick_fuzz_target(shop_config game/data/shop_config.cpp engine/resource/content_files.cpp engine/io/regular_file.cpp)
 halvick_fuzz_target(command_line app/command_line.cpp engine/net/http_request.cpp)

@@ -6,6 +6,8 @@
 //     nowhere else; a nearer piece hides a farther one; a blob shadow darkens
 //     its caster's ground and a skid mark shows where it lies, each drawn
 //     from its own part of the frame's one buffer of quads;
+//   - lit surfaces, flat or round, with a texture or without, take the same
+//     share of the light (each kind of surface has a program of its own);
 //   - on a screen wider than the canvas, a widget slid off the canvas leaves
 //     the bars clear, and an overlay over the whole canvas dims the whole
 //     screen.
@@ -17,6 +19,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/image/image.h"
+#include "engine/image/texture.h"
 #include "engine/input/screen.h"
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
@@ -66,11 +69,21 @@ struct Probe {
       std::printf("ok: %s\n", what);
     }
   }
+  // The same where `camera` shows the point `world`.
+  void ExpectSeen(const engine::Image& picture, const engine::Camera& camera, glm::vec3 world, const char* what,
+                  glm::vec3 expected) {
+    const glm::vec3 p = camera.WorldToScreenPoint(world);
+    Expect(picture, what, static_cast<int>(p.x), picture.Height() - 1 - static_cast<int>(p.y), expected);
+  }
 };
 
-bool Draw(engine::Engine& engine, engine::GlRenderer& renderer, engine::Image& picture) {
+// Steps one frame and reads it back; no picture counts as a failure of `what`.
+bool Drawn(engine::Engine& engine, engine::GlRenderer& renderer, engine::Image& picture, Probe& probe, const char* what) {
   engine.Step();
-  return renderer.ReadPixels(engine::Screen::width(), engine::Screen::height(), picture);
+  if (renderer.ReadPixels(engine::Screen::width(), engine::Screen::height(), picture)) return true;
+  ++probe.failures;
+  std::fprintf(stderr, "%s: no picture\n", what);
+  return false;
 }
 
 engine::GameObject* Flat(const char* name, const std::shared_ptr<engine::Mesh>& mesh, engine::Color color,
@@ -99,10 +112,7 @@ void MirroredSurfaces(engine::GlRenderer& renderer, Probe& probe) {
   Flat("plain", plane, {1.0f, 0.0f, 0.0f, 1.0f}, {-1.6f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f});
   Flat("mirrored", plane, {0.0f, 1.0f, 0.0f, 1.0f}, {1.6f, 0.0f, 1.0f}, {-1.0f, 1.0f, 1.0f});
   engine::Image picture;
-  if (!Draw(engine, renderer, picture)) {
-    ++probe.failures;
-    std::fprintf(stderr, "mirrored surfaces: no picture\n");
-  } else {
+  if (Drawn(engine, renderer, picture, probe, "mirrored surfaces")) {
     const glm::vec3 left = camera->WorldToScreenPoint({-1.6f, 0.0f, 1.0f});
     const glm::vec3 right = camera->WorldToScreenPoint({1.6f, 0.0f, 1.0f});
     auto row = [&](glm::vec3 p) { return picture.Height() - 1 - static_cast<int>(p.y); };
@@ -142,13 +152,9 @@ void SkyShadowsAndDepth(engine::GlRenderer& renderer, Probe& probe) {
   trail->SetColor(engine::Color::Black());
   trail->AddSkidMark({-5.0f, 0.0f, 0.6f}, {0, 1, 0}, trail->AddSkidMark({-5.0f, 0.0f, -0.6f}, {0, 1, 0}, -1));
   engine::Image picture;
-  if (!Draw(engine, renderer, picture)) {
-    ++probe.failures;
-    std::fprintf(stderr, "sky, shadows and depth: no picture\n");
-  } else {
+  if (Drawn(engine, renderer, picture, probe, "sky, shadows and depth")) {
     auto at = [&](glm::vec3 world, const char* what, glm::vec3 expected) {
-      const glm::vec3 p = camera->WorldToScreenPoint(world);
-      probe.Expect(picture, what, static_cast<int>(p.x), picture.Height() - 1 - static_cast<int>(p.y), expected);
+      probe.ExpectSeen(picture, *camera, world, what, expected);
     };
     at({3.0f, 0.0f, 0.0f}, "the sky shows beyond the floor", {0, 0, 255});
     at({-4.5f, 0.0f, 3.0f}, "the sky stays off the floor", {255, 255, 255});
@@ -156,6 +162,45 @@ void SkyShadowsAndDepth(engine::GlRenderer& renderer, Probe& probe) {
     at({-2.2f, 1.5f, 2.0f}, "the farther block shows beside the nearer", {0, 0, 255});
     at({-3.0f, 0.5f, -3.5f}, "the blob shadow darkens its caster's ground", {174, 174, 174});
     at({-5.0f, 0.0f, 0.0f}, "the skid mark shows", {0, 0, 0});
+  }
+  engine::RenderSystem::Current().SetBackend(nullptr);
+}
+
+// Seen from straight above, under a sun 60 degrees off the vertical and half
+// ambient light, so that a surface facing up is lit to three quarters: a flat
+// red piece, a flat piece with a green texture, and the top of a blue ball.
+void LitSurfaces(engine::GlRenderer& renderer, Probe& probe) {
+  engine::Engine engine;
+  engine::Screen::SetSize(320, 240);
+  engine::QualitySettings::SetQualityLevel(1);
+  engine::RenderSystem::Current().SetBackend(&renderer);
+  engine::RenderSettings::SetFog(engine::Color::White(), 500.0f, 600.0f);
+  engine::RenderSettings::SetAmbientLight({0.5f, 0.5f, 0.5f, 1.0f});
+  engine::RenderSettings::SetSunDirection({0.0f, -0.5f, -0.8660254f});
+  engine::GameObject* eye = engine::GameObject::Create("Camera");
+  eye->SetTag("MainCamera");
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->backgroundColor = engine::Color::Black();
+  eye->transform()->SetPosition({0.0f, 10.0f, 0.0f});
+  eye->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  auto lit = [](const char* name, std::shared_ptr<engine::Mesh> mesh, engine::Color color, glm::vec3 at,
+                std::shared_ptr<engine::Texture> texture = nullptr) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    auto* r = go->AddComponent<engine::MeshRenderer>();
+    r->mesh = std::move(mesh);
+    r->SetSharedMaterial(engine::Material::Create(name, engine::ShaderKind::Lit, color, std::move(texture)));
+  };
+  auto plane = engine::Mesh::Create("plane", engine::MakePlane({2.5f, 2.5f}));
+  lit("plain", plane, {1.0f, 0.0f, 0.0f, 1.0f}, {-4.0f, 0.0f, 0.0f});
+  lit("textured", plane, engine::Color::White(), {0.0f, 0.0f, 0.0f},
+      engine::Texture::Create("green", engine::Image(4, 4, {0, 255, 0, 255})));
+  lit("ball", engine::Mesh::Create("ball", engine::MakeSphere(1.0f, 24, 16)), {0.0f, 0.0f, 1.0f, 1.0f}, {4.0f, 0.0f, 0.0f});
+  engine::Image picture;
+  if (Drawn(engine, renderer, picture, probe, "lit surfaces")) {
+    probe.ExpectSeen(picture, *camera, {-4.0f, 0.0f, 0.0f}, "a flat piece without a texture is lit", {191, 0, 0});
+    probe.ExpectSeen(picture, *camera, {0.0f, 0.0f, 0.0f}, "a flat piece with a texture is lit", {0, 191, 0});
+    probe.ExpectSeen(picture, *camera, {4.0f, 1.0f, 0.0f}, "a round piece is lit", {0, 0, 191});
   }
   engine::RenderSystem::Current().SetBackend(nullptr);
 }
@@ -178,17 +223,14 @@ void CanvasOnAWideScreen(engine::GlRenderer& renderer, Probe& probe) {
   slid->SetSizeDelta({400, 1500});
   slid->gameObject()->AddComponent<engine::UiImage>()->SetColor({0, 0, 1, 1});
   engine::Image picture;
-  if (!Draw(engine, renderer, picture)) {
-    ++probe.failures;
-    std::fprintf(stderr, "wide canvas: no picture\n");
-  } else {
+  if (Drawn(engine, renderer, picture, probe, "wide canvas")) {
     probe.Expect(picture, "a widget off the canvas leaves the bar clear", 150, 120, {255, 255, 255});
   }
   engine::RectTransform* dim = engine::CreateUiObject("dim", root);
   dim->SetAnchors({0, 0}, {1, 1});
   dim->SetSizeDelta({0, 0});
   dim->gameObject()->AddComponent<engine::UiImage>()->SetColor({0, 0, 0, 0.5f});
-  if (Draw(engine, renderer, picture)) {
+  if (Drawn(engine, renderer, picture, probe, "dimmed wide canvas")) {
     probe.Expect(picture, "the overlay dims the canvas", 240, 120, {128, 128, 128});
     probe.Expect(picture, "the overlay dims the left bar", 10, 120, {128, 128, 128});
     probe.Expect(picture, "the overlay dims the right bar", 470, 120, {128, 128, 128});
@@ -218,6 +260,7 @@ int main() {
   Probe probe;
   MirroredSurfaces(*renderer, probe);
   SkyShadowsAndDepth(*renderer, probe);
+  LitSurfaces(*renderer, probe);
   CanvasOnAWideScreen(*renderer, probe);
   renderer.reset();
   window.reset();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "engine/resource/resources.h"
 #include "engine/ui/canvas.h"
@@ -21,12 +22,18 @@ class ShippedGameTest : public PlatformTest {
   // Starts the shipped game's play scene in English and runs its first frame;
   // the game's save-data loader, or nullptr when the game did not start.
   DatabaseLoader* StartShippedPlayScene() {
+    if (!StartShippedGame()) return nullptr;
+    Step();
+    return DatabaseLoader::Instance();
+  }
+
+  // Starts the shipped game in English from `scene` (the play scene when empty).
+  bool StartShippedGame(const std::string& scene = {}) {
     halvick::GameStartOptions options;
     options.contentDirectory = HALVICK_CONTENT_DIR;
     options.language = "en";
-    if (!halvick::StartGame(options)) return nullptr;
-    Step();
-    return DatabaseLoader::Instance();
+    if (!scene.empty()) options.scene = scene;
+    return halvick::StartGame(options);
   }
 
   // A finger down and up again at the middle of the widget, one frame apart,

@@ -37,6 +37,7 @@ bool SameGroup(const auto& a, const auto& b) {
          a.mirrored == b.mirrored;
 }
 
+constexpr int kMaxStandIns = 8;
 constexpr float kShadowAlpha = 0.32f;
 constexpr float kShadowSpread = 1.25f;  // the blob reaches a little past the footprint
 constexpr float kShadowLift = 0.02f;    // above the surface it lies on, against z-fighting
@@ -48,13 +49,21 @@ void PushQuad(std::vector<QuadVertex>& out, glm::vec3 a, glm::vec3 b, glm::vec3 
   out.push_back({d, {0.0f, 1.0f}, color});
 }
 
-// The mesh an instance at `distance` shows: its stand-in once far enough.
+// The mesh an instance at `distance` shows: the last stand-in along the
+// chain whose switch distance it has reached.
 const std::shared_ptr<Mesh>& MeshAt(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model, float distance,
                                     const FrameView& view) {
   if (!mesh->standIn || mesh->standIn->data.Empty()) return mesh;
   const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                 glm::length(glm::vec3(model[2]))});
-  return distance >= StandInDistance(*mesh, view, scale) ? mesh->standIn : mesh;
+  const std::shared_ptr<Mesh>* shown = &mesh;
+  // A few levels at most: a chain that loops cannot hang the frame.
+  for (int level = 0; level < kMaxStandIns; ++level) {
+    const Mesh& m = **shown;
+    if (!m.standIn || m.standIn->data.Empty() || distance < StandInDistance(m, view, scale)) break;
+    shown = &m.standIn;
+  }
+  return *shown;
 }
 
 }  // namespace
@@ -82,7 +91,7 @@ FrameView MakeFrameView(const Camera& camera, int width, int height) {
   return v;
 }
 
-void FrameBuilder::Build(const Sources& sources, const FrameView& view, int quality) {
+void FrameBuilder::Build(const Sources& sources, const FrameView& view, int quality, float fullFog) {
   stats_ = {};
   visible_.clear();
   visibleColors_.clear();
@@ -92,7 +101,7 @@ void FrameBuilder::Build(const Sources& sources, const FrameView& view, int qual
   quads_.clear();
   opaqueCount_ = 0;
 
-  CollectVisible(sources, view, quality);
+  CollectVisible(sources, view, quality, fullFog);
   shadowQuads_ = {0, static_cast<uint32_t>(stats_.shadows)};
   GroupBatches();
   BuildParticles(sources, view);
@@ -101,7 +110,7 @@ void FrameBuilder::Build(const Sources& sources, const FrameView& view, int qual
   skidQuads_ = {particleQuads_.first + particleQuads_.count, static_cast<uint32_t>(stats_.skidQuads)};
 }
 
-void FrameBuilder::CollectVisible(const Sources& sources, const FrameView& view, int quality) {
+void FrameBuilder::CollectVisible(const Sources& sources, const FrameView& view, int quality, float fullFog) {
   Frustum frustum = Frustum::FromViewProjection(view.viewProjection);
   for (MeshRenderer* r : sources.renderers) {
     if (r == nullptr || !r->mesh || r->mesh->data.Empty()) continue;
@@ -111,7 +120,7 @@ void FrameBuilder::CollectVisible(const Sources& sources, const FrameView& view,
     // A shadow may show although its caster is just outside the picture.
     if (quality >= 1 && r->castsShadow) {
       WorldBox shadowBox{box.min - glm::vec3(0.5f, 0.1f, 0.5f), {box.max.x + 0.5f, box.min.y + 0.1f, box.max.z + 0.5f}};
-      if (frustum.Intersects(shadowBox)) AddShadow(box);
+      if (frustum.Intersects(shadowBox)) AddShadow(box, view.position, fullFog);
     }
     if (!frustum.Intersects(box)) {
       ++stats_.culled;
@@ -175,14 +184,20 @@ void FrameBuilder::GroupBatches() {
   stats_.batches = static_cast<int>(batches_.size());
 }
 
-void FrameBuilder::AddShadow(const WorldBox& box) {
+void FrameBuilder::AddShadow(const WorldBox& box, glm::vec3 eye, float fullFog) {
   // A soft disc flat under the caster's footprint, at the bottom of its bounds.
   glm::vec3 centre{(box.min.x + box.max.x) * 0.5f, box.min.y + kShadowLift, (box.min.z + box.max.z) * 0.5f};
   float hx = (box.max.x - box.min.x) * 0.5f * kShadowSpread;
   float hz = (box.max.z - box.min.z) * 0.5f * kShadowSpread;
-  glm::vec4 color{0.0f, 0.0f, 0.0f, kShadowAlpha};
-  PushQuad(quads_, centre + glm::vec3(-hx, 0, hz), centre + glm::vec3(hx, 0, hz), centre + glm::vec3(hx, 0, -hz),
-           centre + glm::vec3(-hx, 0, -hz), color);
+  const glm::vec3 corners[] = {centre + glm::vec3(-hx, 0, hz), centre + glm::vec3(hx, 0, hz),
+                               centre + glm::vec3(hx, 0, -hz), centre + glm::vec3(-hx, 0, -hz)};
+  // The quads fade with the fog between their corners: all four in the full
+  // fog, nothing of it shows.
+  if (std::all_of(std::begin(corners), std::end(corners),
+                  [&](glm::vec3 p) { return glm::length(p - eye) >= fullFog; })) {
+    return;
+  }
+  PushQuad(quads_, corners[0], corners[1], corners[2], corners[3], {0.0f, 0.0f, 0.0f, kShadowAlpha});
   ++stats_.shadows;
 }
 

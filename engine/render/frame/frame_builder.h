@@ -7,7 +7,8 @@
 //
 // Level of detail: a mesh with a stand-in (Mesh::standIn) is drawn with the
 // lighter one by each instance far enough off that the difference stays under
-// a pixel; near and far instances form separate batches.
+// a pixel, and farther off with the stand-in's own stand-in, if it has one;
+// instances at each level form separate batches.
 //
 // Batching: renderers that show the same mesh with the same shader kind, main
 // texture, texture scale and handedness form one batch whatever their material objects
@@ -25,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -118,7 +120,10 @@ class FrameBuilder {
   };
 
   // Builds this frame's lists; `quality` decides the blob shadows (1 and up).
-  void Build(const Sources& sources, const FrameView& view, int quality);
+  // Shadows whose every corner lies `fullFog` or farther from the camera are
+  // left out: the fog hides them whole there.
+  void Build(const Sources& sources, const FrameView& view, int quality,
+             float fullFog = std::numeric_limits<float>::infinity());
 
   const std::vector<MeshBatch>& batches() const { return batches_; }
   const std::vector<MeshInstance>& instances() const { return instances_; }
@@ -147,11 +152,11 @@ class FrameBuilder {
     float depth;
   };
 
-  void CollectVisible(const Sources& sources, const FrameView& view, int quality);
+  void CollectVisible(const Sources& sources, const FrameView& view, int quality, float fullFog);
   void GroupBatches();
   void BuildParticles(const Sources& sources, const FrameView& view);
   void BuildSkidMarks(const Sources& sources);
-  void AddShadow(const WorldBox& box);
+  void AddShadow(const WorldBox& box, glm::vec3 eye, float fullFog);
 
   std::vector<MeshRenderer*> visible_;
   std::vector<glm::vec4> visibleColors_;

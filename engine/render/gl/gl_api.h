@@ -77,7 +77,8 @@ namespace engine::gl {
   X(PFNGLBINDRENDERBUFFERPROC, glBindRenderbuffer)                                 \
   X(PFNGLRENDERBUFFERSTORAGEPROC, glRenderbufferStorage)                           \
   X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer)                   \
-  X(PFNGLREADPIXELSPROC, glReadPixels)
+  X(PFNGLREADPIXELSPROC, glReadPixels)                                             \
+  X(PFNGLFLUSHPROC, glFlush)
 
 #define HALVICK_GL_DECLARE(type, name) extern type name;
 HALVICK_GL_FUNCTIONS(HALVICK_GL_DECLARE)

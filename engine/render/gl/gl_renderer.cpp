@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -21,6 +22,10 @@ namespace {
 
 constexpr uint64_t kSweepEvery = 600;   // frames between looks for freed meshes and textures
 constexpr uint64_t kKeepUnused = 600;   // frames an unused upload survives
+constexpr int64_t kFrameParts = 3;      // a frame handed to a software rasteriser in this many parts
+// Below this a frame's set-up is short (about a millisecond), and each part
+// costs the rasteriser a load and a store of the whole picture.
+constexpr int64_t kPartsFromTriangles = 10000;
 
 bool SameOwner(const std::weak_ptr<const void>& weak, const std::shared_ptr<const void>& strong) {
   return !weak.owner_before(strong) && !strong.owner_before(weak) && !weak.expired();
@@ -90,6 +95,15 @@ void MakeArrays(GLuint& vao, GLuint& vertices, GLuint& indices) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
 }
 
+// The program of a mesh batch: without a texture (the white one) none is
+// read; lit at the corners at the low quality or where faces are flat.
+ProgramKind MeshProgram(ShaderKind shader, bool textured, bool cornerLight) {
+  if (shader == ShaderKind::Water) return ProgramKind::MeshWater;
+  if (shader == ShaderKind::Unlit) return textured ? ProgramKind::MeshUnlit : ProgramKind::MeshUnlitPlain;
+  if (cornerLight) return textured ? ProgramKind::MeshLitVertex : ProgramKind::MeshLitVertexPlain;
+  return textured ? ProgramKind::MeshLit : ProgramKind::MeshLitPlain;
+}
+
 void SetColor(GLint location, glm::vec4 c) {
   if (location >= 0) glUniform4f(location, c.x, c.y, c.z, c.w);
 }
@@ -113,6 +127,10 @@ bool GlRenderer::Init(bool esContext, std::string* error) {
       return false;
     }
   }
+  // Only a software rasteriser gains by the parts: a tiled GPU would store
+  // and load its tiles again at each hand-over.
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  handOverInParts_ = name != nullptr && std::string_view(name).find("llvmpipe") != std::string_view::npos;
   white_ = MakeTexture(Image(1, 1, {255, 255, 255, 255}), false, false, false);
   softDisc_ = MakeTexture(SoftDisc(64), false, true, true);
   glGenVertexArrays(1, &emptyVao_);
@@ -194,6 +212,7 @@ GlRenderer::GpuMesh* GlRenderer::MeshFor(const std::shared_ptr<Mesh>& mesh) {
   gpu.owner = owner;
   gpu.version = mesh->version;
   gpu.indexCount = static_cast<GLsizei>(data.indices.size());
+  gpu.flat = data.FlatShaded();
   return &gpu;
 }
 
@@ -259,6 +278,10 @@ void GlRenderer::Draw(const FrameBuilder& frame, const FrameView& view, const Fr
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   UploadInstances(frame.instances());
   UploadQuads(frame.quads());
+  const bool inParts = handOverInParts_ && frame.stats().triangles >= kPartsFromTriangles;
+  partTriangles_ = inParts ? frame.stats().triangles / kFrameParts : 0;
+  sinceHandOver_ = 0;
+  notYetDrawn_ = frame.stats().triangles;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -323,11 +346,9 @@ void GlRenderer::DrawBatches(const FrameBuilder& frame, size_t begin, size_t end
   bool mirrored = false;
   for (size_t i = begin; i < end; ++i) {
     const MeshBatch& batch = frame.batches()[i];
-    ProgramKind kind = batch.shader == ShaderKind::Unlit   ? ProgramKind::MeshUnlit
-                       : batch.shader == ShaderKind::Water ? ProgramKind::MeshWater
-                       : look.vertexLighting               ? ProgramKind::MeshLitVertex
-                                                           : ProgramKind::MeshLit;
-    const Program& p = program(kind);
+    GpuMesh* mesh = MeshFor(*batch.sharedMesh);
+    const GLuint texture = TextureFor(batch.material->mainTexture);
+    const Program& p = program(MeshProgram(batch.shader, texture != white_, look.vertexLighting || mesh->flat));
     if (current != &p) {
       current = &p;
       glUseProgram(p.id);
@@ -347,8 +368,7 @@ void GlRenderer::DrawBatches(const FrameBuilder& frame, size_t begin, size_t end
       mirrored = batch.mirrored;
       glFrontFace(mirrored ? GL_CCW : GL_CW);
     }
-    GpuMesh* mesh = MeshFor(*batch.sharedMesh);
-    glBindTexture(GL_TEXTURE_2D, TextureFor(batch.material->mainTexture));
+    glBindTexture(GL_TEXTURE_2D, texture);
     glUniform2f(p.textureScale, batch.material->textureScale.x, batch.material->textureScale.y);
     glBindVertexArray(mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -362,8 +382,19 @@ void GlRenderer::DrawBatches(const FrameBuilder& frame, size_t begin, size_t end
     glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.instanceCount));
     ++drawCalls_;
+    HandOverPart(static_cast<int64_t>(mesh->indexCount / 3) * batch.instanceCount);
   }
   if (mirrored) glFrontFace(GL_CW);
+}
+
+void GlRenderer::HandOverPart(int64_t triangles) {
+  if (partTriangles_ <= 0) return;
+  sinceHandOver_ += triangles;
+  notYetDrawn_ -= triangles;
+  // No hand-over for a last bit: the swap hands that over anyway.
+  if (sinceHandOver_ < partTriangles_ || notYetDrawn_ < partTriangles_ / 2) return;
+  glFlush();  // the rasteriser's threads start on what came so far
+  sinceHandOver_ = 0;
 }
 
 void GlRenderer::EnsureQuadIndices(size_t quads) {

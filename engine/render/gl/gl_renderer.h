@@ -69,6 +69,7 @@ class GlRenderer {
     GLuint vertices = 0;
     GLuint indices = 0;
     GLsizei indexCount = 0;
+    bool flat = false;  // MeshData::FlatShaded: lit per vertex at no cost to the picture
     uint64_t lastUsed = 0;
   };
   struct GpuTexture {
@@ -89,6 +90,7 @@ class GlRenderer {
   void UploadInstances(const std::vector<MeshInstance>& instances);
   void UploadQuads(std::span<const QuadVertex> quads);
   void DrawBatches(const FrameBuilder& frame, size_t begin, size_t end, const FrameView& view, const FrameLook& look);
+  void HandOverPart(int64_t triangles);
   void DrawQuads(QuadRange range, GLuint texture, const FrameView& view, const FrameLook& look);
   void DrawUi(const UiBatch& ui, const FrameView& view, const GlyphAtlas* font);
   void DrawPost(const FrameView& view);
@@ -126,6 +128,13 @@ class GlRenderer {
 
   uint64_t frame_ = 0;
   int drawCalls_ = 0;
+  // A software rasteriser draws what it was handed on threads of its own
+  // while the main thread sets up the rest: there the frame goes over in
+  // parts of about `partTriangles_` each.
+  bool handOverInParts_ = false;
+  int64_t partTriangles_ = 0;
+  int64_t sinceHandOver_ = 0;
+  int64_t notYetDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ uniform vec3 u_ambient;
 // Few outputs: a software rasteriser sets up every one of them per triangle.
 #ifdef WATER
 out vec4 v_uv;  // scaled, then as authored (for the foam at the edges)
-#else
+#elif !defined(PLAIN)
 out vec2 v_uv;
 #endif
 #if defined(LIT) && !defined(VERTEX_LIGHT)
@@ -46,7 +46,7 @@ void main() {
   float distance = length(world.xyz - u_cameraPosition);
 #ifdef WATER
   v_uv = vec4(a_uv * u_textureScale, a_uv);
-#else
+#elif !defined(PLAIN)
   v_uv = a_uv * u_textureScale;
 #endif
   v_color = a_color * a_instanceColor;
@@ -67,7 +67,7 @@ void main() {
 const char* kMeshFragment = R"(
 #ifdef WATER
 in vec4 v_uv;
-#else
+#elif !defined(PLAIN)
 in vec2 v_uv;
 #endif
 #if defined(LIT) && !defined(VERTEX_LIGHT)
@@ -88,6 +88,8 @@ void main() {
   vec2 rawUv = v_uv.zw;
   vec2 flow = vec2(0.0, u_time * 0.08);
   vec4 albedo = v_color * mix(texture(u_texture, uv + flow), texture(u_texture, uv * 0.7 - flow * 0.6), 0.5);
+#elif defined(PLAIN)
+  vec4 albedo = v_color;  // what a white texture would give
 #else
   vec2 uv = v_uv;
   vec4 albedo = v_color * texture(u_texture, uv);
@@ -240,6 +242,9 @@ Program BuildProgram(ProgramKind kind, bool esContext, std::string& error) {
     case ProgramKind::MeshLitVertex: defines = "#define LIT\n#define VERTEX_LIGHT\n"; break;
     case ProgramKind::MeshUnlit: break;
     case ProgramKind::MeshWater: defines = "#define LIT\n#define WATER\n"; break;
+    case ProgramKind::MeshLitPlain: defines = "#define LIT\n#define PLAIN\n"; break;
+    case ProgramKind::MeshLitVertexPlain: defines = "#define LIT\n#define VERTEX_LIGHT\n#define PLAIN\n"; break;
+    case ProgramKind::MeshUnlitPlain: defines = "#define PLAIN\n"; break;
     case ProgramKind::Sky: vertex = kSkyVertex; fragment = kSkyFragment; break;
     case ProgramKind::Quad: vertex = kQuadVertex; fragment = kQuadFragment; break;
     case ProgramKind::Ui: vertex = kUiVertex; fragment = kUiFragment; break;

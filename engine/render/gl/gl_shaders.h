@@ -18,8 +18,23 @@ enum AttributeSlot : GLuint {
   kInstanceColor = 8,
 };
 
-// MeshLitVertex lights the corners instead of every pixel: the low quality.
-enum class ProgramKind { MeshLit, MeshLitVertex, MeshUnlit, MeshWater, Sky, Quad, Ui, Post, Count };
+// MeshLitVertex lights the corners instead of every pixel: the low quality,
+// and at every quality the meshes whose faces are flat, where it comes out
+// the same. The Plain kinds are for surfaces without a texture: they read none.
+enum class ProgramKind {
+  MeshLit,
+  MeshLitVertex,
+  MeshUnlit,
+  MeshWater,
+  MeshLitPlain,
+  MeshLitVertexPlain,
+  MeshUnlitPlain,
+  Sky,
+  Quad,
+  Ui,
+  Post,
+  Count
+};
 
 struct Program {
   GLuint id = 0;

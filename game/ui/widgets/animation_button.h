@@ -7,7 +7,14 @@
 //
 // The squash is bound to the button: a button destroyed mid-squash never
 // clicks.
+//
+// The tap's event waits in the button, in one of a few slots taken in turn,
+// so that the squash's callback holds only the button and the slot and a tap
+// allocates nothing.
 #pragma once
+
+#include <array>
+#include <cstdint>
 
 #include "engine/ui/button.h"
 
@@ -17,4 +24,11 @@ class AnimationButton : public engine::Button {
   static constexpr float kSquashTime = 0.1f;  // each way
 
   void OnPointerClick(const engine::PointerEvent& event) override;
+
+ private:
+  // More taps than this within one squash (0.2 s) reuse the slot of the
+  // oldest one still squashing.
+  static constexpr uint32_t kPendingTaps = 8;
+  std::array<engine::PointerEvent, kPendingTaps> pending_{};
+  uint32_t taps_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/time.h"
@@ -88,6 +89,39 @@ TEST(EngineContext, StatesAreMadeOnFirstUseAndGoWithTheirContext) {
     EXPECT_EQ(Counted::live, 1);
     EXPECT_EQ(EngineContext::Current().Get<Counted>().value, 7);
   }
+  EXPECT_EQ(Counted::live, 0);
+}
+
+// A state that reaches another while its context goes.
+template <int N>
+struct Reacher {
+  ~Reacher() { EngineContext::CurrentState<Counted>().value = 1; }
+};
+
+TEST(EngineContext, TheCurrentStateFollowsTheCurrentContext) {
+  std::optional<EngineContext> outer;
+  outer.emplace();
+  EngineContext::CurrentState<Counted>().value = 7;
+  {
+    EngineContext inner;
+    EXPECT_EQ(EngineContext::CurrentState<Counted>().value, 0);
+    EngineContext::CurrentState<Counted>().value = 3;
+  }
+  EXPECT_EQ(EngineContext::CurrentState<Counted>().value, 7);
+  // A context made where the last one stood has none of its states.
+  outer.reset();
+  EXPECT_EQ(Counted::live, 0);
+  outer.emplace();
+  EXPECT_EQ(EngineContext::CurrentState<Counted>().value, 0);
+  outer.reset();
+
+  // States go newest first: the last reaches Counted before it goes, the first
+  // after, and finds one made anew, which goes too.
+  outer.emplace();
+  EngineContext::CurrentState<Reacher<0>>();
+  EngineContext::CurrentState<Counted>().value = 5;
+  EngineContext::CurrentState<Reacher<1>>();
+  outer.reset();
   EXPECT_EQ(Counted::live, 0);
 }
 

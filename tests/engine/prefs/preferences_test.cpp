@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "engine/core/log.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/temp_dir.h"
 
 namespace engine {
@@ -214,6 +215,33 @@ TEST_F(PreferencesTest, FailedSaveKeepsValuesAndReportsTheFile) {
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_EQ(log.Count(LogLevel::Error, "blocked"), 1);
   EXPECT_EQ(Preferences::GetInt("sfx", 1), 1);
+}
+
+// A dismissed dialog saves at once, in play: after a loading point, changed
+// values, new keys (up to a few) and the writes themselves reach no heap,
+// and nothing of what was saved is lost.
+TEST_F(PreferencesTest, SavesAfterALoadingPointAllocateNothing) {
+  Preferences::SetInt("sfx", 1);
+  Preferences::SetInt("old", 3);
+  ASSERT_TRUE(Preferences::Save());
+  Preferences::KeepHeadroom();
+  {
+    testing_support::AllocationWatch watch;
+    Preferences::SetInt("sfx", 0);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetInt("rate_irgone", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::DeleteKey("old");
+    Preferences::SetInt("a_key_of_twenty_chars", 1000000);
+    Preferences::SetInt("rate_irgone", 10);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(watch.Count(), 0u);
+  }
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("sfx", 1), 0);
+  EXPECT_EQ(Preferences::GetInt("rate_irgone", 0), 10);
+  EXPECT_EQ(Preferences::GetInt("a_key_of_twenty_chars", 0), 1000000);
+  EXPECT_FALSE(Preferences::HasKey("old"));
 }
 
 TEST(PreferencesUnopened, KeepsValuesInMemoryAndSaveFails) {

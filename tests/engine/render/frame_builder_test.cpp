@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
@@ -197,6 +198,35 @@ TEST_F(FrameBuilderTest, FarInstancesDrawTheStandInFromTheDistanceWhereItsDetail
   }
 }
 
+TEST_F(FrameBuilderTest, AStandInsOwnStandInTakesOverFartherOff) {
+  engine::Mesh& middle = cube->SetStandIn(engine::MakeBox({1, 1, 1}), 0.1f);
+  engine::Mesh& farthest = middle.SetStandIn(engine::MakeBox({1, 1, 1}), 0.3f);
+  const engine::FrameView view = engine::MakeFrameView(*camera, 540, 960);
+  const float first = engine::StandInDistance(*cube, view);
+  const float second = engine::StandInDistance(middle, view);
+  ASSERT_LT(first, second);
+  auto m = Material::Create("m", ShaderKind::Lit, Color::White());
+  struct Case {
+    float z;
+    const engine::Mesh* shown;
+  };
+  const Case cases[] = {
+      {first * 0.98f, cube.get()}, {first, &middle}, {second * 0.98f, &middle}, {second, &farthest}, {second * 1.4f, &farthest},
+  };
+  for (const Case& c : cases) Add(cube, m, {0.0f, 0.0f, c.z});
+  Build();
+  ASSERT_EQ(builder.batches().size(), 3u);
+  for (const engine::MeshBatch& b : builder.batches()) {
+    EXPECT_EQ(b.sharedMesh->get(), b.mesh);
+    for (uint32_t k = 0; k < b.instanceCount; ++k) {
+      const float z = builder.instances()[b.firstInstance + k].model[3].z;
+      const Case* c = std::find_if(std::begin(cases), std::end(cases), [&](const Case& x) { return x.z == z; });
+      ASSERT_NE(c, std::end(cases));
+      EXPECT_EQ(b.mesh, c->shown) << "at " << z;
+    }
+  }
+}
+
 TEST_F(FrameBuilderTest, BlobShadowsOnlyFromMediumQualityUnderTheirCasters) {
   auto m = Material::Create("m", ShaderKind::Lit, Color::White());
   Add(cube, m, {0, 2, 10})->castsShadow = true;
@@ -209,6 +239,30 @@ TEST_F(FrameBuilderTest, BlobShadowsOnlyFromMediumQualityUnderTheirCasters) {
     EXPECT_NEAR(v.position.y, 1.5f, 0.05f);  // at the bottom of the caster's bounds
     EXPECT_GT(std::abs(v.position.x), 0.5f);  // a little wider than the footprint
   }
+}
+
+TEST_F(FrameBuilderTest, ShadowsWhollyInTheFullFogAreLeftOut) {
+  auto m = Material::Create("m", ShaderKind::Lit, Color::White());
+  const float fullFog = 100.0f;
+  // The shadow under a unit cube reaches 0.625 to either side of its centre.
+  struct Case {
+    float z;
+    bool shown;
+  };
+  const Case cases[] = {{50.0f, true}, {100.0f, true}, {100.7f, false}, {150.0f, false}};
+  for (const Case& c : cases) Add(cube, m, {0.0f, 0.0f, c.z})->castsShadow = true;
+  const auto& registry = engine::RenderRegistry::Shared();
+  builder.Build({registry.meshRenderers(), registry.particleSystems(), registry.skidMarks()},
+                engine::MakeFrameView(*camera, 540, 960), 1, fullFog);
+  std::vector<float> shown;
+  const auto corners = builder.Corners(builder.shadowQuads());
+  for (size_t q = 0; q < corners.size(); q += 4) shown.push_back((corners[q].position.z + corners[q + 2].position.z) * 0.5f);
+  for (const Case& c : cases) {
+    const auto near = [&](float z) { return std::abs(z - c.z) < 0.01f; };
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), near) == 1, c.shown) << "caster at " << c.z;
+  }
+  EXPECT_EQ(builder.stats().shadows, 2);
+  EXPECT_EQ(builder.stats().instances, 4);  // the casters themselves are drawn
 }
 
 TEST_F(FrameBuilderTest, SkidMarksAndParticlesBecomeQuads) {

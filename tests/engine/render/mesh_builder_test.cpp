@@ -148,5 +148,17 @@ TEST(MeshData, ValidateNamesTheFirstFault) {
   EXPECT_EQ(MakeBox({1, 1, 1}).Uint16Indices().size(), 36u);
 }
 
+TEST(MeshData, FlatShadedOnlyWhereEveryFaceHasOneNormal) {
+  // Flat ones are lit at their corners at every quality; a round one would lose its shading.
+  EXPECT_TRUE(MakeBox({1, 1, 1}).FlatShaded());
+  EXPECT_TRUE(MakeBevelBox({1, 1, 1}, 0.1f).FlatShaded());
+  EXPECT_TRUE(MakePlane({2, 2}, 3, 3).FlatShaded());
+  EXPECT_FALSE(MakeSphere(1.0f, 12, 8).FlatShaded());
+  EXPECT_FALSE(MakeCylinder(0.4f, 0.1f, 12).FlatShaded());
+  MeshData bent = MakeBox({1, 1, 1});
+  bent.normals[bent.indices[1]] = glm::normalize(glm::vec3(1, 1, 0));
+  EXPECT_FALSE(bent.FlatShaded());
+}
+
 }  // namespace
 }  // namespace engine

@@ -132,6 +132,25 @@ TEST_F(TemplateInstantiate, NestedInstanceTakesOverridesAndKeepsTheRestOfItsTemp
   EXPECT_EQ(awakes.Joined(), "Row.Linker,Coin A.Target,Shine.Linker");
 }
 
+// A template a component's field names is read with the template that names
+// it, not when the first instance is made (in play, where a file read would
+// stall the frame); one that cannot be loaded still fails where it is used.
+TEST_F(TemplateInstantiate, TemplatesNamedByFieldsAreLoadedWithTheTemplate) {
+  Write("Pieces/Coin", R"({"name": "Coin as first written"})");
+  Write("Pieces/Spawner", R"({"name": "Spawner", "components": [{"type": "Linker", "piece": {"template": "Pieces/Coin"}}],
+      "children": [{"name": "Inner", "components": [{"type": "Linker", "piece": {"template": "Pieces/Spawner"}}]}]})");
+  auto spawner = Resources::LoadTemplate("Pieces/Spawner");
+  ASSERT_NE(spawner, nullptr);
+  Write("Pieces/Coin", R"({"name": "Coin as written later"})");
+  GameObject* o = Instantiate(spawner.get());
+  ASSERT_NE(o, nullptr);
+  const auto* linker = o->GetComponent<Linker>();
+  ASSERT_NE(linker->piece.get(), nullptr);
+  EXPECT_EQ(linker->piece->name(), "Coin as first written");
+  // Naming itself is no cycle for a field: the instance takes the template.
+  EXPECT_EQ(o->transform()->Find("Inner")->GetComponent<Linker>()->piece.get(), spawner.get());
+}
+
 TEST_F(TemplateInstantiate, PlacementFollowsTheParentRule) {
   Write("Pieces/Post", R"({"transform": {"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2]}})");
   auto post = Resources::LoadTemplate("Pieces/Post");

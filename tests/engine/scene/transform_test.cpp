@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/scene/transform.h"
@@ -82,6 +85,45 @@ TEST_F(TransformTest, ParentingToOwnDescendantIsRefused) {
   EXPECT_EQ(a->parent(), nullptr);
   EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
   EXPECT_EQ(a->Find("b"), b);
+}
+
+// Leaving takes an entry from anywhere in the list, the last one included;
+// what stays is listed exactly once, and a moved one is not listed again.
+TEST_F(TransformTest, ChangedTrackedListsEachMovedTransformOnceWhateverLeaves) {
+  std::vector<Transform*> moved;
+  for (int i = 0; i < 6; ++i) {
+    Transform* t = GameObject::Create("Tracked")->transform();
+    t->SetTracked(true);
+    t->SetPosition({float(i), 0, 0});
+    moved.push_back(t);
+  }
+  Transform* parent = moved[5];
+  Transform* child = GameObject::Create("Child")->transform();
+  child->SetParent(parent);
+  child->SetTracked(true);
+  Transform::ClearChangedTracked();
+
+  for (Transform* t : moved) t->SetPosition(t->position() + glm::vec3(0, 1, 0));  // child listed with its parent
+  moved[1]->SetTracked(false);
+  child->SetTracked(false);  // the last entry
+  moved[0]->SetTracked(false);
+  moved[2]->SetPosition({9, 9, 9});
+  moved[1]->SetPosition({9, 9, 9});  // no longer tracked
+  std::vector<Transform*> listed = Transform::ChangedTracked();
+  std::sort(listed.begin(), listed.end());
+  std::vector<Transform*> expected = {moved[2], moved[3], moved[4], moved[5]};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listed, expected);
+
+  // Cleared, every one can be listed again, each in its new place.
+  Transform::ClearChangedTracked();
+  moved[4]->SetTracked(false);
+  moved[5]->SetPosition({1, 2, 3});
+  moved[3]->SetPosition({1, 2, 3});
+  moved[5]->SetTracked(false);  // moved[3] takes its place
+  moved[2]->SetPosition({1, 2, 3});
+  moved[3]->SetTracked(false);
+  EXPECT_EQ(Transform::ChangedTracked(), std::vector<Transform*>{moved[2]});
 }
 
 }  // namespace

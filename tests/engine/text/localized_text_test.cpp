@@ -49,6 +49,20 @@ TEST_F(LocalizedTextTest, LocalizedParameterFollowsLanguage) {
   EXPECT_EQ(label.Text(), "Bonus x{PARAM}");
 }
 
+// A term without parameters shows the loaded text itself: it must follow a
+// text loaded over it and a clear, and still write escaped braces as one.
+TEST_F(LocalizedTextTest, ATermWithoutParametersFollowsReloadsAndUnescapesBraces) {
+  LocalizedText label("win_1");
+  EXPECT_EQ(label.Text(), "Awesome!");
+  ASSERT_TRUE(Localization::LoadText("en", R"({"win_1": "A much longer text than the first one"})", "en2.json"));
+  EXPECT_EQ(label.Text(), "A much longer text than the first one");
+  LogCapture log;
+  Localization::Clear();
+  EXPECT_EQ(label.Text(), "win_1");
+  ASSERT_TRUE(Localization::LoadText("en", R"({"win_1": "{{not a parameter}}"})", "en3.json"));
+  EXPECT_EQ(label.Text(), "{not a parameter}");
+}
+
 TEST_F(LocalizedTextTest, EmptyTermShowsNothingWithoutWarning) {
   LogCapture log;
   LocalizedText label;
