@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -20,34 +21,34 @@ namespace {
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kClasses = BlockPool::kLargestPooled / kGranule;
 
-struct FreeBlock {
-  FreeBlock* next;
-};
-
-// One free list per size class; a freed block holds the link to the next.
-// Any thread may take or give back a block, hence the lock.
+// One stack of free blocks per size class, kept apart from the blocks: taking
+// one reads the stack's top, not the block (which may be long out of the
+// caches), so a run of allocations does not wait on one cold line after
+// another. Any thread may take or give back a block, hence the lock.
 struct Pools {
   std::mutex lock;
-  std::array<FreeBlock*, kClasses + 1> free{};
+  std::array<std::vector<void*>, kClasses + 1> free{};
   std::array<std::size_t, kClasses + 1> made{};    // blocks made of each size
   std::array<std::size_t, kClasses + 1> inUse{};   // of them handed out now
+  std::vector<void*> slabs;                        // every slab, for the leak check
 };
 
 constexpr std::size_t kFewestInSlab = 8;
 constexpr std::size_t kLargestSlab = 256 * 1024;
 
-// Links the blocks of a new slab into the free list of class `c`.
+// Stacks the blocks of a new slab for class `c`, the lowest on top, so that
+// blocks are handed out in the order they lie in memory.
 void AddSlab(Pools& pools, std::size_t c, std::size_t atLeast = 0) {
   const std::size_t block = c * kGranule;
   std::size_t count = std::max({kFewestInSlab, pools.made[c], atLeast});
   count = std::max<std::size_t>(1, std::min(count, kLargestSlab / block));
   auto* slab = static_cast<char*>(::operator new(count * block));
-  for (std::size_t i = count; i-- > 0;) {
-    auto* freed = reinterpret_cast<FreeBlock*>(slab + i * block);
-    freed->next = pools.free[c];
-    pools.free[c] = freed;
-    HALVICK_POISON(freed + 1, block - sizeof(FreeBlock));
-  }
+  pools.slabs.push_back(slab);
+  std::vector<void*>& free = pools.free[c];
+  // Room for every block of the class: freeing never grows the stack.
+  free.reserve(pools.made[c] + count);
+  for (std::size_t i = count; i-- > 0;) free.push_back(slab + i * block);
+  HALVICK_POISON(slab, count * block);
   pools.made[c] += count;
 }
 
@@ -66,10 +67,10 @@ void* BlockPool::Allocate(std::size_t size) {
   const std::size_t c = ClassOf(size);
   Pools& pools = ThePools();
   std::lock_guard<std::mutex> hold(pools.lock);
-  if (pools.free[c] == nullptr) AddSlab(pools, c);
-  FreeBlock* block = pools.free[c];
-  HALVICK_UNPOISON(block + 1, c * kGranule - sizeof(FreeBlock));
-  pools.free[c] = block->next;
+  if (pools.free[c].empty()) AddSlab(pools, c);
+  void* block = pools.free[c].back();
+  pools.free[c].pop_back();
+  HALVICK_UNPOISON(block, c * kGranule);
   ++pools.inUse[c];
   return block;
 }
@@ -84,13 +85,10 @@ void BlockPool::Free(void* block, std::size_t size) noexcept {
   const std::size_t c = ClassOf(size);
   Pools& pools = ThePools();
   std::lock_guard<std::mutex> hold(pools.lock);
-  auto* freed = static_cast<FreeBlock*>(block);
   --pools.inUse[c];
-  freed->next = pools.free[c];
-  pools.free[c] = freed;
-  // Freed memory is out of bounds to the sanitizer until it is handed out
-  // again; the link stays readable, so the leak check sees the list.
-  HALVICK_POISON(freed + 1, c * kGranule - sizeof(FreeBlock));
+  pools.free[c].push_back(block);
+  // Freed memory is out of bounds to the sanitizer until it is handed out again.
+  HALVICK_POISON(block, c * kGranule);
 }
 
 void BlockPool::KeepHeadroom() {

@@ -1,4 +1,4 @@
-// Small blocks reused from free lists, for storage that is made and freed
+// Small blocks reused from free stacks, for storage that is made and freed
 // again and again in play (scene objects and components, their lists,
 // coroutine frames): once a block of a size has been freed, the next one of
 // that size takes it back without reaching the heap. Blocks are never

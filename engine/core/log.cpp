@@ -11,7 +11,7 @@ struct LogState {
   bool console = true;
 };
 
-LogState& State() {
+LogState& ContextLogState() {
   static LogState state;
   return state;
 }
@@ -32,7 +32,7 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
-  LogState& state = State();
+  LogState& state = ContextLogState();
   if (state.console) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
   }
@@ -41,19 +41,19 @@ void Log::Write(LogLevel level, std::string_view text) {
   state.sinks.Invoke(message);
 }
 
-Connection Log::AddSink(Sink sink) { return State().sinks.Connect(std::move(sink)); }
+Connection Log::AddSink(Sink sink) { return ContextLogState().sinks.Connect(std::move(sink)); }
 
-void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void Log::SetConsoleEnabled(bool enabled) { ContextLogState().console = enabled; }
 
 LogCapture::LogCapture() {
-  consoleWas_ = State().console;
-  State().console = false;
+  consoleWas_ = ContextLogState().console;
+  ContextLogState().console = false;
   sink_ = Log::AddSink([this](const LogMessage& m) { messages_.push_back(m); });
 }
 
 LogCapture::~LogCapture() {
   sink_.Disconnect();
-  State().console = consoleWas_;
+  ContextLogState().console = consoleWas_;
 }
 
 int LogCapture::Count(LogLevel level, std::string_view fragment) const {

@@ -14,20 +14,20 @@ struct TimeState {
   uint64_t frames = 0;
 };
 
-TimeState& State() { return EngineContext::CurrentState<TimeState>(); }
+TimeState& ContextTimeState() { return EngineContext::CurrentState<TimeState>(); }
 
 }  // namespace
 
-float Time::DeltaTime() { return State().delta; }
-float Time::UnscaledDeltaTime() { return State().unscaledDelta; }
-double Time::GameTime() { return State().gameTime; }
-double Time::RealTime() { return State().realTime; }
-float Time::TimeScale() { return State().scale; }
-void Time::SetTimeScale(float scale) { State().scale = scale < 0.0f ? 0.0f : scale; }
-uint64_t Time::FrameCount() { return State().frames; }
+float Time::DeltaTime() { return ContextTimeState().delta; }
+float Time::UnscaledDeltaTime() { return ContextTimeState().unscaledDelta; }
+double Time::GameTime() { return ContextTimeState().gameTime; }
+double Time::RealTime() { return ContextTimeState().realTime; }
+float Time::TimeScale() { return ContextTimeState().scale; }
+void Time::SetTimeScale(float scale) { ContextTimeState().scale = scale < 0.0f ? 0.0f : scale; }
+uint64_t Time::FrameCount() { return ContextTimeState().frames; }
 
 void Time::Advance(float unscaledDelta) {
-  TimeState& s = State();
+  TimeState& s = ContextTimeState();
   s.unscaledDelta = unscaledDelta;
   s.delta = unscaledDelta * s.scale;
   s.realTime += unscaledDelta;
@@ -36,7 +36,7 @@ void Time::Advance(float unscaledDelta) {
 }
 
 void Time::Stand() {
-  TimeState& s = State();
+  TimeState& s = ContextTimeState();
   s.unscaledDelta = 0.0f;
   s.delta = 0.0f;
 }

@@ -28,12 +28,12 @@ Broadphase::Broadphase(float cellSize)
 
 ProxyId Broadphase::Insert(const Aabb& box, ProxyKind kind, uint32_t user) {
   const ProxyId id = TakeEntry(proxies_, freeIds_, [this] { FitListsToProxies(); });
+  if (reach_.size() < proxies_.size()) reach_.resize(proxies_.size());  // room made with the table's
   Proxy& p = proxies_[id];
   p = Proxy{};
-  p.box = box;
   p.user = user;
-  p.kind = kind;
   p.live = true;
+  reach_[id] = Reach{box, 0, kind};
   ++liveCount_;
   Bucket(id);
   if (kind == ProxyKind::Dynamic) AddToList(dynamics_, p.dynamicIndex, id);
@@ -43,7 +43,7 @@ ProxyId Broadphase::Insert(const Aabb& box, ProxyKind kind, uint32_t user) {
 void Broadphase::Remove(ProxyId id) {
   assert(IsValid(id));
   Unbucket(id);
-  if (proxies_[id].kind == ProxyKind::Dynamic) RemoveFromList(dynamics_, &Proxy::dynamicIndex, id);
+  if (reach_[id].kind == ProxyKind::Dynamic) RemoveFromList(dynamics_, &Proxy::dynamicIndex, id);
   proxies_[id].live = false;
   --liveCount_;
   freeIds_.push_back(id);
@@ -51,23 +51,22 @@ void Broadphase::Remove(ProxyId id) {
 
 void Broadphase::Update(ProxyId id, const Aabb& box) {
   assert(IsValid(id));
-  Proxy& p = proxies_[id];
+  const Proxy& p = proxies_[id];
   if (!p.oversized && CellsOf(box) == p.cells) {
-    p.box = box;  // same cells: nothing to re-bucket
+    reach_[id].box = box;  // same cells: nothing to re-bucket
     return;
   }
   Unbucket(id);
-  p.box = box;
+  reach_[id].box = box;
   Bucket(id);
 }
 
 void Broadphase::SetKind(ProxyId id, ProxyKind kind) {
   assert(IsValid(id));
-  Proxy& p = proxies_[id];
-  if (p.kind == kind) return;
-  p.kind = kind;
+  if (reach_[id].kind == kind) return;
+  reach_[id].kind = kind;
   if (kind == ProxyKind::Dynamic) {
-    AddToList(dynamics_, p.dynamicIndex, id);
+    AddToList(dynamics_, proxies_[id].dynamicIndex, id);
   } else {
     RemoveFromList(dynamics_, &Proxy::dynamicIndex, id);
   }
@@ -82,6 +81,7 @@ void Broadphase::KeepHeadroom() {
   engine::KeepHeadroom(proxies_);
   FitListsToProxies();
   engine::KeepHeadroom(entries_);
+  FitListsToEntries();
   size_t buckets = buckets_.size();
   while (buckets < 2 * entries_.size()) buckets *= 2;
   if (buckets != buckets_.size()) Rehash(buckets);
@@ -91,18 +91,27 @@ void Broadphase::KeepHeadroom() {
 // lists outgrows the table.
 void Broadphase::FitListsToProxies() {
   const size_t room = proxies_.capacity();
+  KeepRoomFor(reach_, room);
   KeepRoomFor(freeIds_, room);
   KeepRoomFor(dynamics_, room);
   KeepRoomFor(oversized_, room);
 }
 
+// The entries' links and free list grow with the entries.
+void Broadphase::FitListsToEntries() {
+  KeepRoomFor(entryLinks_, entries_.capacity());
+  KeepRoomFor(freeEntries_, entries_.capacity());
+}
+
 void Broadphase::Clear() {
   proxies_.clear();
+  reach_.clear();
   freeIds_.clear();
   dynamics_.clear();
   oversized_.clear();
   entries_.clear();
-  freeEntry_ = -1;
+  entryLinks_.clear();
+  freeEntries_.clear();
   std::fill(buckets_.begin(), buckets_.end(), -1);
   liveCount_ = 0;
 }
@@ -122,7 +131,8 @@ void Broadphase::Rehash(size_t buckets) {
   buckets_.assign(buckets, -1);
   bucketMask_ = uint32_t(buckets - 1);
   entries_.clear();  // its capacity stays: the same entries come back
-  freeEntry_ = -1;
+  entryLinks_.clear();
+  freeEntries_.clear();
   for (ProxyId id = 0; id < proxies_.size(); ++id) {
     Proxy& p = proxies_[id];
     if (!p.live || p.oversized) continue;
@@ -133,7 +143,7 @@ void Broadphase::Rehash(size_t buckets) {
 
 void Broadphase::Bucket(ProxyId id) {
   Proxy& p = proxies_[id];
-  CellRange cells = CellsOf(p.box);
+  CellRange cells = CellsOf(reach_[id].box);
   if (cells.Count() > kMaxCells) {
     p.oversized = true;
     p.cells = CellRange{};
@@ -144,22 +154,26 @@ void Broadphase::Bucket(ProxyId id) {
   p.cells = cells;
   for (int32_t x = cells.x0; x <= cells.x1; ++x) {
     for (int32_t z = cells.z0; z <= cells.z1; ++z) {
-      int32_t e = freeEntry_;
-      if (e >= 0) {
-        freeEntry_ = entries_[size_t(e)].ownerNext;
+      int32_t e;
+      if (!freeEntries_.empty()) {
+        e = freeEntries_.back();
+        freeEntries_.pop_back();
       } else {
         e = int32_t(entries_.size());
         entries_.emplace_back();
+        FitListsToEntries();
+        entryLinks_.emplace_back();
       }
       Entry& entry = entries_[size_t(e)];
+      EntryLinks& links = entryLinks_[size_t(e)];
       const uint32_t bucket = BucketOf(x, z);
       entry.proxy = id;
-      entry.bucket = bucket;
-      entry.prev = -1;
+      links.bucket = bucket;
+      links.prev = -1;
       entry.next = buckets_[bucket];
-      if (entry.next >= 0) entries_[size_t(entry.next)].prev = e;
+      if (entry.next >= 0) entryLinks_[size_t(entry.next)].prev = e;
       buckets_[bucket] = e;
-      entry.ownerNext = p.firstEntry;
+      links.ownerNext = p.firstEntry;
       p.firstEntry = e;
     }
   }
@@ -174,16 +188,16 @@ void Broadphase::Unbucket(ProxyId id) {
   }
   for (int32_t e = p.firstEntry; e >= 0;) {
     Entry& entry = entries_[size_t(e)];
-    const int32_t ownerNext = entry.ownerNext;
-    if (entry.prev >= 0) {
-      entries_[size_t(entry.prev)].next = entry.next;
+    const EntryLinks& links = entryLinks_[size_t(e)];
+    const int32_t ownerNext = links.ownerNext;
+    if (links.prev >= 0) {
+      entries_[size_t(links.prev)].next = entry.next;
     } else {
-      buckets_[entry.bucket] = entry.next;
+      buckets_[links.bucket] = entry.next;
     }
-    if (entry.next >= 0) entries_[size_t(entry.next)].prev = entry.prev;
+    if (entry.next >= 0) entryLinks_[size_t(entry.next)].prev = links.prev;
     entry.proxy = kNullProxy;
-    entry.ownerNext = freeEntry_;
-    freeEntry_ = e;
+    freeEntries_.push_back(e);
     e = ownerNext;
   }
   p.firstEntry = -1;
@@ -214,13 +228,12 @@ void Broadphase::VisitOverlaps(const Aabb& box, Visit&& visit) {
   if (range.Count() > int64_t(liveCount_)) {
     // A box wider than the level: testing every proxy is cheaper than its cells.
     for (ProxyId id = 0; id < proxies_.size(); ++id) {
-      const Proxy& p = proxies_[id];
-      if (p.live && p.box.Overlaps(box)) visit(id);
+      if (proxies_[id].live && reach_[id].box.Overlaps(box)) visit(id);
     }
     return;
   }
   if (++stamp_ == 0) {  // wrapped: forget every old mark
-    for (Proxy& p : proxies_) p.stamp = 0;
+    for (Reach& r : reach_) r.stamp = 0;
     stamp_ = 1;
   }
   for (int32_t x = range.x0; x <= range.x1; ++x) {
@@ -228,15 +241,15 @@ void Broadphase::VisitOverlaps(const Aabb& box, Visit&& visit) {
       // A bucket holds every cell that hashes to it: the boxes tell them apart.
       for (int32_t e = buckets_[BucketOf(x, z)]; e >= 0; e = entries_[size_t(e)].next) {
         const ProxyId id = entries_[size_t(e)].proxy;
-        Proxy& p = proxies_[id];
-        if (p.stamp == stamp_) continue;  // already met in another cell
-        p.stamp = stamp_;
-        if (p.box.Overlaps(box)) visit(id);
+        Reach& r = reach_[id];
+        if (r.stamp == stamp_) continue;  // already met in another cell
+        r.stamp = stamp_;
+        if (r.box.Overlaps(box)) visit(id);
       }
     }
   }
   for (ProxyId id : oversized_) {
-    if (proxies_[id].box.Overlaps(box)) visit(id);
+    if (reach_[id].box.Overlaps(box)) visit(id);
   }
 }
 
@@ -248,10 +261,10 @@ void Broadphase::FindPairs(std::vector<ProxyPair>& out) {
 void Broadphase::CollectPairs(std::vector<ProxyPair>& out) {
   out.clear();
   for (ProxyId d : dynamics_) {
-    const Aabb box = proxies_[d].box;
+    const Aabb box = reach_[d].box;
     VisitOverlaps(box, [&](ProxyId o) {
       // A dynamic-dynamic pair is met from both sides; keep it from the smaller id.
-      if (o == d || (proxies_[o].kind == ProxyKind::Dynamic && o < d)) return;
+      if (o == d || (reach_[o].kind == ProxyKind::Dynamic && o < d)) return;
       out.push_back({std::min(d, o), std::max(d, o)});
     });
   }

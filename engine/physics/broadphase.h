@@ -75,8 +75,8 @@ class Broadphase {
   void Query(const Aabb& box, std::vector<ProxyId>& out);
 
   bool IsValid(ProxyId id) const { return id < proxies_.size() && proxies_[id].live; }
-  const Aabb& Bounds(ProxyId id) const { return proxies_[id].box; }
-  ProxyKind Kind(ProxyId id) const { return proxies_[id].kind; }
+  const Aabb& Bounds(ProxyId id) const { return reach_[id].box; }
+  ProxyKind Kind(ProxyId id) const { return reach_[id].kind; }
   uint32_t User(ProxyId id) const { return proxies_[id].user; }
   size_t ProxyCount() const { return liveCount_; }
   size_t DynamicCount() const { return dynamics_.size(); }
@@ -91,24 +91,30 @@ class Broadphase {
     // The cell's number within the range, row by row.
     int32_t Ordinal(int32_t x, int32_t z) const { return (x - x0) * (z1 - z0 + 1) + (z - z0); }
   };
-  struct Proxy {
+  // What a pair search reads of each proxy it meets, apart from the rest, so
+  // that a search over a long level fits in fewer cache lines.
+  struct Reach {
     Aabb box;
+    uint32_t stamp = 0;          // last query that met it, to report it once
+    ProxyKind kind = ProxyKind::Static;
+  };
+  struct Proxy {
     CellRange cells;             // empty when oversized
     uint32_t user = 0;
-    uint32_t stamp = 0;          // last query that met it, to report it once
     int32_t dynamicIndex = -1;   // place in dynamics_
     int32_t oversizedIndex = -1; // place in oversized_
     int32_t firstEntry = -1;     // its chain of cell entries
-    ProxyKind kind = ProxyKind::Static;
     bool live = false;
     bool oversized = false;
   };
-  // A proxy in one cell: linked both ways in the cell's bucket, and to the
-  // proxy's next entry.
+  // A proxy in one cell, linked in the cell's bucket (what a search follows)...
   struct Entry {
     ProxyId proxy = kNullProxy;
-    int32_t prev = -1;
     int32_t next = -1;
+  };
+  // ... and, kept apart, the links back and to the proxy's next entry.
+  struct EntryLinks {
+    int32_t prev = -1;
     int32_t ownerNext = -1;
     uint32_t bucket = 0;
   };
@@ -120,6 +126,7 @@ class Broadphase {
   void Bucket(ProxyId id);    // into the grid or the oversized list
   void Unbucket(ProxyId id);  // undoes Bucket
   void FitListsToProxies();  // room in each list of ids for the whole table
+  void FitListsToEntries();
   static void AddToList(std::vector<ProxyId>& list, int32_t& index, ProxyId id);
   void RemoveFromList(std::vector<ProxyId>& list, int32_t Proxy::*index, ProxyId id);
   // Calls visit(id) once for every proxy whose box overlaps `box`.
@@ -129,11 +136,13 @@ class Broadphase {
   float cellSize_;
   float inverseCell_;
   std::vector<Proxy> proxies_;
+  std::vector<Reach> reach_;  // by proxy id, as long as proxies_
   std::vector<ProxyId> freeIds_;
   std::vector<ProxyId> dynamics_;
   std::vector<ProxyId> oversized_;
   std::vector<Entry> entries_;
-  int32_t freeEntry_ = -1;              // free entries, linked through ownerNext
+  std::vector<EntryLinks> entryLinks_;  // by entry, as long as entries_
+  std::vector<int32_t> freeEntries_;    // free entries, a stack with room for all of them
   std::vector<int32_t> buckets_;        // first entry of each bucket, -1 empty
   uint32_t bucketMask_ = kFewestBuckets - 1;
   size_t liveCount_ = 0;

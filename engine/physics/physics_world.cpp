@@ -87,7 +87,7 @@ void PhysicsWorld::FitListsToSlots() {
 void PhysicsWorld::Enable(Collider& c) {
   if (c.world_ == nullptr) {
     const uint32_t slot = TakeEntry(slots_, freeSlots_, [this] { FitListsToSlots(); });
-    slots_[slot] = Slot{&c, c.Id()};
+    slots_[slot] = Slot{&c, c.gameObject(), c.isTrigger(), c.Id()};
     c.world_ = this;
     c.slot_ = slot;
   }
@@ -119,6 +119,11 @@ void PhysicsWorld::Forget(Collider& c) {
 
 void PhysicsWorld::ShapeChanged(Collider& c) {
   if (slots_[c.slot_].proxy != kNullProxy) QueueMove(c.slot_);
+}
+
+void PhysicsWorld::TriggerChanged(Collider& c) {
+  slots_[c.slot_].trigger = c.isTrigger();
+  ShapeChanged(c);
 }
 
 void PhysicsWorld::QueueMove(uint32_t slot) {
@@ -188,10 +193,9 @@ void PhysicsWorld::Step() {
 }
 
 bool PhysicsWorld::Reportable(uint32_t a, uint32_t b) const {
-  const Collider* ca = slots_[a].collider;
-  const Collider* cb = slots_[b].collider;
-  return ca != nullptr && cb != nullptr && (ca->isTrigger() || cb->isTrigger()) &&
-         ca->gameObject() != cb->gameObject();
+  const Slot& sa = slots_[a];
+  const Slot& sb = slots_[b];
+  return sa.collider != nullptr && sb.collider != nullptr && (sa.trigger || sb.trigger) && sa.object != sb.object;
 }
 
 void PhysicsWorld::Deliver(PairKey key, bool enter) {

@@ -54,6 +54,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 
 class PhysicsWorld final : public EngineSystem {
  public:
@@ -83,6 +84,10 @@ class PhysicsWorld final : public EngineSystem {
   friend class Collider;
   struct Slot {
     Collider* collider = nullptr;  // null while free
+    // The collider's object and trigger flag, kept here so that sorting out the
+    // pairs found reads this table, not the colliders.
+    const GameObject* object = nullptr;
+    bool trigger = false;
     ObjectId id;                   // the collider's id, to test it is still alive
     ProxyId proxy = kNullProxy;    // none while disabled
     uint32_t movedStep = 0;        // step in which it last moved
@@ -94,7 +99,7 @@ class PhysicsWorld final : public EngineSystem {
   void Disable(Collider& c);
   void Forget(Collider& c);  // destruction: drops its pairs without reports
   void ShapeChanged(Collider& c);
-  void TriggerChanged(Collider& c) { ShapeChanged(c); }
+  void TriggerChanged(Collider& c);
 
   void FitListsToSlots();  // room in each list of slots for the whole table
   void QueueMove(uint32_t slot);

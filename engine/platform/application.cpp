@@ -23,7 +23,7 @@ struct ApplicationState {
   int vSyncCount = 1;
 };
 
-ApplicationState& State() { return EngineContext::CurrentState<ApplicationState>(); }
+ApplicationState& ContextApplicationState() { return EngineContext::CurrentState<ApplicationState>(); }
 
 // Replaceable services: the platform of the process (a test's stand-in may be
 // put in before its engine is made).
@@ -38,7 +38,7 @@ ApplicationServices& Services() {
 }
 
 std::string FolderName() {
-  const ApplicationInfo& info = State().info;
+  const ApplicationInfo& info = ContextApplicationState().info;
   if (!info.folderName.empty()) return info.folderName;
   if (!info.identifier.empty()) return info.identifier;
   return "application";
@@ -56,10 +56,10 @@ std::string Printable(std::string_view text) {
 
 }  // namespace
 
-void Application::Configure(ApplicationInfo info) { State().info = std::move(info); }
+void Application::Configure(ApplicationInfo info) { ContextApplicationState().info = std::move(info); }
 
-const std::string& Application::Identifier() { return State().info.identifier; }
-const std::string& Application::Version() { return State().info.version; }
+const std::string& Application::Identifier() { return ContextApplicationState().info.identifier; }
+const std::string& Application::Version() { return ContextApplicationState().info.version; }
 
 bool Application::OpenURL(std::string_view url) {
   if (const char* reason = UrlRefusalReason(url)) {
@@ -84,29 +84,29 @@ Application::ReachabilityProbe Application::SetReachabilityProbe(ReachabilityPro
   return std::exchange(Services().probe, std::move(probe));
 }
 
-void Application::Quit() { State().quitRequested = true; }
-bool Application::IsQuitRequested() { return State().quitRequested; }
+void Application::Quit() { ContextApplicationState().quitRequested = true; }
+bool Application::IsQuitRequested() { return ContextApplicationState().quitRequested; }
 
 void Application::QuitWithError(std::string reason) {
-  ApplicationState& state = State();
+  ApplicationState& state = ContextApplicationState();
   state.quitRequested = true;
   if (state.failure.empty()) state.failure = reason.empty() ? std::string("unknown error") : std::move(reason);
 }
-const std::string& Application::FailureReason() { return State().failure; }
+const std::string& Application::FailureReason() { return ContextApplicationState().failure; }
 
-void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
-int Application::TargetFrameRate() { return State().targetFrameRate; }
-void Application::SetVSyncCount(int count) { State().vSyncCount = count; }
-int Application::VSyncCount() { return State().vSyncCount; }
+void Application::SetTargetFrameRate(int framesPerSecond) { ContextApplicationState().targetFrameRate = framesPerSecond; }
+int Application::TargetFrameRate() { return ContextApplicationState().targetFrameRate; }
+void Application::SetVSyncCount(int count) { ContextApplicationState().vSyncCount = count; }
+int Application::VSyncCount() { return ContextApplicationState().vSyncCount; }
 
 std::filesystem::path Application::ConfigDirectory() {
-  const ApplicationInfo& info = State().info;
+  const ApplicationInfo& info = ContextApplicationState().info;
   if (!info.dataDirectory.empty()) return info.dataDirectory;
   return UserConfigHome() / FolderName();
 }
 
 std::filesystem::path Application::PersistentDataPath() {
-  const ApplicationInfo& info = State().info;
+  const ApplicationInfo& info = ContextApplicationState().info;
   std::filesystem::path path = info.dataDirectory.empty() ? UserDataHome() / FolderName() : info.dataDirectory;
   std::error_code ec;
   std::filesystem::create_directories(path, ec);

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<Vibrator>& Current() {
+std::unique_ptr<Vibrator>& InstalledVibrator() {
   static std::unique_ptr<Vibrator> backend = std::make_unique<DesktopVibrator>();
   return backend;
 }
@@ -22,9 +22,9 @@ void Vibration::Vibrate(int milliseconds) {
 
 std::unique_ptr<Vibrator> Vibration::SetBackend(std::unique_ptr<Vibrator> backend) {
   if (!backend) backend = std::make_unique<DesktopVibrator>();
-  return std::exchange(Current(), std::move(backend));
+  return std::exchange(InstalledVibrator(), std::move(backend));
 }
 
-Vibrator& Vibration::Backend() { return *Current(); }
+Vibrator& Vibration::Backend() { return *InstalledVibrator(); }
 
 }  // namespace engine

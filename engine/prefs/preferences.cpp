@@ -12,17 +12,19 @@ struct PreferencesState {
   std::unique_ptr<PreferenceStore> store = std::make_unique<PreferenceStore>(std::filesystem::path());
 };
 
-std::unique_ptr<PreferenceStore>& Current() { return EngineContext::CurrentState<PreferencesState>().store; }
+std::unique_ptr<PreferenceStore>& ContextPreferenceStore() {
+  return EngineContext::CurrentState<PreferencesState>().store;
+}
 
 }  // namespace
 
 void Preferences::Open(const std::filesystem::path& folder) {
-  Current() = std::make_unique<PreferenceStore>(folder / kFileName);
+  ContextPreferenceStore() = std::make_unique<PreferenceStore>(folder / kFileName);
 }
 
-void Preferences::Close() { Current() = std::make_unique<PreferenceStore>(std::filesystem::path()); }
+void Preferences::Close() { ContextPreferenceStore() = std::make_unique<PreferenceStore>(std::filesystem::path()); }
 
-PreferenceStore& Preferences::Store() { return *Current(); }
+PreferenceStore& Preferences::Store() { return *ContextPreferenceStore(); }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
 void Preferences::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }

@@ -24,7 +24,7 @@ struct RenderState {
   float fogEnd = 220.0f;
 };
 
-RenderState& State() { return EngineContext::CurrentState<RenderState>(); }
+RenderState& ContextRenderState() { return EngineContext::CurrentState<RenderState>(); }
 
 // Property ids are kept for the process: code keeps them in statics.
 std::unordered_map<std::string, int>& PropertyIds() {
@@ -34,8 +34,8 @@ std::unordered_map<std::string, int>& PropertyIds() {
 
 }  // namespace
 
-int QualitySettings::GetQualityLevel() { return State().quality; }
-void QualitySettings::SetQualityLevel(int level, bool) { State().quality = std::clamp(level, 0, 2); }
+int QualitySettings::GetQualityLevel() { return ContextRenderState().quality; }
+void QualitySettings::SetQualityLevel(int level, bool) { ContextRenderState().quality = std::clamp(level, 0, 2); }
 
 int Shader::PropertyToID(std::string_view name) {
   auto& ids = PropertyIds();
@@ -44,31 +44,31 @@ int Shader::PropertyToID(std::string_view name) {
 }
 
 void Shader::SetGlobalColor(int id, Color color) {
-  auto& colors = State().globalColors;
+  auto& colors = ContextRenderState().globalColors;
   if (id < 0) return;
   if (static_cast<size_t>(id) >= colors.size()) colors.resize(static_cast<size_t>(id) + 1, Color::White());
   colors[static_cast<size_t>(id)] = color;
 }
 
 Color Shader::GetGlobalColor(int id) {
-  const auto& colors = State().globalColors;
+  const auto& colors = ContextRenderState().globalColors;
   if (id < 0 || static_cast<size_t>(id) >= colors.size()) return Color::White();
   return colors[static_cast<size_t>(id)];
 }
 
-const std::shared_ptr<Material>& RenderSettings::skybox() { return State().sky; }
-void RenderSettings::SetSkybox(std::shared_ptr<Material> sky) { State().sky = std::move(sky); }
-Color RenderSettings::ambientLight() { return State().ambient; }
-void RenderSettings::SetAmbientLight(Color color) { State().ambient = color; }
-glm::vec3 RenderSettings::sunDirection() { return State().sun; }
-void RenderSettings::SetSunDirection(glm::vec3 direction) { State().sun = glm::normalize(direction); }
-Color RenderSettings::fogColor() { return State().fog; }
+const std::shared_ptr<Material>& RenderSettings::skybox() { return ContextRenderState().sky; }
+void RenderSettings::SetSkybox(std::shared_ptr<Material> sky) { ContextRenderState().sky = std::move(sky); }
+Color RenderSettings::ambientLight() { return ContextRenderState().ambient; }
+void RenderSettings::SetAmbientLight(Color color) { ContextRenderState().ambient = color; }
+glm::vec3 RenderSettings::sunDirection() { return ContextRenderState().sun; }
+void RenderSettings::SetSunDirection(glm::vec3 direction) { ContextRenderState().sun = glm::normalize(direction); }
+Color RenderSettings::fogColor() { return ContextRenderState().fog; }
 void RenderSettings::SetFog(Color color, float start, float end) {
-  State().fog = color;
-  State().fogStart = start;
-  State().fogEnd = end;
+  ContextRenderState().fog = color;
+  ContextRenderState().fogStart = start;
+  ContextRenderState().fogEnd = end;
 }
-float RenderSettings::fogStart() { return State().fogStart; }
-float RenderSettings::fogEnd() { return State().fogEnd; }
+float RenderSettings::fogStart() { return ContextRenderState().fogStart; }
+float RenderSettings::fogEnd() { return ContextRenderState().fogEnd; }
 
 }  // namespace engine

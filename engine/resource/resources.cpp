@@ -35,7 +35,7 @@ struct ResourceState {
   std::vector<std::string> templatesLoading;                         // to refuse a template inside itself
 };
 
-ResourceState& State() { return EngineContext::CurrentState<ResourceState>(); }
+ResourceState& ContextResourceState() { return EngineContext::CurrentState<ResourceState>(); }
 
 // File formats of other modules: registered types, kept for the process like
 // the component registry.
@@ -47,7 +47,7 @@ LoaderTable& Loaders() {
 }
 
 Entry* FindEntry(std::string_view path, std::type_index type) {
-  auto& entries = State().entries;
+  auto& entries = ContextResourceState().entries;
   auto it = entries.find(path);
   if (it == entries.end()) return nullptr;
   for (Entry& e : it->second) {
@@ -57,7 +57,7 @@ Entry* FindEntry(std::string_view path, std::type_index type) {
 }
 
 Entry& Remember(std::string_view path, Entry entry) {
-  auto& list = State().entries[std::string(path)];
+  auto& list = ContextResourceState().entries[std::string(path)];
   for (Entry& e : list) {
     if (e.type == entry.type) return e = std::move(entry);
   }
@@ -72,7 +72,7 @@ template <class Read>
 Outcome LoadFile(std::string_view path, std::shared_ptr<void>& out, std::string& whyNot, Read read) {
   std::string file;
   nlohmann::json document;
-  ContentFileStatus status = ReadContentJson(State().contentDirectory, path, file, document, whyNot);
+  ContentFileStatus status = ReadContentJson(ContextResourceState().contentDirectory, path, file, document, whyNot);
   if (status == ContentFileStatus::Missing) {
     whyNot = "no such file (" + file + ")";
     return Outcome::Missing;
@@ -100,7 +100,7 @@ void CollectTemplatePaths(const nlohmann::json& value, std::vector<std::string>&
 void PreloadNamedTemplates(const std::vector<std::string>& paths);
 
 Outcome LoadTemplateFile(std::string_view path, std::shared_ptr<void>& out, std::string& whyNot) {
-  auto& loading = State().templatesLoading;
+  auto& loading = ContextResourceState().templatesLoading;
   if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
     std::string chain;
     for (const auto& p : loading) chain += p + " -> ";
@@ -134,10 +134,10 @@ void PreloadNamedTemplates(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     std::string why;
     if (Resources::LoadErased(path, typeid(Template), &why) != nullptr) continue;
-    auto it = State().entries.find(path);
-    if (it == State().entries.end()) continue;
+    auto it = ContextResourceState().entries.find(path);
+    if (it == ContextResourceState().entries.end()) continue;
     std::erase_if(it->second, [](const Entry& e) { return e.type == typeid(Template) && !e.provided; });
-    if (it->second.empty()) State().entries.erase(it);
+    if (it->second.empty()) ContextResourceState().entries.erase(it);
   }
 }
 
@@ -160,7 +160,7 @@ void Resources::RegisterLoaderErased(std::type_index type, ErasedLoader load) {
 }
 
 void Resources::SetContentDirectory(std::filesystem::path directory) {
-  ResourceState& state = State();
+  ResourceState& state = ContextResourceState();
   state.contentDirectory = std::move(directory);
   for (auto it = state.entries.begin(); it != state.entries.end();) {
     std::erase_if(it->second, [](const Entry& e) { return !e.provided; });
@@ -168,7 +168,7 @@ void Resources::SetContentDirectory(std::filesystem::path directory) {
   }
 }
 
-const std::filesystem::path& Resources::contentDirectory() { return State().contentDirectory; }
+const std::filesystem::path& Resources::contentDirectory() { return ContextResourceState().contentDirectory; }
 
 std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) { return Load<Template>(path); }
 
@@ -193,7 +193,7 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, std::type_ind
   // Refused inside an outer load: that load reports it, with this reason in its message.
   if (outcome == Outcome::Refused) return nullptr;
   // Inside a template load a bad file is reported once, by the outermost load that names it.
-  if (outcome == Outcome::Malformed && State().templatesLoading.empty()) Log::Error("Resources: " + why);
+  if (outcome == Outcome::Malformed && ContextResourceState().templatesLoading.empty()) Log::Error("Resources: " + why);
   Remember(path, Entry{type, object, why, false});
   return object;
 }
@@ -203,7 +203,7 @@ void Resources::ProvideErased(std::string path, std::type_index type, std::share
 }
 
 void Resources::ProvideListErased(std::string path, std::type_index type, std::shared_ptr<void> list) {
-  auto& lists = State().lists[std::move(path)];
+  auto& lists = ContextResourceState().lists[std::move(path)];
   for (ListEntry& e : lists) {
     if (e.type == type) {
       e.list = std::move(list);
@@ -214,7 +214,7 @@ void Resources::ProvideListErased(std::string path, std::type_index type, std::s
 }
 
 std::shared_ptr<void> Resources::FindList(std::string_view path, std::type_index type) {
-  auto& lists = State().lists;
+  auto& lists = ContextResourceState().lists;
   auto it = lists.find(path);
   if (it == lists.end()) return nullptr;
   for (const ListEntry& e : it->second) {
@@ -224,13 +224,13 @@ std::shared_ptr<void> Resources::FindList(std::string_view path, std::type_index
 }
 
 void Resources::Unload(std::string_view path) {
-  ResourceState& state = State();
+  ResourceState& state = ContextResourceState();
   if (auto it = state.entries.find(path); it != state.entries.end()) state.entries.erase(it);
   if (auto it = state.lists.find(path); it != state.lists.end()) state.lists.erase(it);
 }
 
 void Resources::UnloadAll() {
-  ResourceState& state = State();
+  ResourceState& state = ContextResourceState();
   state.entries.clear();
   state.lists.clear();
 }

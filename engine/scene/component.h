@@ -41,6 +41,7 @@ enum CallbackBits : uint8_t {
   kCallsUpdate = 1 << 0,
   kCallsLateUpdate = 1 << 1,
   kCallsGui = 1 << 2,
+  kCallsStart = 1 << 3,
 };
 
 class Component : public Object {
@@ -128,6 +129,7 @@ constexpr uint8_t CallbackBitsOf() {
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
     bits |= kCallsLateUpdate;
   if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Component::OnGUI)>) bits |= kCallsGui;
+  if constexpr (!std::is_same_v<decltype(&T::Start), decltype(&Component::Start)>) bits |= kCallsStart;
   return bits;
 }
 

@@ -253,7 +253,9 @@ void Lifecycle::Enable(Component* c) {
   if (c->callbacks_ & kCallsUpdate) Add(updates_, c, c->updateSlot_);
   if (c->callbacks_ & kCallsLateUpdate) Add(lateUpdates_, c, c->lateSlot_);
   if (c->callbacks_ & kCallsGui) Add(guis_, c, c->guiSlot_);
-  if (!c->started_ && !c->startQueued_) {
+  // Start also opens the frame callbacks; a component with neither has
+  // nothing to wait for, and a level's renderers and volumes skip the queue.
+  if (!c->started_ && !c->startQueued_ && c->callbacks_ != 0) {
     c->startQueued_ = true;
     startQueue_.push_back(c->Id());
   }

@@ -12,15 +12,15 @@ namespace {
 
 // Slot table of every live object of the run. Freed slots keep their
 // generation, which the next owner of the slot raises, so stale ids never match
-// again.
+// again. The free slots are a stack beside the table, so that making an object
+// does not first read a cold slot to find the next free one.
 struct ObjectTable {
   struct Slot {
     Object* object = nullptr;
     uint32_t generation = 0;
-    uint32_t nextFree = 0;
   };
   std::vector<Slot> slots{Slot{}};  // slot 0 means none
-  uint32_t firstFree = 0;
+  std::vector<uint32_t> freeSlots;  // room for the whole table, so freeing never grows it
   size_t live = 0;
 };
 
@@ -36,18 +36,18 @@ uint32_t gHighestGeneration = 0;
 Object::Object() {
   ObjectTable& t = Table();
   uint32_t index;
-  if (t.firstFree != 0) {
-    index = t.firstFree;
-    t.firstFree = t.slots[index].nextFree;
+  if (!t.freeSlots.empty()) {
+    index = t.freeSlots.back();
+    t.freeSlots.pop_back();
   } else {
     index = static_cast<uint32_t>(t.slots.size());
-    t.slots.push_back({nullptr, gHighestGeneration, 0});
+    t.slots.push_back({nullptr, gHighestGeneration});
+    KeepRoomFor(t.freeSlots, t.slots.capacity());
   }
   ObjectTable::Slot& slot = t.slots[index];
   slot.object = this;
   slot.generation += 1;
   gHighestGeneration = std::max(gHighestGeneration, slot.generation);
-  slot.nextFree = 0;
   id_ = {index, slot.generation};
   ++t.live;
 }
@@ -58,8 +58,7 @@ Object::~Object() {
          "an object outlived the engine it was made in");
   ObjectTable::Slot& slot = t.slots[id_.index];
   slot.object = nullptr;
-  slot.nextFree = t.firstFree;
-  t.firstFree = id_.index;
+  t.freeSlots.push_back(id_.index);
   --t.live;
 }
 
@@ -73,6 +72,10 @@ Object* FindLiveObject(ObjectId id) {
 
 size_t LiveObjectCount() { return Table().live; }
 
-void KeepObjectHeadroom() { KeepHeadroom(Table().slots); }
+void KeepObjectHeadroom() {
+  ObjectTable& t = Table();
+  KeepHeadroom(t.slots);
+  KeepRoomFor(t.freeSlots, t.slots.capacity());
+}
 
 }  // namespace engine

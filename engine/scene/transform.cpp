@@ -87,10 +87,17 @@ void Transform::SetLocalScale(glm::vec3 scale) {
   MarkDirty();
 }
 
+// The list is emptied without visiting its members: a transform is listed
+// when the place it was given still holds it.
+bool Transform::Queued() const {
+  const auto& list = TrackedList();
+  return queuedAt_ < list.size() && list[queuedAt_] == this;
+}
+
 void Transform::MarkDirty() {
   ++changeCount_;
   dirty_ = true;
-  if (tracked_ && queuedAt_ == kNotQueued) {
+  if (tracked_ && !Queued()) {
     auto& list = TrackedList();
     queuedAt_ = static_cast<uint32_t>(list.size());
     list.push_back(this);
@@ -219,7 +226,7 @@ void Transform::SetTracked(bool tracked) {
 
 // The list's consumer needs no order: the last entry takes the leaver's place.
 void Transform::Untrack() {
-  if (queuedAt_ == kNotQueued) return;
+  if (!Queued()) return;
   auto& list = TrackedList();
   Transform* last = list.back();
   list[queuedAt_] = last;
@@ -234,9 +241,6 @@ void Transform::ReserveChangedTracked(size_t count) {
   if (TrackedList().capacity() < count) TrackedList().reserve(count);
 }
 
-void Transform::ClearChangedTracked() {
-  for (Transform* t : TrackedList()) t->queuedAt_ = kNotQueued;
-  TrackedList().clear();
-}
+void Transform::ClearChangedTracked() { TrackedList().clear(); }
 
 }  // namespace engine

@@ -91,6 +91,7 @@ class Transform : public Component {
  private:
   friend class Lifecycle;
   void MarkDirty();
+  bool Queued() const;  // listed in ChangedTracked()
   void Untrack();
 
   glm::vec3 localPosition_{0.0f};
@@ -100,7 +101,7 @@ class Transform : public Component {
   mutable bool dirty_ = true;  // world_ is stale
   bool tracked_ = false;
   static constexpr uint32_t kNotQueued = UINT32_MAX;
-  uint32_t queuedAt_ = kNotQueued;  // place in the changed-tracked list
+  uint32_t queuedAt_ = kNotQueued;  // place in the changed-tracked list, if Queued()
   uint32_t changeCount_ = 0;
 };
 

@@ -49,7 +49,7 @@ struct LocalizationState {
   Event<Localization> changed;
 };
 
-LocalizationState& State() { return EngineContext::CurrentState<LocalizationState>(); }
+LocalizationState& ContextLocalizationState() { return EngineContext::CurrentState<LocalizationState>(); }
 
 const std::string* FindIn(const LocalizationState& state, std::string_view language,
                           std::string_view term) {
@@ -118,7 +118,7 @@ bool Localization::LoadText(std::string_view language, std::string_view json, st
     return false;
   }
   bool ok = true;
-  TermTable& table = State().languages[code];
+  TermTable& table = ContextLocalizationState().languages[code];
   for (const auto& [term, text] : root.items()) {
     if (!text.is_string()) {
       const std::string what = std::string("expected a string, found ") + JsonKind(text);
@@ -133,7 +133,7 @@ bool Localization::LoadText(std::string_view language, std::string_view json, st
 }
 
 void Localization::Clear() {
-  LocalizationState& state = State();
+  LocalizationState& state = ContextLocalizationState();
   state.languages.clear();
   state.warned.clear();
   Changed();
@@ -142,7 +142,7 @@ void Localization::Clear() {
 // [SECTION] Language
 
 void Localization::SetLanguage(std::string_view languageOrLocale) {
-  LocalizationState& state = State();
+  LocalizationState& state = ContextLocalizationState();
   std::string code = ParseLocale(languageOrLocale);
   if (code.empty()) code = kFallbackLanguage;
   if (code == state.language) return;
@@ -150,7 +150,7 @@ void Localization::SetLanguage(std::string_view languageOrLocale) {
   Changed();
 }
 
-const std::string& Localization::Language() { return State().language; }
+const std::string& Localization::Language() { return ContextLocalizationState().language; }
 
 std::string Localization::SystemLanguage() {
   auto read = [](const char* name) -> std::string_view {
@@ -187,14 +187,14 @@ std::string Localization::ParseLocale(std::string_view locale) {
 // [SECTION] Lookup
 
 const std::string* Localization::Find(std::string_view term) {
-  const LocalizationState& state = State();
+  const LocalizationState& state = ContextLocalizationState();
   if (const std::string* text = FindIn(state, state.language, term)) return text;
   return FindIn(state, kFallbackLanguage, term);
 }
 
 std::string Localization::Get(std::string_view term) {
   if (const std::string* text = Find(term)) return *text;
-  LocalizationState& state = State();
+  LocalizationState& state = ContextLocalizationState();
   if (!state.warned.contains(term)) {
     state.warned.emplace(term);
     Log::Warning("Localization: no text for term \"" + std::string(term) + "\" in any language");
@@ -255,12 +255,12 @@ void Localization::FillInto(std::string& out, std::string_view text, std::span<c
 
 // [SECTION] Change notification
 
-uint64_t Localization::Version() { return State().version; }
+uint64_t Localization::Version() { return ContextLocalizationState().version; }
 
-Connection Localization::Listen(Listener listener) { return State().changed.Connect(std::move(listener)); }
+Connection Localization::Listen(Listener listener) { return ContextLocalizationState().changed.Connect(std::move(listener)); }
 
 void Localization::Changed() {
-  LocalizationState& state = State();
+  LocalizationState& state = ContextLocalizationState();
   state.version = NextVersion();
   state.changed.Invoke();
 }

@@ -10,12 +10,12 @@ struct GuiState {
   size_t used = 0;  // labels are reused frame to frame so the text buffers keep their capacity
 };
 
-GuiState& State() { return EngineContext::CurrentState<GuiState>(); }
+GuiState& ContextGuiState() { return EngineContext::CurrentState<GuiState>(); }
 
 }  // namespace
 
 void ImmediateGui::Label(glm::vec4 rect, std::string_view text, int fontSize, Color color) {
-  GuiState& s = State();
+  GuiState& s = ContextGuiState();
   if (s.used == s.labels.size()) s.labels.emplace_back();
   GuiLabel& label = s.labels[s.used++];
   label.rect = rect;
@@ -24,9 +24,9 @@ void ImmediateGui::Label(glm::vec4 rect, std::string_view text, int fontSize, Co
   label.color = color;
 }
 
-size_t ImmediateGui::LabelCount() { return State().used; }
-const GuiLabel& ImmediateGui::GetLabel(size_t index) { return State().labels[index]; }
+size_t ImmediateGui::LabelCount() { return ContextGuiState().used; }
+const GuiLabel& ImmediateGui::GetLabel(size_t index) { return ContextGuiState().labels[index]; }
 
-void ImmediateGui::BeginFrame() { State().used = 0; }
+void ImmediateGui::BeginFrame() { ContextGuiState().used = 0; }
 
 }  // namespace engine

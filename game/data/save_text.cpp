@@ -87,9 +87,9 @@ using engine::JsonPlace;
 
 // Reads one field of the record into its slot; a missing field keeps the slot.
 // The first error met is kept and later fields are not read.
-class FieldReader {
+class SaveFieldReader {
  public:
-  FieldReader(std::string_view fileName, const json& value, const JsonPlace& at)
+  SaveFieldReader(std::string_view fileName, const json& value, const JsonPlace& at)
       : fileName_(fileName), value_(value), at_(at) {}
 
   void Int(const char* name, int32_t& slot) {
@@ -238,7 +238,7 @@ SaveResult<PlayerDataWraper> ReadSaveText(std::string_view text, std::string_vie
   if (!value->is_object()) return Result::Failure(Expected(fileName, valueAt, "an object", *value));
 
   PlayerDataWraper out;
-  FieldReader fields(fileName, *value, valueAt);
+  SaveFieldReader fields(fileName, *value, valueAt);
   fields.Int("coin", out.coin);
   fields.Int("currentLevel", out.currentLevel);
   fields.Int("maxLevel", out.maxLevel);

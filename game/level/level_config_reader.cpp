@@ -21,9 +21,9 @@ using nlohmann::json;
 // [SECTION] Field readers
 
 // Reads fields of one file; the first failure is kept and stops the read.
-class FieldReader {
+class LevelFieldReader {
  public:
-  FieldReader(std::string_view fileName, const TemplateExists& templateExists)
+  LevelFieldReader(std::string_view fileName, const TemplateExists& templateExists)
       : fileName_(fileName), templateExists_(templateExists) {}
 
   bool Fail(const JsonPlace& at, std::string_view what) {
@@ -129,7 +129,7 @@ class FieldReader {
 // Reads list `key` of the root entry by entry: `entry(e, place, info)` is
 // false on an error, and leaves `keep` false for an entry that places nothing.
 template <class Info, class ReadEntry>
-bool ReadList(FieldReader& r, const json& root, std::string_view key, bool required, size_t most,
+bool ReadList(LevelFieldReader& r, const json& root, std::string_view key, bool required, size_t most,
               std::vector<Info>& out, ReadEntry&& entry) {
   const JsonPlace top;
   const JsonPlace list(top, key);
@@ -146,7 +146,7 @@ bool ReadList(FieldReader& r, const json& root, std::string_view key, bool requi
   return true;
 }
 
-bool ReadRoads(FieldReader& r, const json& root, std::vector<SegmentInfo>& out) {
+bool ReadRoads(LevelFieldReader& r, const json& root, std::vector<SegmentInfo>& out) {
   size_t count = 0;
   if (auto it = root.find("roads"); it != root.end() && it->is_array() && it->size() <= MAX_ROADS) {
     count = it->size();
@@ -165,7 +165,7 @@ bool ReadRoads(FieldReader& r, const json& root, std::vector<SegmentInfo>& out) 
 
 // Records of position, rotation and a template.
 template <class Info>
-bool ReadPlaced(FieldReader& r, const json& root, std::string_view key, bool prefabRequired, size_t most,
+bool ReadPlaced(LevelFieldReader& r, const json& root, std::string_view key, bool prefabRequired, size_t most,
                 std::vector<Info>& out) {
   return ReadList(r, root, key, false, most, out, [&](const json& e, const JsonPlace& at, Info& info, bool&) {
     return r.Object(e, at, {"position", "rotation", "prefab"}) && r.Vector(e, at, "position", true, info.position) &&
@@ -174,7 +174,7 @@ bool ReadPlaced(FieldReader& r, const json& root, std::string_view key, bool pre
   });
 }
 
-bool ReadCoins(FieldReader& r, const json& root, std::vector<ObjectInfo>& out) {
+bool ReadCoins(LevelFieldReader& r, const json& root, std::vector<ObjectInfo>& out) {
   return ReadList(r, root, "coins", false, MAX_COINS, out,
                   [&](const json& e, const JsonPlace& at, ObjectInfo& info, bool&) {
                     return r.Object(e, at, {"position", "rotation"}) &&
@@ -183,7 +183,7 @@ bool ReadCoins(FieldReader& r, const json& root, std::vector<ObjectInfo>& out) {
                   });
 }
 
-bool ReadItems(FieldReader& r, const json& root, std::vector<CollectableInfo>& out) {
+bool ReadItems(LevelFieldReader& r, const json& root, std::vector<CollectableInfo>& out) {
   return ReadList(r, root, "items", false, MAX_ITEMS, out,
                   [&](const json& e, const JsonPlace& at, CollectableInfo& info, bool& keep) {
                     std::string type;
@@ -209,7 +209,7 @@ bool ReadItems(FieldReader& r, const json& root, std::vector<CollectableInfo>& o
                   });
 }
 
-bool ReadDerco(FieldReader& r, const json& root, std::vector<TransformInfo>& out) {
+bool ReadDerco(LevelFieldReader& r, const json& root, std::vector<TransformInfo>& out) {
   return ReadList(r, root, "dercoObjects", false, MAX_DERCO_OBJECTS, out,
                   [&](const json& e, const JsonPlace& at, TransformInfo& info, bool&) {
                     return r.Object(e, at, {"position", "rotation", "scale"}) &&
@@ -219,7 +219,7 @@ bool ReadDerco(FieldReader& r, const json& root, std::vector<TransformInfo>& out
                   });
 }
 
-bool ReadEnviromentName(FieldReader& r, const json& root, const EnviromentLookup& lookup,
+bool ReadEnviromentName(LevelFieldReader& r, const json& root, const EnviromentLookup& lookup,
                         std::shared_ptr<const EnviromentSetting>& out) {
   const JsonPlace top;
   const JsonPlace at(top, "enviroment");
@@ -239,7 +239,7 @@ bool ReadEnviromentName(FieldReader& r, const json& root, const EnviromentLookup
 
 ContentRead<LevelConfig> ReadLevelConfigDocument(std::string_view fileName, const nlohmann::json& root,
                                                  const LevelContentLookup& lookup) {
-  FieldReader r(fileName, lookup.templateExists);
+  LevelFieldReader r(fileName, lookup.templateExists);
   auto config = std::make_shared<LevelConfig>();
   const JsonPlace top;
   bool ok = r.Object(root, top, {"roads", "obstacles", "cubes", "coins", "items", "enviroment", "dercoObjects"}) &&
@@ -254,7 +254,7 @@ ContentRead<LevelConfig> ReadLevelConfigDocument(std::string_view fileName, cons
 
 ContentRead<LevelConfig> ReadLevelConfig(std::string_view fileName, std::string_view json,
                                          const LevelContentLookup& lookup) {
-  FieldReader r(fileName, lookup.templateExists);
+  LevelFieldReader r(fileName, lookup.templateExists);
   nlohmann::json root;
   if (!r.Parse(json, root)) return {nullptr, r.error()};
   return ReadLevelConfigDocument(fileName, root, lookup);
@@ -263,7 +263,7 @@ ContentRead<LevelConfig> ReadLevelConfig(std::string_view fileName, std::string_
 ContentRead<EnviromentSetting> ReadEnviromentSettingDocument(std::string_view fileName, std::string_view name,
                                                              const nlohmann::json& root,
                                                              const TemplateExists& templateExists) {
-  FieldReader r(fileName, templateExists);
+  LevelFieldReader r(fileName, templateExists);
   auto set = std::make_shared<EnviromentSetting>();
   set->name = std::string(name);
   const JsonPlace top;
@@ -287,7 +287,7 @@ ContentRead<EnviromentSetting> ReadEnviromentSettingDocument(std::string_view fi
 ContentRead<EnviromentSetting> ReadEnviromentSetting(std::string_view fileName, std::string_view name,
                                                      std::string_view json,
                                                      const TemplateExists& templateExists) {
-  FieldReader r(fileName, templateExists);
+  LevelFieldReader r(fileName, templateExists);
   nlohmann::json root;
   if (!r.Parse(json, root)) return {nullptr, r.error()};
   return ReadEnviromentSettingDocument(fileName, name, root, templateExists);

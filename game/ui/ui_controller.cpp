@@ -18,6 +18,7 @@
 #include "game/level/object_pooler.h"
 #include "game/services/popup_click.h"
 #include "game/ui/ui_overlay_manager.h"
+#include "game/ui/widget_active.h"
 
 namespace {
 
@@ -34,10 +35,6 @@ constexpr float kSceneReadyProgress = 0.9f;  // an asynchronous load waits here 
 int StoredCoin() {
   DatabaseLoader* loader = DatabaseLoader::Instance();
   return loader != nullptr ? loader->PlayerData().Coin() : 0;
-}
-
-void SetActive(const engine::Ref<engine::RectTransform>& widget, bool active) {
-  if (engine::RectTransform* rt = widget.get()) rt->gameObject()->SetActive(active);
 }
 
 void SlideX(const engine::Ref<engine::RectTransform>& widget, float x) {

@@ -12,12 +12,9 @@
 #include "game/level/game_controller.h"
 #include "game/services/ads_manager.h"
 #include "game/services/popup_click.h"
+#include "game/ui/widget_active.h"
 
 namespace {
-
-void SetActive(const engine::Ref<engine::RectTransform>& widget, bool active) {
-  if (engine::RectTransform* rt = widget.get()) rt->gameObject()->SetActive(active);
-}
 
 void ZeroScale(const engine::Ref<engine::RectTransform>& widget) {
   if (engine::RectTransform* rt = widget.get()) rt->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});

@@ -23,12 +23,9 @@
 #include "game/services/ads_manager.h"
 #include "game/services/popup_click.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/widget_active.h"
 
 namespace {
-
-void SetActive(const engine::Ref<engine::RectTransform>& widget, bool active) {
-  if (engine::RectTransform* rt = widget.get()) rt->gameObject()->SetActive(active);
-}
 
 bool IsShowing(const engine::Ref<engine::RectTransform>& widget) {
   const engine::RectTransform* rt = widget.get();

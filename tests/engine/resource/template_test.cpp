@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/epsilon.hpp>
-
 #include "engine/resource/instantiate.h"
 #include "engine/resource/template.h"
 #include "tests/engine/resource/content_fixture.h"
+#include "tests/support/near.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ using resource_test::Linker;
 using resource_test::Probe;
 using resource_test::Target;
 
-bool Near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+using testing_support::Near;
 
 using TemplateInstantiate = ContentTest;
 

@@ -37,6 +37,17 @@ class Spawner : public Component {
   }
 };
 
+// Each overrides one callback only (or none): Start must still come before the frame ones.
+class Plain : public Component {};
+class StartOnly : public Component {
+ public:
+  void Start() override { gLog->Add("s.Start"); }
+};
+class LateOnly : public Component {
+ public:
+  void LateUpdate() override { gLog->Add("l.LateUpdate"); }
+};
+
 class LifecycleTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -45,6 +56,19 @@ class LifecycleTest : public EngineTest {
   }
   CallLog log;
 };
+
+// Components that override few callbacks (or none) take the same turns as the rest.
+TEST_F(LifecycleTest, ComponentsOverridingFewCallbacksKeepTheirTurns) {
+  auto* object = GameObject::Create("a");
+  object->AddComponent<Plain>();
+  object->AddComponent<StartOnly>();
+  object->AddComponent<LateOnly>();
+  EXPECT_EQ(log.Joined(), "");
+  Step();
+  EXPECT_EQ(log.Joined(), "s.Start,l.LateUpdate");
+  Step();
+  EXPECT_EQ(log.Joined(), "s.Start,l.LateUpdate,l.LateUpdate");
+}
 
 TEST_F(LifecycleTest, CallbacksRunInTheDocumentedOrder) {
   auto* w = GameObject::Create("a")->AddComponent<Watcher>();

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include <glm/gtc/epsilon.hpp>
-
 #include "engine/scene/transform.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/near.h"
 
 namespace {
 
@@ -14,11 +13,7 @@ using engine::GameObject;
 using engine::Transform;
 using testing_support::EngineTest;
 
-::testing::AssertionResult Near(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
-  if (glm::all(glm::epsilonEqual(a, b, eps))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << "," << a.y << "," << a.z << ") vs (" << b.x << "," << b.y
-                                       << "," << b.z << ")";
-}
+using testing_support::Near;
 
 using TransformTest = EngineTest;
 

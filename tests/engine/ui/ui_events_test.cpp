@@ -163,8 +163,6 @@ TEST_F(UiEventsTest, DestroyedWidgetsAndPlainObjectsLeaveTheTreeSafely) {
   EXPECT_EQ(engine::UiSystem::Current().DrawList().size(), 1u);
 }
 
-}  // namespace
-
 TEST_F(UiEventsTest, DestroyedComponentsListenerNoLongerRuns) {
   Button* button = MakeButton("b", {100, 100}, {200, 200});
   int clicks = 0;
@@ -180,3 +178,5 @@ TEST_F(UiEventsTest, DestroyedComponentsListenerNoLongerRuns) {
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(log.Joined(), "b,b");
 }
+
+}  // namespace

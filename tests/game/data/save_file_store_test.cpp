@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using halvick::test::ReadBytes;
 using halvick::test::WriteBytes;
 
-constexpr const char* kPhrase = "Zz9!test-key.";
+constexpr const char* kStorePhrase = "Zz9!test-key.";
 
 PlayerDataWraper Progress(int32_t coin) {
   PlayerDataWraper r;
@@ -52,7 +52,7 @@ const SaveReplaceStep kAllSteps[] = {
 class SaveFileStoreTest : public ::testing::Test {
  protected:
   halvick::test::TempDir dir_;
-  SaveFileStore store_{dir_.Path() / "saves", kPhrase};
+  SaveFileStore store_{dir_.Path() / "saves", kStorePhrase};
 };
 
 TEST_F(SaveFileStoreTest, NothingSavedReadsAsNoSave) {
@@ -74,8 +74,8 @@ TEST_F(SaveFileStoreTest, TwoSavesKeepNewestAndPreviousWithFreshBytes) {
   EXPECT_FALSE(fs::exists(store_.TempFilePath()));
   EXPECT_NE(first, second);
   const std::string text = WriteSaveText(Progress(10), halvick::build::kSaveModule);
-  EXPECT_EQ(DecryptSaveText(first, kPhrase).Value(), text);
-  EXPECT_EQ(DecryptSaveText(second, kPhrase).Value(), text);
+  EXPECT_EQ(DecryptSaveText(first, kStorePhrase).Value(), text);
+  EXPECT_EQ(DecryptSaveText(second, kStorePhrase).Value(), text);
 
   SaveReadResult read = store_.Read();
   EXPECT_EQ(read.status, SaveReadStatus::Ok);
@@ -96,8 +96,8 @@ TEST_F(SaveFileStoreTest, UnreadableSaveWithoutBackupIsDamagedAndKeptAside) {
     const char* keptAs;
   };
   const Case cases[] = {
-      {"truncated", std::vector<unsigned char>(good.begin(), good.end() - 5), kPhrase, "truncated", "data.dat.damaged"},
-      {"empty", {}, kPhrase, "too short", "data.dat.damaged.2"},
+      {"truncated", std::vector<unsigned char>(good.begin(), good.end() - 5), kStorePhrase, "truncated", "data.dat.damaged"},
+      {"empty", {}, kStorePhrase, "too short", "data.dat.damaged.2"},
       {"wrong phrase", good, "another-phrase", "data.dat: save", "data.dat.damaged.3"},
   };
   for (const Case& c : cases) {
@@ -135,8 +135,8 @@ TEST_F(SaveFileStoreTest, AFlippedBitKeepsTheSaveAsideAndTheBackupGood) {
   ASSERT_TRUE(written.Ok()) << written.Error();
   EXPECT_TRUE(written.Value().keptAside.empty());
   EXPECT_EQ(store_.Read().record, Progress(30));
-  EXPECT_EQ(SaveFileStore(store_.BackupFilePath().parent_path(), kPhrase).Read().record, Progress(30));
-  EXPECT_EQ(DecryptSaveText(ReadBytes(store_.BackupFilePath()), kPhrase).Ok(), true);
+  EXPECT_EQ(SaveFileStore(store_.BackupFilePath().parent_path(), kStorePhrase).Read().record, Progress(30));
+  EXPECT_EQ(DecryptSaveText(ReadBytes(store_.BackupFilePath()), kStorePhrase).Ok(), true);
 
   // Damaged while the game ran (after it was read): the write keeps it aside itself.
   const auto flippedAgain = FlipOneBit(ReadBytes(store_.SaveFilePath()));
@@ -147,7 +147,7 @@ TEST_F(SaveFileStoreTest, AFlippedBitKeepsTheSaveAsideAndTheBackupGood) {
       << written.Value().keptAside;
   EXPECT_EQ(ReadBytes(aside), flipped);
   EXPECT_EQ(ReadBytes(aside.string() + ".2"), flippedAgain);
-  EXPECT_TRUE(DecryptSaveText(ReadBytes(store_.BackupFilePath()), kPhrase).Ok());
+  EXPECT_TRUE(DecryptSaveText(ReadBytes(store_.BackupFilePath()), kStorePhrase).Ok());
   EXPECT_EQ(store_.Read().record, Progress(40));
 }
 
@@ -227,7 +227,7 @@ TEST(SaveFileStoreCrash, EveryStepFromEveryStateKeepsTheProgress) {
     for (SaveReplaceStep crashAt : kAllSteps) {
       SCOPED_TRACE(std::string(state.name) + ", cut after \"" + std::string(SaveReplaceStepName(crashAt)) + "\"");
       halvick::test::TempDir dir;
-      SaveFileStore store(dir.Path(), kPhrase);
+      SaveFileStore store(dir.Path(), kStorePhrase);
       state.setUp(store);
       if (state.loadsFirst) {
         SaveReadResult loaded = store.Read();
@@ -242,7 +242,7 @@ TEST(SaveFileStoreCrash, EveryStepFromEveryStateKeepsTheProgress) {
       ASSERT_FALSE(crashed.Ok());
       EXPECT_NE(crashed.Error().find("interrupted"), std::string::npos) << crashed.Error();
 
-      SaveFileStore after(dir.Path(), kPhrase);
+      SaveFileStore after(dir.Path(), kStorePhrase);
       SaveReadResult read = after.Read();
       const bool committed = crashAt >= SaveReplaceStep::Renamed;
       bool ok;
@@ -261,7 +261,7 @@ TEST(SaveFileStoreCrash, EveryStepFromEveryStateKeepsTheProgress) {
       EXPECT_EQ(after.Read().record, Progress(30));
       EXPECT_FALSE(fs::exists(after.TempFilePath()));
       if (fs::exists(after.BackupFilePath())) {
-        EXPECT_TRUE(DecryptSaveText(ReadBytes(after.BackupFilePath()), kPhrase).Ok()) << "the backup is unreadable";
+        EXPECT_TRUE(DecryptSaveText(ReadBytes(after.BackupFilePath()), kStorePhrase).Ok()) << "the backup is unreadable";
       }
     }
     table += std::string("  ") + state.name + ": " + std::to_string(kept) + " of " + std::to_string(std::size(kAllSteps)) +
@@ -284,15 +284,15 @@ TEST_F(SaveFileStoreTest, ACompleteLeftoverCountsWhenNothingBetterReads) {
 
   ASSERT_TRUE(store_.Write(Progress(20)).Ok());
   EXPECT_EQ(store_.Read().record, Progress(20));
-  EXPECT_EQ(SaveFileStore(dir_.Path(), kPhrase).Read().source, SaveReadSource::SaveFile);
-  EXPECT_TRUE(DecryptSaveText(ReadBytes(store_.BackupFilePath()), kPhrase).Ok());
+  EXPECT_EQ(SaveFileStore(dir_.Path(), kStorePhrase).Read().source, SaveReadSource::SaveFile);
+  EXPECT_TRUE(DecryptSaveText(ReadBytes(store_.BackupFilePath()), kStorePhrase).Ok());
 
   // A good save wins over a newer leftover; a half-written leftover is no save.
   store_.SetStepHook([](SaveReplaceStep step) { return step != SaveReplaceStep::TempWritten; });
   ASSERT_FALSE(store_.Write(Progress(30)).Ok());
   EXPECT_EQ(store_.Read().record, Progress(20));
   halvick::test::TempDir fresh;
-  SaveFileStore first(fresh.Path(), kPhrase);
+  SaveFileStore first(fresh.Path(), kStorePhrase);
   first.SetStepHook([](SaveReplaceStep step) { return step != SaveReplaceStep::TempHalfWritten; });
   ASSERT_FALSE(first.Write(Progress(10)).Ok());
   EXPECT_EQ(first.Read().status, SaveReadStatus::NoSave);
@@ -303,7 +303,7 @@ TEST_F(SaveFileStoreTest, ACompleteLeftoverCountsWhenNothingBetterReads) {
 TEST_F(SaveFileStoreTest, PlantedLinksFoldersAndFifosAreNeverFollowed) {
   halvick::test::TempDir outside;
   const fs::path victim = outside.Path() / "victim";
-  SaveFileStore elsewhere(outside.Path(), kPhrase);
+  SaveFileStore elsewhere(outside.Path(), kStorePhrase);
   ASSERT_TRUE(elsewhere.Write(Progress(99)).Ok());  // a valid save outside, to be neither read nor changed
   fs::rename(elsewhere.SaveFilePath(), victim);
   const auto victimBytes = ReadBytes(victim);
@@ -333,7 +333,7 @@ TEST_F(SaveFileStoreTest, PlantedLinksFoldersAndFifosAreNeverFollowed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     halvick::test::TempDir dir;
-    SaveFileStore store(dir.Path(), kPhrase);
+    SaveFileStore store(dir.Path(), kStorePhrase);
     ASSERT_TRUE(store.Write(Progress(10)).Ok());
     const fs::path at = dir.Path() / c.file;
     fs::remove(at);
@@ -384,7 +384,7 @@ TEST(SaveFileStoreDisk, FullOrReadOnlyFolderFailsAndKeepsTheSave) {
         ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=16k") != 0) {
       ::_exit(77);
     }
-    SaveFileStore store(mountPoint, kPhrase);
+    SaveFileStore store(mountPoint, kStorePhrase);
     check(store.Write(Progress(10)).Ok(), "first write failed", 10);
     const auto before = ReadBytes(store.SaveFilePath());
     {

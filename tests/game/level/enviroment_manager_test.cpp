@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <glm/gtc/epsilon.hpp>
-
 #include "engine/core/random.h"
 #include "engine/loop/engine.h"
 #include "engine/render/mesh.h"
@@ -21,6 +19,7 @@
 #include "game/level/level_components.h"
 #include "tests/game/level/level_content_fixture.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/near.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ using Tobrenn::Halvick::EnviromentManager;
 using Tobrenn::Halvick::EnviromentSetting;
 using Tobrenn::Halvick::TransformInfo;
 
-bool Near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+using testing_support::Near;
 
 std::shared_ptr<const EnviromentSetting> Set(std::string name, std::string terrain, std::vector<std::string> derco) {
   return std::make_shared<const EnviromentSetting>(EnviromentSetting{std::move(name), std::move(terrain), derco});
