@@ -67,6 +67,11 @@ class GameObject final : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+  // Calls `visit` with each component of type T here and below, in
+  // GetComponentsInChildren's order, until it returns true; true when it did.
+  // `visit` only looks: it must not add, remove or re-parent anything.
+  template <class T, class Visit>
+  bool VisitComponentsInChildren(bool includeInactive, Visit& visit) const;
   template <class T>
   T* GetComponentInParent() const;
   const OwnedList<Component>& components() const { return components_; }
@@ -136,9 +141,24 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 
 template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
-  if (!includeInactive && !activeInHierarchy_) return;
-  GetComponents<T>(out);
-  for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
+  auto add = [&out](T* t) {
+    out.push_back(t);
+    return false;
+  };
+  VisitComponentsInChildren<T>(includeInactive, add);
+}
+
+template <class T, class Visit>
+bool GameObject::VisitComponentsInChildren(bool includeInactive, Visit& visit) const {
+  if (!includeInactive && !activeInHierarchy_) return false;
+  for (const auto& c : components_) {
+    auto* t = dynamic_cast<T*>(c.get());
+    if (t != nullptr && visit(t)) return true;
+  }
+  for (const auto& child : children_) {
+    if (child->VisitComponentsInChildren<T>(includeInactive, visit)) return true;
+  }
+  return false;
 }
 
 template <class T>

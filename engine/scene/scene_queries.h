@@ -23,32 +23,20 @@ inline void DontDestroyOnLoad(GameObject* object) { SceneManager::Current().Dont
 
 namespace scene_query_detail {
 
-// Calls `visit` with each component of type T under `object` that the search
-// takes, in FindObjectsOfType's order, until it returns true; true when it did.
-template <class T, class Visit>
-bool VisitTree(const GameObject& object, bool includeInactive, Visit& visit) {
-  if (!includeInactive && !object.activeInHierarchy()) return false;
-  for (const auto& c : object.components()) {
-    auto* t = dynamic_cast<T*>(c.get());
-    if (t != nullptr && (includeInactive || t->isActiveAndEnabled()) && visit(t)) return true;
-  }
-  for (const auto& child : object.children()) {
-    if (VisitTree<T>(*child, includeInactive, visit)) return true;
-  }
-  return false;
-}
-
+// Visits the components FindObjectsOfType takes, scene by scene, until `visit`
+// returns true.
 template <class T, class Visit>
 void VisitLoadedScenes(bool includeInactive, Visit visit) {
   struct Walk {
     Visit& visit;
     bool includeInactive;
     bool done = false;
+    bool operator()(T* t) { return (includeInactive || t->isActiveAndEnabled()) && visit(t); }
   } walk{visit, includeInactive};
   // One reference captured: the scene callback fits std::function's own storage.
   SceneManager::Current().ForEachLoadedScene([&walk](Scene& scene) {
     for (const auto& root : scene.roots()) {
-      if (!walk.done) walk.done = VisitTree<T>(*root, walk.includeInactive, walk.visit);
+      if (!walk.done) walk.done = root->template VisitComponentsInChildren<T>(walk.includeInactive, walk);
     }
   });
 }
