@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <glm/trigonometric.hpp>
@@ -342,51 +343,30 @@ BuiltLevel& RetriedLevel(std::unique_ptr<BuiltLevel>& level, const benchmark::St
   return *level;
 }
 
-void BM_ScaledBuild(benchmark::State& state) {
+// One retry per iteration in up to three parts, of which only `timed` is
+// timed; a part given as nullptr is left out, with its pause.
+template <class Before, class Timed, class After>
+void TimeRetries(benchmark::State& state, Before before, Timed timed, After after) {
   std::unique_ptr<BuiltLevel> owned;
   BuiltLevel& level = RetriedLevel(owned, state);
   for (auto _ : state) {
-    TimedRebuild(level.controller());  // clears and builds
-    state.PauseTiming();
-    level.engine().Step();
-    state.ResumeTiming();
+    if constexpr (!std::is_null_pointer_v<Before>) {
+      state.PauseTiming();
+      before(level);
+      state.ResumeTiming();
+    }
+    timed(level);
+    if constexpr (!std::is_null_pointer_v<After>) {
+      state.PauseTiming();
+      after(level);
+      state.ResumeTiming();
+    }
   }
   state.counters["objects"] = static_cast<double>(level.ObjectCount());
 }
-BENCHMARK(BM_ScaledBuild)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
-void BM_ScaledFree(benchmark::State& state) {
-  std::unique_ptr<BuiltLevel> owned;
-  BuiltLevel& level = RetriedLevel(owned, state);
-  for (auto _ : state) {
-    state.PauseTiming();
-    level.controller().PlayAgain();
-    state.ResumeTiming();
-    TimedStep(level.engine());  // frees the previous build
-  }
-  state.counters["objects"] = static_cast<double>(level.ObjectCount());
-}
-BENCHMARK(BM_ScaledFree)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
-
-// The rows below split the retry as the game does it: the press is handled
-// inside a frame, so that frame clears, builds and frees the old build at its
-// end, and the next frame is the new level's first (its Starts and the first
-// trigger search of its volumes). BM_ScaledFree above times neither: its
-// rebuild comes between frames, so its step also searches the new volumes
-// against the old ones still waiting to be freed.
-void BM_ScaledRetryFrame(benchmark::State& state) {
-  std::unique_ptr<BuiltLevel> owned;
-  BuiltLevel& level = RetriedLevel(owned, state);
-  for (auto _ : state) {
-    level.PressRetryNextFrame();
-    TimedStep(level.engine());  // clears and builds in Update, frees at the end
-    state.PauseTiming();
-    level.engine().Step();
-    state.ResumeTiming();
-  }
-  state.counters["objects"] = static_cast<double>(level.ObjectCount());
-}
-BENCHMARK(BM_ScaledRetryFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+void Rebuild(BuiltLevel& level) { level.controller().PlayAgain(); }
+void NextFrame(BuiltLevel& level) { level.engine().Step(); }
 
 // Only the freeing of the retry frame: tear-down and freeing of the old build.
 [[gnu::noinline]] void TimedFlush(engine::Engine& engine) {
@@ -394,34 +374,44 @@ BENCHMARK(BM_ScaledRetryFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(be
   benchmark::ClobberMemory();
 }
 
+void BM_ScaledBuild(benchmark::State& state) {
+  TimeRetries(state, nullptr, [](BuiltLevel& level) { TimedRebuild(level.controller()); }, NextFrame);
+}
+BENCHMARK(BM_ScaledBuild)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The step after a rebuild made between frames: frees the previous build.
+void BM_ScaledFree(benchmark::State& state) {
+  TimeRetries(state, Rebuild, [](BuiltLevel& level) { TimedStep(level.engine()); }, nullptr);
+}
+BENCHMARK(BM_ScaledFree)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The rows below split the retry as the game does it: the press is handled
+// inside a frame, so that frame clears, builds and frees the old build at its
+// end, and the next frame is the new level's first (its Starts and the first
+// trigger search of its volumes). BM_ScaledFree above times neither: its
+// rebuild comes between frames, so its step also runs the new level's first
+// frame, searching the new volumes against the old ones not yet freed.
+void BM_ScaledRetryFrame(benchmark::State& state) {
+  auto retryFrame = [](BuiltLevel& level) {
+    level.PressRetryNextFrame();
+    TimedStep(level.engine());  // clears and builds in Update, frees at the end
+  };
+  TimeRetries(state, nullptr, retryFrame, NextFrame);
+}
+BENCHMARK(BM_ScaledRetryFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
 void BM_ScaledFreeOnly(benchmark::State& state) {
-  std::unique_ptr<BuiltLevel> owned;
-  BuiltLevel& level = RetriedLevel(owned, state);
-  for (auto _ : state) {
-    state.PauseTiming();
-    level.controller().PlayAgain();
-    state.ResumeTiming();
-    TimedFlush(level.engine());
-    state.PauseTiming();
-    level.engine().Step();
-    state.ResumeTiming();
-  }
-  state.counters["objects"] = static_cast<double>(level.ObjectCount());
+  TimeRetries(state, Rebuild, [](BuiltLevel& level) { TimedFlush(level.engine()); }, NextFrame);
 }
 BENCHMARK(BM_ScaledFreeOnly)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // The new level's first frame, after the retry frame.
 void BM_ScaledFirstFrame(benchmark::State& state) {
-  std::unique_ptr<BuiltLevel> owned;
-  BuiltLevel& level = RetriedLevel(owned, state);
-  for (auto _ : state) {
-    state.PauseTiming();
+  auto retryFrame = [](BuiltLevel& level) {
     level.PressRetryNextFrame();
     level.engine().Step();
-    state.ResumeTiming();
-    TimedStep(level.engine());
-  }
-  state.counters["objects"] = static_cast<double>(level.ObjectCount());
+  };
+  TimeRetries(state, retryFrame, [](BuiltLevel& level) { TimedStep(level.engine()); }, nullptr);
 }
 BENCHMARK(BM_ScaledFirstFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
