@@ -181,6 +181,9 @@ void PhysicsWorld::Step() {
   movers_.insert(movers_.end(), disabled_.begin(), disabled_.end());
   disabled_.clear();
   pairs_.Step(movers_, touching_);
+  // Nothing begins touching what is already on its way out (a level rebuilt
+  // between frames over the old one): that enter would have no exit to follow.
+  pairs_.RefuseEntered([this](PairKey key) { return Leaving(PairFirst(key)) || Leaving(PairSecond(key)); });
 
   // 3. Reports: every exit, then every enter.
   reporting_ = true;
@@ -196,6 +199,11 @@ bool PhysicsWorld::Reportable(uint32_t a, uint32_t b) const {
   const Slot& sa = slots_[a];
   const Slot& sb = slots_[b];
   return sa.collider != nullptr && sb.collider != nullptr && (sa.trigger || sb.trigger) && sa.object != sb.object;
+}
+
+bool PhysicsWorld::Leaving(uint32_t slot) const {
+  const Slot& s = slots_[slot];
+  return s.collider->IsDestroyRequested() || Doomed(s.object);
 }
 
 void PhysicsWorld::Deliver(PairKey key, bool enter) {

@@ -29,7 +29,8 @@
 //     the disabled one included if its object is still active. Disabling and
 //     enabling again before the next step does not end the pair.
 //   - Destroyed (the collider, its object or an ancestor): a destroyed object
-//     never gets a report, from the moment Destroy is asked for. The pair ends
+//     never gets a report, from the moment Destroy is asked for, and no new
+//     pair begins with it (not even one reported to the other side). The pair ends
 //     silently when the collider is freed at the end of the frame; the other
 //     side gets no exit, since there is no collider left to hand it. (A level
 //     torn down and rebuilt under a player standing in a volume therefore does
@@ -105,6 +106,7 @@ class PhysicsWorld final : public EngineSystem {
   void QueueMove(uint32_t slot);
   void Move(uint32_t slot);
   bool Reportable(uint32_t a, uint32_t b) const;
+  bool Leaving(uint32_t slot) const;  // its destruction, or its object's, is asked for
   void Deliver(PairKey key, bool enter);
   void Notify(uint32_t self, uint32_t other, bool enter);
 
