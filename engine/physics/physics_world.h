@@ -68,16 +68,18 @@ class PhysicsWorld final : public EngineSystem {
   static PhysicsWorld& Current();
 
   void OnPhase(FramePhase phase) override;
-  // A loading point: room for twice the colliders and touching pairs.
+  // A loading point: the colliders enabled since the last step join the
+  // broadphase, then room for twice the colliders and touching pairs.
   void KeepHeadroom() override;
   // One step as described above; the trigger phase calls it.
   void Step();
 
-  // Enabled colliders whose bounds overlap `box` (as of the last step for those
-  // that moved since); appended to `out`.
+  // Enabled colliders whose bounds overlap `box`, as of the last step: those
+  // that moved since are found where they were, those enabled since from the
+  // next step or loading point on; appended to `out`.
   void OverlapBox(const Aabb& box, std::vector<Collider*>& out);
 
-  size_t ColliderCount() const { return broadphase_.ProxyCount(); }  // enabled ones
+  size_t ColliderCount() const { return broadphase_.ProxyCount(); }  // enabled ones, as of the last step
   size_t TouchingPairCount() const { return pairs_.Count(); }
   bool AreTouching(const Collider& a, const Collider& b) const;
 
@@ -90,7 +92,8 @@ class PhysicsWorld final : public EngineSystem {
     const GameObject* object = nullptr;
     bool trigger = false;
     ObjectId id;                   // the collider's id, to test it is still alive
-    ProxyId proxy = kNullProxy;    // none while disabled
+    bool enabled = false;          // takes part (from the next step if enabled since)
+    ProxyId proxy = kNullProxy;    // none while disabled, and until the next step or loading point once enabled
     uint32_t movedStep = 0;        // step in which it last moved
     bool pendingMove = false;      // listed in pendingMoves_
   };
