@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <glm/trigonometric.hpp>
@@ -137,6 +138,21 @@ void Provide(const std::string& path, const std::string& json) {
   engine::Resources::Provide(path, t);
 }
 
+// The retry button of the finish panel, pressed in a frame's Update.
+class RetryPress final : public engine::Component {
+ public:
+  void Update() override {
+    if (!pressed_) return;
+    pressed_ = false;
+    controller->PlayAgain();
+  }
+  void PressNextFrame() { pressed_ = true; }
+  GameController* controller = nullptr;
+
+ private:
+  bool pressed_ = false;
+};
+
 // The play scene in miniature: save data, factory, controller and groups, the
 // follower; the level built by the controller's start-up.
 class BuiltLevel {
@@ -217,6 +233,8 @@ class BuiltLevel {
     auto* carrier = engine::GameObject::Create("Carrier");
     carrier->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);  // the player's volume rides along
     follower_ = carrier->AddComponent<Tobrenn::WaypointMove>();
+    retry_ = engine::GameObject::Create("Retry")->AddComponent<RetryPress>();
+    retry_->controller = controller_;
     engine_->Step();  // start-up: the build
   }
 
@@ -242,18 +260,27 @@ class BuiltLevel {
     follower_->StartMove();
   }
   bool FollowerMoving() const { return follower_->isMoving; }
+  void PressRetryNextFrame() { retry_->PressNextFrame(); }
 
  private:
   std::string dir_;
   std::unique_ptr<engine::Engine> engine_;
   GameController* controller_ = nullptr;
   Tobrenn::WaypointMove* follower_ = nullptr;
+  RetryPress* retry_ = nullptr;
 };
 
-// The timed steps, out of line, so that an instruction profiler can collect
-// exactly them: valgrind --tool=callgrind --toggle-collect='*Timed*' ...
-[[gnu::noinline]] void TimedStep(engine::Engine& engine) { engine.Step(); }
-[[gnu::noinline]] void TimedRebuild(GameController& controller) { controller.PlayAgain(); }
+// The timed steps, out of line and not tail calls, so that an instruction
+// profiler can collect exactly them (valgrind --tool=callgrind
+// --toggle-collect='*Timed*' ...) and a sampling one finds them on the stack.
+[[gnu::noinline]] void TimedStep(engine::Engine& engine) {
+  engine.Step();
+  benchmark::ClobberMemory();
+}
+[[gnu::noinline]] void TimedRebuild(GameController& controller) {
+  controller.PlayAgain();
+  benchmark::ClobberMemory();
+}
 
 // A retry's rebuild: clearing and SetupScene, within the one call.
 void BM_RebuildLargestLevel(benchmark::State& state) {
@@ -316,31 +343,77 @@ BuiltLevel& RetriedLevel(std::unique_ptr<BuiltLevel>& level, const benchmark::St
   return *level;
 }
 
-void BM_ScaledBuild(benchmark::State& state) {
+// One retry per iteration in up to three parts, of which only `timed` is
+// timed; a part given as nullptr is left out, with its pause.
+template <class Before, class Timed, class After>
+void TimeRetries(benchmark::State& state, Before before, Timed timed, After after) {
   std::unique_ptr<BuiltLevel> owned;
   BuiltLevel& level = RetriedLevel(owned, state);
   for (auto _ : state) {
-    TimedRebuild(level.controller());  // clears and builds
-    state.PauseTiming();
-    level.engine().Step();
-    state.ResumeTiming();
+    if constexpr (!std::is_null_pointer_v<Before>) {
+      state.PauseTiming();
+      before(level);
+      state.ResumeTiming();
+    }
+    timed(level);
+    if constexpr (!std::is_null_pointer_v<After>) {
+      state.PauseTiming();
+      after(level);
+      state.ResumeTiming();
+    }
   }
   state.counters["objects"] = static_cast<double>(level.ObjectCount());
+}
+
+void Rebuild(BuiltLevel& level) { level.controller().PlayAgain(); }
+void NextFrame(BuiltLevel& level) { level.engine().Step(); }
+
+// Only the freeing of the retry frame: tear-down and freeing of the old build.
+[[gnu::noinline]] void TimedFlush(engine::Engine& engine) {
+  engine.lifecycle().FlushDestroys();
+  benchmark::ClobberMemory();
+}
+
+void BM_ScaledBuild(benchmark::State& state) {
+  TimeRetries(state, nullptr, [](BuiltLevel& level) { TimedRebuild(level.controller()); }, NextFrame);
 }
 BENCHMARK(BM_ScaledBuild)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
+// The step after a rebuild made between frames: frees the previous build.
 void BM_ScaledFree(benchmark::State& state) {
-  std::unique_ptr<BuiltLevel> owned;
-  BuiltLevel& level = RetriedLevel(owned, state);
-  for (auto _ : state) {
-    state.PauseTiming();
-    level.controller().PlayAgain();
-    state.ResumeTiming();
-    TimedStep(level.engine());  // frees the previous build
-  }
-  state.counters["objects"] = static_cast<double>(level.ObjectCount());
+  TimeRetries(state, Rebuild, [](BuiltLevel& level) { TimedStep(level.engine()); }, nullptr);
 }
 BENCHMARK(BM_ScaledFree)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The rows below split the retry as the game does it: the press is handled
+// inside a frame, so that frame clears, builds and frees the old build at its
+// end, and the next frame is the new level's first (its Starts and the first
+// trigger search of its volumes). BM_ScaledFree above times neither: its
+// rebuild comes between frames, so its step also runs the new level's first
+// frame, searching the new volumes against the old ones not yet freed.
+void BM_ScaledRetryFrame(benchmark::State& state) {
+  auto retryFrame = [](BuiltLevel& level) {
+    level.PressRetryNextFrame();
+    TimedStep(level.engine());  // clears and builds in Update, frees at the end
+  };
+  TimeRetries(state, nullptr, retryFrame, NextFrame);
+}
+BENCHMARK(BM_ScaledRetryFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+void BM_ScaledFreeOnly(benchmark::State& state) {
+  TimeRetries(state, Rebuild, [](BuiltLevel& level) { TimedFlush(level.engine()); }, NextFrame);
+}
+BENCHMARK(BM_ScaledFreeOnly)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The new level's first frame, after the retry frame.
+void BM_ScaledFirstFrame(benchmark::State& state) {
+  auto retryFrame = [](BuiltLevel& level) {
+    level.PressRetryNextFrame();
+    level.engine().Step();
+  };
+  TimeRetries(state, retryFrame, [](BuiltLevel& level) { TimedStep(level.engine()); }, nullptr);
+}
+BENCHMARK(BM_ScaledFirstFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_ScaledFrame(benchmark::State& state) {
   BuiltLevel level(BuiltLevel::CoinSpin::ModelOnly, LevelSize{}.Scaled(static_cast<int>(state.range(0))));

@@ -10,7 +10,11 @@ namespace {
 
 using namespace Tobrenn::Halvick;
 
-std::string Vec(int x, int z) { return "[" + std::to_string(x) + ", 0, " + std::to_string(z) + "]"; }
+std::string Vec(int x, int z) {
+  std::string out = "[";
+  out += std::to_string(x) + ", 0, " + std::to_string(z) + "]";
+  return out;
+}
 
 std::string LongLevel() {
   std::string json = "{\"roads\": [";

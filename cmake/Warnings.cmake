@@ -8,8 +8,5 @@ function(halvick_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overread
       -Wno-error=stringop-overflow -Wno-error=array-bounds)
-  else()
-    # typeid(*p) on purpose: the component registry names a component's dynamic type.
-    target_compile_options(${target} PRIVATE -Wno-potentially-evaluated-expression)
   endif()
 endfunction()

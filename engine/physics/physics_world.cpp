@@ -60,6 +60,14 @@ void PhysicsWorld::OnPhase(FramePhase phase) {
 }
 
 void PhysicsWorld::KeepHeadroom() {
+  // Those enabled since the last step join now, where the build placed them,
+  // so that the room below counts them.
+  for (uint32_t slot : pendingMoves_) {
+    Slot& s = slots_[slot];
+    if (s.pendingMove && s.enabled && s.proxy == kNullProxy) {
+      s.proxy = broadphase_.Insert(s.collider->bounds(), ProxyKind::Static, slot);
+    }
+  }
   engine::KeepHeadroom(slots_);
   FitListsToSlots();
   broadphase_.KeepHeadroom();
@@ -91,17 +99,22 @@ void PhysicsWorld::Enable(Collider& c) {
     c.world_ = this;
     c.slot_ = slot;
   }
-  Slot& s = slots_[c.slot_];
-  if (s.proxy == kNullProxy) s.proxy = broadphase_.Insert(c.bounds(), ProxyKind::Static, c.slot_);
+  slots_[c.slot_].enabled = true;
   c.transform()->SetTracked(true);
-  QueueMove(c.slot_);  // searched at the next step, like a collider that moved
+  // Into the broadphase at the next step (or loading point), where it is
+  // searched like a collider that moved: a level's pieces are placed after
+  // they are enabled, and would otherwise be bucketed twice.
+  QueueMove(c.slot_);
 }
 
 void PhysicsWorld::Disable(Collider& c) {
   Slot& s = slots_[c.slot_];
-  if (s.proxy == kNullProxy) return;
-  broadphase_.Remove(s.proxy);
-  s.proxy = kNullProxy;
+  if (!s.enabled) return;
+  s.enabled = false;
+  if (s.proxy != kNullProxy) {
+    broadphase_.Remove(s.proxy);
+    s.proxy = kNullProxy;
+  }
   disabled_.push_back(c.slot_);
 }
 
@@ -118,7 +131,7 @@ void PhysicsWorld::Forget(Collider& c) {
 }
 
 void PhysicsWorld::ShapeChanged(Collider& c) {
-  if (slots_[c.slot_].proxy != kNullProxy) QueueMove(c.slot_);
+  if (slots_[c.slot_].enabled) QueueMove(c.slot_);
 }
 
 void PhysicsWorld::TriggerChanged(Collider& c) {
@@ -134,10 +147,14 @@ void PhysicsWorld::QueueMove(uint32_t slot) {
 
 void PhysicsWorld::Move(uint32_t slot) {
   Slot& s = slots_[slot];
-  if (s.collider == nullptr || s.proxy == kNullProxy || s.movedStep == step_) return;
+  if (s.collider == nullptr || !s.enabled || s.movedStep == step_) return;
   s.movedStep = step_;
-  broadphase_.Update(s.proxy, s.collider->bounds());
-  broadphase_.SetKind(s.proxy, ProxyKind::Dynamic);
+  if (s.proxy == kNullProxy) {
+    s.proxy = broadphase_.Insert(s.collider->bounds(), ProxyKind::Dynamic, slot);
+  } else {
+    broadphase_.Update(s.proxy, s.collider->bounds());
+    broadphase_.SetKind(s.proxy, ProxyKind::Dynamic);
+  }
   movers_.push_back(slot);
 }
 
@@ -181,6 +198,9 @@ void PhysicsWorld::Step() {
   movers_.insert(movers_.end(), disabled_.begin(), disabled_.end());
   disabled_.clear();
   pairs_.Step(movers_, touching_);
+  // Nothing begins touching what is already on its way out (a level rebuilt
+  // between frames over the old one): that enter would have no exit to follow.
+  pairs_.RefuseEntered([this](PairKey key) { return Leaving(PairFirst(key)) || Leaving(PairSecond(key)); });
 
   // 3. Reports: every exit, then every enter.
   reporting_ = true;
@@ -196,6 +216,11 @@ bool PhysicsWorld::Reportable(uint32_t a, uint32_t b) const {
   const Slot& sa = slots_[a];
   const Slot& sb = slots_[b];
   return sa.collider != nullptr && sb.collider != nullptr && (sa.trigger || sb.trigger) && sa.object != sb.object;
+}
+
+bool PhysicsWorld::Leaving(uint32_t slot) const {
+  const Slot& s = slots_[slot];
+  return s.collider->IsDestroyRequested() || Doomed(s.object);
 }
 
 void PhysicsWorld::Deliver(PairKey key, bool enter) {

@@ -29,7 +29,8 @@
 //     the disabled one included if its object is still active. Disabling and
 //     enabling again before the next step does not end the pair.
 //   - Destroyed (the collider, its object or an ancestor): a destroyed object
-//     never gets a report, from the moment Destroy is asked for. The pair ends
+//     never gets a report, from the moment Destroy is asked for, and no new
+//     pair begins with it (not even one reported to the other side). The pair ends
 //     silently when the collider is freed at the end of the frame; the other
 //     side gets no exit, since there is no collider left to hand it. (A level
 //     torn down and rebuilt under a player standing in a volume therefore does
@@ -67,16 +68,18 @@ class PhysicsWorld final : public EngineSystem {
   static PhysicsWorld& Current();
 
   void OnPhase(FramePhase phase) override;
-  // A loading point: room for twice the colliders and touching pairs.
+  // A loading point: the colliders enabled since the last step join the
+  // broadphase, then room for twice the colliders and touching pairs.
   void KeepHeadroom() override;
   // One step as described above; the trigger phase calls it.
   void Step();
 
-  // Enabled colliders whose bounds overlap `box` (as of the last step for those
-  // that moved since); appended to `out`.
+  // Enabled colliders whose bounds overlap `box`, as of the last step: those
+  // that moved since are found where they were, those enabled since from the
+  // next step or loading point on; appended to `out`.
   void OverlapBox(const Aabb& box, std::vector<Collider*>& out);
 
-  size_t ColliderCount() const { return broadphase_.ProxyCount(); }  // enabled ones
+  size_t ColliderCount() const { return broadphase_.ProxyCount(); }  // enabled ones, as of the last step
   size_t TouchingPairCount() const { return pairs_.Count(); }
   bool AreTouching(const Collider& a, const Collider& b) const;
 
@@ -89,7 +92,8 @@ class PhysicsWorld final : public EngineSystem {
     const GameObject* object = nullptr;
     bool trigger = false;
     ObjectId id;                   // the collider's id, to test it is still alive
-    ProxyId proxy = kNullProxy;    // none while disabled
+    bool enabled = false;          // takes part (from the next step if enabled since)
+    ProxyId proxy = kNullProxy;    // none while disabled, and until the next step or loading point once enabled
     uint32_t movedStep = 0;        // step in which it last moved
     bool pendingMove = false;      // listed in pendingMoves_
   };
@@ -105,6 +109,7 @@ class PhysicsWorld final : public EngineSystem {
   void QueueMove(uint32_t slot);
   void Move(uint32_t slot);
   bool Reportable(uint32_t a, uint32_t b) const;
+  bool Leaving(uint32_t slot) const;  // its destruction, or its object's, is asked for
   void Deliver(PairKey key, bool enter);
   void Notify(uint32_t self, uint32_t other, bool enter);
 

@@ -54,6 +54,15 @@ class TriggerPairs {
   size_t Room() const { return nodes_.capacity(); }
 
   const std::vector<PairKey>& Entered() const { return entered_; }
+  // Takes back the pairs of Entered() that `refuse` names, as if they had not begun.
+  template <class Refuse>
+  void RefuseEntered(Refuse refuse) {
+    std::erase_if(entered_, [&](PairKey key) {
+      if (!refuse(key)) return false;
+      Unlink(Find(key));
+      return true;
+    });
+  }
   const std::vector<PairKey>& Left() const { return left_; }
 
  private:

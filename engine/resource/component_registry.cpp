@@ -52,7 +52,8 @@ Component* FindComponentByTypeName(const GameObject& object, std::string_view ty
     return nullptr;
   }
   for (const auto& c : object.components()) {
-    if (std::type_index(typeid(*c)) == type->type) return c.get();
+    const Component& component = *c;
+    if (std::type_index(typeid(component)) == type->type) return c.get();
   }
   error = "'" + object.name() + "' has no " + std::string(typeName);
   return nullptr;

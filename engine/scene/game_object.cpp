@@ -1,5 +1,7 @@
 #include "engine/scene/game_object.h"
 
+#include "engine/scene/fetch_ahead.h"
+
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
@@ -11,6 +13,11 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() {
   // Children first, then components (the transform last), so nothing below
   // outlives what it hangs from.
+  const size_t n = children_.size();
+  for (size_t i = 0; i < n; ++i) {
+    FetchAhead([this](size_t k) { return children_[k].get(); }, i, n);
+    children_[i].reset();
+  }
   children_.clear();
   while (!components_.empty()) components_.pop_back();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/routine/delayed_calls.h"
 #include "engine/routine/routine_runner.h"
+#include "engine/scene/fetch_ahead.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -332,6 +333,7 @@ void Lifecycle::FlushDestroys() {
   // down (OnDisable, OnDestroy) in queue order and freed together at the end,
   // so references to them stay valid until every callback of the flush ran.
   for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+    FetchAhead([this](size_t k) { return FindLiveObject(destroyQueue_[k]); }, i, destroyQueue_.size());
     Object* object = FindLiveObject(destroyQueue_[i]);
     if (object == nullptr) continue;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
@@ -377,7 +379,11 @@ void Lifecycle::TearDown(GameObject* object) {
     }
     const size_t end = walkIds_.size();
     if (end == base) break;
+    // Fetched through the list as it is now: a callback may have changed it,
+    // which only makes a hint miss.
+    auto child_at = [object](size_t k) { return k < object->children_.size() ? object->children_[k].get() : nullptr; };
     for (size_t k = base; k < end; ++k) {
+      FetchAhead(child_at, k - base, end - base);
       auto* child = static_cast<GameObject*>(FindLiveObject(walkIds_[k]));
       if (child != nullptr && child->parent_ == object && !child->transform_->destroyed_) TearDown(child);
     }
@@ -403,6 +409,7 @@ void Lifecycle::FreeTornDown() {
     // Order-keeping removal: the remaining siblings keep their order.
     size_t out = 0;
     for (size_t i = 0; i < list->size(); ++i) {
+      if (i + fetch_ahead::kObject < list->size()) __builtin_prefetch(&(*list)[i + fetch_ahead::kObject]->freePending_);
       if ((*list)[i]->freePending_) {
         freeing_.push_back(std::move((*list)[i]));
       } else {
@@ -415,6 +422,10 @@ void Lifecycle::FreeTornDown() {
   siblingLists_.clear();
   tornDown_.clear();
   // Freed here: every Ref to these objects, their children and components is now none.
+  for (size_t i = 0; i < freeing_.size(); ++i) {
+    FetchAhead([this](size_t k) { return freeing_[k].get(); }, i, freeing_.size());
+    freeing_[i].reset();
+  }
   freeing_.clear();
 }
 

@@ -38,10 +38,10 @@ expect_stop() {
 for name in no-level-1 play-fifo loading-missing; do
   expect_stop "$name" "$halvick" --headless --frames 600
 done
-if command -v xvfb-run >/dev/null 2>&1; then
+if command -v Xvfb >/dev/null 2>&1; then
   # No frame count: a run that sat on its loading bar or menu would only end at the timeout.
   for name in play-truncated; do
-    expect_stop "$name" xvfb-run -a -s "-screen 0 640x1024x24" "$halvick"
+    expect_stop "$name" "$(dirname "$0")/../support/with_xvfb.sh" 640x1024x24 "$halvick"
   done
 fi
 

@@ -5,11 +5,11 @@
 set -u
 halvick="$1"
 out="$2"
-command -v xvfb-run >/dev/null 2>&1 || { echo "no xvfb-run: skipped"; exit 77; }
+command -v Xvfb >/dev/null 2>&1 || { echo "no Xvfb: skipped"; exit 77; }
 rm -f "$out"
 log="$out.log"
 # Graphics drivers keep allocations to the end of the process; they are not ours.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" xvfb-run -a -s "-screen 0 1280x1024x24" \
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$(dirname "$0")/../support/with_xvfb.sh" 1280x1024x24 \
   "$halvick" --frames 3 --quality 2 --timings --screenshot "$out" 2>"$log" || { cat "$log"; exit 1; }
 steps=$(grep -o "Start-up: .* at [0-9.]* ms" "$log" | sed 's/^Start-up: //; s/ at [0-9.]* ms$//' | tr '\n' ',')
 case "$steps" in

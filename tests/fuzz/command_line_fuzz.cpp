@@ -8,20 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "game/ui/show_screen.h"
 #include "tests/fuzz/fuzz_support.h"
-
-// The screen table of the game, reduced to one name: the parser only asks
-// whether a name exists.
-namespace halvick {
-namespace {
-void OpenNothing() {}
-const ShowScreen kScreens[] = {{"menu", "the main menu", &OpenNothing}};
-}  // namespace
-std::span<const ShowScreen> ShowScreens() { return kScreens; }
-const ShowScreen* FindShowScreen(std::string_view name) { return name == "menu" ? &kScreens[0] : nullptr; }
-std::string ShowScreenNames() { return "menu"; }
-}  // namespace halvick
 
 namespace {
 

@@ -26,5 +26,6 @@ halvick_fuzz_target(animation engine/animation/animator_controller.cpp engine/an
   engine/io/regular_file.cpp)
 halvick_fuzz_target(ad_settings engine/ads/ad_settings.cpp ${FUZZ_TREE_SOURCES})
 halvick_fuzz_target(shop_config game/data/shop_config.cpp engine/resource/content_files.cpp engine/io/regular_file.cpp)
-halvick_fuzz_target(command_line app/command_line.cpp engine/net/http_request.cpp)
+# The game's screen table is a stand-in: the parser only asks whether a name exists.
+halvick_fuzz_target(command_line app/command_line.cpp engine/net/http_request.cpp tests/fuzz/show_screen_stand_in.cpp)
 halvick_fuzz_target(remote_config game/data/remote_config_reader.cpp)

@@ -67,7 +67,10 @@ std::string Reported() {
   std::string out;
   for (int i = 0; i < Input::touchCount(); ++i) {
     const engine::Touch t = Input::GetTouch(i);
-    out += (out.empty() ? "" : " ") + std::to_string(t.fingerId) + ":" + kPhases[static_cast<int>(t.phase)];
+    if (!out.empty()) out += ' ';
+    out += std::to_string(t.fingerId);
+    out += ':';
+    out += kPhases[static_cast<int>(t.phase)];
   }
   return out;
 }

@@ -188,6 +188,38 @@ TEST_F(PhysicsWorldTest, SideThatStopsTakingPartGetsItsExitWhenLive) {
   }
 }
 
+// Asked between frames (a retry's rebuild outside a frame), a destroy leaves
+// the volume in the world until the next frame's end: nothing may begin
+// touching it meanwhile, whoever comes, new or moving.
+TEST_F(PhysicsWorldTest, NothingEntersAVolumeOnItsWayOut) {
+  struct Case {
+    const char* name;
+    std::function<void(BoxCollider& zone)> act;
+  };
+  const Case cases[] = {
+      {"zone destroyed", [](BoxCollider& z) { Destroy(z.gameObject()); }},
+      {"zone's parent destroyed", [](BoxCollider& z) { Destroy(z.transform()->parent()->gameObject()); }},
+      {"zone collider destroyed", [](BoxCollider& z) { Destroy(&z); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* segment = GameObject::Create("segment");
+    BoxCollider* zone = Volume("zone", {0, 0, 0}, {2, 2, 2}, segment->transform());
+    BoxCollider* walker = Volume("walker", {0, 0, -5});
+    Ref<GameObject> segmentRef(segment);
+    Step();
+    c.act(*zone);
+    BoxCollider* newcomer = Volume("newcomer", {0, 0, 0});
+    walker->transform()->SetPosition({0, 0, 0});
+    EXPECT_EQ(SortedReports(), "newcomer.Enter(walker),walker.Enter(newcomer)");
+    EXPECT_EQ(world().TouchingPairCount(), 1u);
+    Destroy(segmentRef);
+    Destroy(walker->gameObject());
+    Destroy(newcomer->gameObject());
+    Step();
+  }
+}
+
 TEST_F(PhysicsWorldTest, ReactivatedVolumeStillTouchingIsEnteredAgain) {
   BoxCollider* zone = Volume("zone", {0, 0, 0});
   Volume("player", {0, 0, 0});

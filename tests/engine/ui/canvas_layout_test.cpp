@@ -156,7 +156,7 @@ TEST_F(CanvasLayout, DrawListFollowsHierarchyOrderWithGroupAlphaAndSkipsInactive
 TEST_F(CanvasLayout, UnchangedAndRecolouredFramesAllocateNothing) {
   std::vector<engine::UiImage*> images;
   for (int i = 0; i < 50; ++i) {
-    RectTransform* rt = Box("w" + std::to_string(i), {float(i) * 10, 0}, {10, 10});
+    RectTransform* rt = Box(std::string("w").append(std::to_string(i)), {float(i) * 10, 0}, {10, 10});
     images.push_back(rt->gameObject()->AddComponent<engine::UiImage>());
     Box("label", {0, 0}, {10, 10}, rt)->gameObject()->AddComponent<engine::Text>()->SetText("a label");
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/image/image_painter.h"
@@ -15,14 +16,16 @@ using test_helpers::ChannelDifference;
 using test_helpers::CountAtLeast;
 
 TEST(CubeSkins, EverySkinIsAnOpaqueSquareOfItsOwn) {
-  std::set<std::vector<uint8_t>> seen;
+  // Pixels as a string: a set of byte vectors trips a false -Wstringop-overread in g++ 12.
+  const auto pixels = [](const engine::Image& image) { return std::string(image.Bytes().begin(), image.Bytes().end()); };
+  std::set<std::string> seen;
   std::set<std::string_view> names;
   for (int i = 0; i < kCubeSkinCount; ++i) {
     const engine::Image texture = MakeCubeTexture(i);
     ASSERT_EQ(texture.Width(), kCubeTextureSize);
     ASSERT_EQ(texture.Height(), kCubeTextureSize);
     EXPECT_EQ(CountAtLeast(texture, 255), kCubeTextureSize * kCubeTextureSize) << "skin " << i;
-    seen.insert(texture.Bytes());
+    seen.insert(pixels(texture));
     names.insert(GetCubeSkin(i).name);
   }
   EXPECT_EQ(seen.size(), static_cast<size_t>(kCubeSkinCount));
@@ -32,7 +35,7 @@ TEST(CubeSkins, EverySkinIsAnOpaqueSquareOfItsOwn) {
   EXPECT_EQ(MakeCubeTexture(0, 4).Width(), 16);
   const engine::Image wall = MakeObstacleCubeTexture();
   EXPECT_EQ(CountAtLeast(wall, 255), kCubeTextureSize * kCubeTextureSize);
-  EXPECT_FALSE(seen.contains(wall.Bytes()));
+  EXPECT_FALSE(seen.contains(pixels(wall)));
 }
 
 // The last row (or column) must lead into the first as smoothly as any two

@@ -51,7 +51,9 @@ struct RoadEntry {
 };
 
 inline std::string Vec(glm::vec3 v) {
-  return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + "]";
+  std::string out = "[";
+  out += std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + "]";
+  return out;
 }
 
 // A level description of the road entries; `rest` adds other fields (",\"coins\": [...]").
