@@ -12,6 +12,7 @@ HALVICK_PACKAGES=(
   libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
+  lld
   fonts-dejavu-core xvfb xauth
 )
 
