@@ -1,5 +1,10 @@
 #include "game/art/level_piece_meshes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <utility>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -25,27 +30,68 @@ MeshData Painted(MeshData mesh, glm::vec4 color) {
 
 constexpr float kCubeBevel = 0.06f;
 constexpr float kCoinRadius = 0.4f;
+constexpr float kCoinFaceDepth = 0.035f;  // the face is recessed below the rim
+constexpr float kCoinRimDepth = 0.055f;
+constexpr float kCoinFaceEdge = 0.29f;  // the bevel runs from here out to the rim
+constexpr float kCoinRimInside = 0.31f;
+constexpr float kCoinRimStart = 0.3f;  // where the colour turns from face to rim
 constexpr int kCoinSides = 20;
-constexpr int kFarCoinSides[] = {10, 8, 6};
+
+struct CoinLevel {
+  int sides;
+  bool bevelled;
+};
+// Far coins lose sides, and once the bevel spans under a pixel, the bevel and
+// the recess with it.
+constexpr CoinLevel kFarCoins[] = {{10, true}, {8, true}, {8, false}, {6, false}};
+
+// The rim shines brighter than the face; the face warms toward its centre.
+void PaintCoin(MeshData& coin, float rimFrom) {
+  for (size_t i = 0; i < coin.VertexCount(); ++i) {
+    const glm::vec3 p = coin.positions[i];
+    const float radius = glm::length(glm::vec2(p.x, p.z));
+    coin.colors[i] = radius > rimFrom ? Shade(kYellow, 0.2f) : glm::mix(kGold, kGoldDark, radius / kCoinRimStart * 0.6f);
+  }
+}
 
 MeshData CoinWithSides(int sides) {
   // Profile along the coin's axis: recessed face, raised rim, edge.
   const engine::LathePoint profile[] = {
-      {0.0f, -0.035f}, {0.29f, -0.035f}, {0.31f, -0.055f}, {kCoinRadius, -0.055f},
-      {kCoinRadius, 0.055f},  {0.31f, 0.055f},  {0.29f, 0.035f},  {0.0f, 0.035f},
+      {0.0f, -kCoinFaceDepth},       {kCoinFaceEdge, -kCoinFaceDepth}, {kCoinRimInside, -kCoinRimDepth},
+      {kCoinRadius, -kCoinRimDepth}, {kCoinRadius, kCoinRimDepth},     {kCoinRimInside, kCoinRimDepth},
+      {kCoinFaceEdge, kCoinFaceDepth}, {0.0f, kCoinFaceDepth},
   };
   MeshData coin = engine::MakeLathe(profile, sides);
-  for (size_t i = 0; i < coin.VertexCount(); ++i) {
-    const glm::vec3 p = coin.positions[i];
-    const float radius = glm::length(glm::vec2(p.x, p.z));
-    // The rim shines brighter than the face; the face warms toward its centre.
-    coin.colors[i] = radius > 0.3f ? Shade(kYellow, 0.2f) : glm::mix(kGold, kGoldDark, radius / 0.3f * 0.6f);
-  }
+  PaintCoin(coin, kCoinRimStart);
   return Transformed(coin, RotateX(90.0f));  // the axis turns from +Y to +Z
+}
+
+// The coin without its bevel: face flush with the rim, the colours meeting
+// halfway across where the bevel was. Built in three parts so that each
+// colours whole (the face and the rim share a radius).
+MeshData FlatCoinWithSides(int sides) {
+  const engine::LathePoint front[] = {{0.0f, -kCoinRimDepth}, {kCoinRimStart, -kCoinRimDepth}};
+  const engine::LathePoint rim[] = {{kCoinRimStart, -kCoinRimDepth},
+                                    {kCoinRadius, -kCoinRimDepth},
+                                    {kCoinRadius, kCoinRimDepth},
+                                    {kCoinRimStart, kCoinRimDepth}};
+  const engine::LathePoint back[] = {{kCoinRimStart, kCoinRimDepth}, {0.0f, kCoinRimDepth}};
+  const std::pair<std::span<const engine::LathePoint>, float> parts[] = {
+      {front, kCoinRadius}, {rim, 0.0f}, {back, kCoinRadius}};
+  MeshData coin;
+  for (const auto& [profile, rimFrom] : parts) {
+    MeshData part = engine::MakeLathe(profile, sides);
+    PaintCoin(part, rimFrom);
+    AppendMesh(coin, part);
+  }
+  return Transformed(coin, RotateX(90.0f));
 }
 
 // How far in from the true circle the middle of a side of a regular polygon lies.
 float SideInset(float radius, int sides) { return radius * (1.0f - glm::cos(glm::pi<float>() / static_cast<float>(sides))); }
+
+// The widest the bevel can show: across its slope, seen square on.
+float CoinBevelWidth() { return std::hypot(kCoinRimInside - kCoinFaceEdge, kCoinRimDepth - kCoinFaceDepth); }
 
 }  // namespace
 
@@ -56,11 +102,12 @@ float FarCubeDetail() { return kCubeBevel * glm::root_two<float>(); }
 MeshData MakeCoinMesh() { return CoinWithSides(kCoinSides); }
 void GiveCoinStandIns(engine::Mesh& coin) {
   engine::Mesh* level = &coin;
-  for (int sides : kFarCoinSides) {
+  for (const CoinLevel& far : kFarCoins) {
     // Counted from the full coin, not the level before: the outline never
     // strays more than a pixel from what the near coin shows.
-    const float detail = SideInset(kCoinRadius, sides) - SideInset(kCoinRadius, kCoinSides);
-    level = &level->SetStandIn(CoinWithSides(sides), detail);
+    const float outline = SideInset(kCoinRadius, far.sides) - SideInset(kCoinRadius, kCoinSides);
+    const float detail = far.bevelled ? outline : std::max(outline, CoinBevelWidth());
+    level = &level->SetStandIn(far.bevelled ? CoinWithSides(far.sides) : FlatCoinWithSides(far.sides), detail);
   }
 }
 

@@ -227,22 +227,27 @@ TEST_F(FrameBuilderTest, FarInstancesDrawTheStandInFromTheDistanceWhereItsDetail
 
 TEST_F(FrameBuilderTest, AStandInsOwnStandInTakesOverFartherOff) {
   engine::Mesh& middle = cube->SetStandIn(engine::MakeBox({1, 1, 1}), 0.1f);
-  engine::Mesh& farthest = middle.SetStandIn(engine::MakeBox({1, 1, 1}), 0.3f);
+  engine::Mesh& farther = middle.SetStandIn(engine::MakeBox({1, 1, 1}), 0.3f);
+  // A level close behind the one before, as the far coins' bevel drops just past their 8-sided outline.
+  engine::Mesh& farthest = farther.SetStandIn(engine::MakeBox({1, 1, 1}), 0.33f);
   const engine::FrameView view = engine::MakeFrameView(*camera, 540, 960);
   const float first = engine::StandInDistance(*cube, view);
   const float second = engine::StandInDistance(middle, view);
+  const float third = engine::StandInDistance(farther, view);
   ASSERT_LT(first, second);
+  ASSERT_LT(second, third);
   auto m = Material::Create("m", ShaderKind::Lit, Color::White());
   struct Case {
     float z;
     const engine::Mesh* shown;
   };
   const Case cases[] = {
-      {first * 0.98f, cube.get()}, {first, &middle}, {second * 0.98f, &middle}, {second, &farthest}, {second * 1.4f, &farthest},
+      {first * 0.98f, cube.get()}, {first, &middle},    {second * 0.98f, &middle},   {second, &farther},
+      {third * 0.99f, &farther},   {third, &farthest}, {third * 1.4f, &farthest},
   };
   for (const Case& c : cases) Add(cube, m, {0.0f, 0.0f, c.z});
   Build();
-  ASSERT_EQ(builder.batches().size(), 3u);
+  ASSERT_EQ(builder.batches().size(), 4u);
   for (const engine::MeshBatch& b : builder.batches()) {
     EXPECT_EQ(b.sharedMesh->get(), b.mesh);
     for (uint32_t k = 0; k < b.instanceCount; ++k) {
