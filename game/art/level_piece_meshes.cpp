@@ -41,9 +41,12 @@ struct CoinLevel {
   int sides;
   bool bevelled;
 };
-// Far coins lose sides, and once the bevel spans under a pixel, the bevel and
-// the recess with it.
-constexpr CoinLevel kFarCoins[] = {{10, true}, {8, true}, {8, false}, {6, false}};
+// Far coins lose sides, and the farthest the bevel and the recess with it.
+// Not from where the bevel first spans under a pixel (24 units): a coin seen
+// nearly edge-on is only two or three pixels wide, and there the recess,
+// which hides much of the face behind the rim, sets its colour; so only the
+// last level, where few pixels show it.
+constexpr CoinLevel kFarCoins[] = {{10, true}, {8, true}, {6, false}};
 
 // The rim shines brighter than the face; the face warms toward its centre.
 void PaintCoin(MeshData& coin, float rimFrom) {

@@ -228,7 +228,7 @@ TEST_F(FrameBuilderTest, FarInstancesDrawTheStandInFromTheDistanceWhereItsDetail
 TEST_F(FrameBuilderTest, AStandInsOwnStandInTakesOverFartherOff) {
   engine::Mesh& middle = cube->SetStandIn(engine::MakeBox({1, 1, 1}), 0.1f);
   engine::Mesh& farther = middle.SetStandIn(engine::MakeBox({1, 1, 1}), 0.3f);
-  // A level close behind the one before, as the far coins' bevel drops just past their 8-sided outline.
+  // A level close behind the one before: the instance just short of it keeps the level before.
   engine::Mesh& farthest = farther.SetStandIn(engine::MakeBox({1, 1, 1}), 0.33f);
   const engine::FrameView view = engine::MakeFrameView(*camera, 540, 960);
   const float first = engine::StandInDistance(*cube, view);

@@ -120,8 +120,7 @@ TEST(ArtMeshes, FarCoinsAreLighterFromWhereTheirDifferenceIsUnderAPixel) {
   const Level levels[] = {
       {12.2f, 0.035f},  // 10 sides: the outline in by 0.0147
       {21.2f, 0.035f},  // 8 sides: 0.0255
-      {23.5f, 0.055f},  // 8 sides, no bevel: the bevel's slope is 0.028 across
-      {40.5f, 0.055f},  // 6 sides: 0.0487
+      {40.5f, 0.055f},  // 6 sides: 0.0487, and no bevel (its slope 0.028 across)
   };
   const engine::MeshData& full = coin->data;
   const auto colorAt = [](const engine::MeshData& mesh, float radius) {
