@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -87,6 +88,21 @@ constexpr int kHeadlessDefaultFrames = 600;
 constexpr int kScreenshotDefaultFrames = 60;
 constexpr int kBenchWarmupFrames = 30;
 
+// CPU seconds spent so far by the main thread and by the whole process: a
+// software GL driver draws on threads of its own.
+struct CpuClocks {
+  double mainThread = 0.0;
+  double process = 0.0;
+};
+
+CpuClocks ReadCpuClocks() {
+  CpuClocks c;
+  timespec t{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0) c.mainThread = static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) == 0) c.process = static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  return c;
+}
+
 // The devices of a windowed run, in the order they must be made (and the
 // reverse of the order they go).
 struct Devices {
@@ -149,14 +165,18 @@ bool StartPlayScene(const CommandLine& o, const std::filesystem::path& content, 
   return true;
 }
 
-void PrintBenchFigures(const CommandLine& o, int frames, double seconds, const engine::RenderSystem& render) {
+void PrintBenchFigures(const CommandLine& o, int frames, double seconds, CpuClocks cpu,
+                       const engine::RenderSystem& render) {
   const engine::FrameStats& s = render.frame().stats();
   double ms = frames > 0 ? seconds * 1000.0 / frames : 0.0;
+  const double perFrame = frames > 0 ? 1000.0 / frames : 0.0;
   std::printf("bench: %squality %d, %dx%d, %d frames, %.2f ms/frame (%.1f fps), %d draw calls, %d instances in %d batches, "
               "%lld triangles, %d culled, %d shadows, %zu UI commands\n",
               o.benchClear ? "clear only, " : "", engine::QualitySettings::GetQualityLevel(), engine::Screen::width(), engine::Screen::height(), frames, ms,
               ms > 0.0 ? 1000.0 / ms : 0.0, render.drawCalls(), s.instances, s.batches, static_cast<long long>(s.triangles), s.culled, s.shadows,
               render.ui().commands().size());
+  std::printf("bench: CPU %.2f ms/frame on the main thread, %.2f ms/frame in all threads\n", cpu.mainThread * perFrame,
+              cpu.process * perFrame);
 }
 
 }  // namespace
@@ -269,6 +289,7 @@ int RunGame(const CommandLine& o, StartupTimings::Clock::time_point launch) {
   ContactSheet sheet;  // --sheet-every
   double benchSeconds = 0.0;
   int benchFrames = 0;
+  CpuClocks benchStart;
   engine::FramePacer pacer;
   const auto loopStart = Clock::now();
   auto since = [&](Clock::time_point t) { return std::chrono::duration<double>(t - loopStart).count(); };
@@ -344,6 +365,7 @@ int RunGame(const CommandLine& o, StartupTimings::Clock::time_point launch) {
 
       double seconds = std::chrono::duration<double>(Clock::now() - start).count();
       figures.Add(seconds, workSeconds, render.backendSeconds(), render.drawCalls());
+      if (drawnFrames == kBenchWarmupFrames) benchStart = ReadCpuClocks();
       if (drawnFrames > kBenchWarmupFrames) {
         benchSeconds += seconds;
         ++benchFrames;
@@ -381,7 +403,11 @@ int RunGame(const CommandLine& o, StartupTimings::Clock::time_point launch) {
     std::fprintf(stderr, "halvick: no screenshot written: there is no window\n");
     exitCode = 1;
   }
-  if (o.benchScene) PrintBenchFigures(o, benchFrames, benchSeconds, render);
+  if (o.benchScene) {
+    const CpuClocks now = ReadCpuClocks();
+    PrintBenchFigures(o, benchFrames, benchSeconds, {now.mainThread - benchStart.mainThread, now.process - benchStart.process},
+                      render);
+  }
   if (hud) render.RemoveUiLayer(hud.get());
   render.SetBackend(nullptr);
   render.SetFont(nullptr);

@@ -343,6 +343,21 @@ BuiltLevel& RetriedLevel(std::unique_ptr<BuiltLevel>& level, const benchmark::St
   return *level;
 }
 
+// With HALVICK_BENCH_COLD set, every timed part starts with the caches
+// pushed out, as the frames of play and drawing between two retries of a game
+// push them out; by default the rows time a retry that follows the last one at
+// once, so a level small enough to stay in the caches is timed warm.
+bool ColdRetries() {
+  static const bool cold = getenv("HALVICK_BENCH_COLD") != nullptr;
+  return cold;
+}
+
+void PushOutCaches() {
+  static std::vector<char> junk(64 << 20);  // twice the last-level cache
+  for (size_t i = 0; i < junk.size(); i += 64) junk[i] = static_cast<char>(junk[i] + 1);
+  benchmark::DoNotOptimize(junk.data());
+}
+
 // One retry per iteration in up to three parts, of which only `timed` is
 // timed; a part given as nullptr is left out, with its pause.
 template <class Before, class Timed, class After>
@@ -353,6 +368,11 @@ void TimeRetries(benchmark::State& state, Before before, Timed timed, After afte
     if constexpr (!std::is_null_pointer_v<Before>) {
       state.PauseTiming();
       before(level);
+      if (ColdRetries()) PushOutCaches();
+      state.ResumeTiming();
+    } else if (ColdRetries()) {
+      state.PauseTiming();
+      PushOutCaches();
       state.ResumeTiming();
     }
     timed(level);

@@ -112,13 +112,25 @@ void FrameBuilder::Build(const Sources& sources, const FrameView& view, int qual
 
 void FrameBuilder::CollectVisible(const Sources& sources, const FrameView& view, int quality, float fullFog) {
   Frustum frustum = Frustum::FromViewProjection(view.viewProjection);
+  const bool shadows = quality >= 1;
+  boxes_.clear();
+  casterBoxes_.clear();
+  for (MeshRenderer* r : sources.renderers) {
+    if (r == nullptr || !r->mesh || r->mesh->data.Empty()) continue;
+    boxes_.push_back(TransformBox(r->mesh->boundsMin, r->mesh->boundsMax, r->transform()->localToWorldMatrix()));
+    if (shadows && r->castsShadow) casterBoxes_.push_back(boxes_.back());
+  }
+  // A caster on top of another would cast inside itself.
+  if (shadows) restingCasters_.Find(casterBoxes_, resting_);
+  size_t next = 0;
+  size_t caster = 0;
   for (MeshRenderer* r : sources.renderers) {
     if (r == nullptr || !r->mesh || r->mesh->data.Empty()) continue;
     ++stats_.renderers;
     const glm::mat4& model = r->transform()->localToWorldMatrix();
-    WorldBox box = TransformBox(r->mesh->boundsMin, r->mesh->boundsMax, model);
+    const WorldBox& box = boxes_[next++];
     // A shadow may show although its caster is just outside the picture.
-    if (quality >= 1 && r->castsShadow) {
+    if (shadows && r->castsShadow && resting_[caster++] == 0) {
       WorldBox shadowBox{box.min - glm::vec3(0.5f, 0.1f, 0.5f), {box.max.x + 0.5f, box.min.y + 0.1f, box.max.z + 0.5f}};
       if (frustum.Intersects(shadowBox)) AddShadow(box, view.position, fullFog);
     }

@@ -37,6 +37,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/frame/frustum.h"
+#include "engine/render/frame/resting_casters.h"
 #include "engine/render/material.h"
 
 namespace engine {
@@ -121,7 +122,8 @@ class FrameBuilder {
 
   // Builds this frame's lists; `quality` decides the blob shadows (1 and up).
   // Shadows whose every corner lies `fullFog` or farther from the camera are
-  // left out: the fog hides them whole there.
+  // left out: the fog hides them whole there; so are those of casters resting
+  // on another (RestingCasters), which would lie inside their caster.
   void Build(const Sources& sources, const FrameView& view, int quality,
              float fullFog = std::numeric_limits<float>::infinity());
 
@@ -158,6 +160,10 @@ class FrameBuilder {
   void BuildSkidMarks(const Sources& sources);
   void AddShadow(const WorldBox& box, glm::vec3 eye, float fullFog);
 
+  std::vector<WorldBox> boxes_;  // of each renderer with something to draw, in the sources' order
+  std::vector<WorldBox> casterBoxes_;
+  std::vector<uint8_t> resting_;  // per caster: it rests on another, so casts no shadow
+  RestingCasters restingCasters_;
   std::vector<MeshRenderer*> visible_;
   std::vector<glm::vec4> visibleColors_;
   std::vector<Entry> entries_;

@@ -199,7 +199,8 @@ uniform sampler2D u_texture;
 uniform vec4 u_grading;  // contrast, saturation, warmth, vignette strength
 out vec4 o_color;
 void main() {
-  vec3 c = texture(u_texture, v_uv).rgb;
+  // The picture is the window's size: one texel per pixel, read without filtering.
+  vec3 c = texelFetch(u_texture, ivec2(gl_FragCoord.xy), 0).rgb;
   c = (c - 0.5) * u_grading.x + 0.5;
   float luma = dot(c, vec3(0.299, 0.587, 0.114));
   c = mix(vec3(luma), c, u_grading.y);

@@ -261,6 +261,25 @@ TEST_F(PhysicsWorldTest, VolumeMadeWhereOneWasDestroyedStartsFresh) {
   EXPECT_EQ(Reports(), "zone2.Enter(player),player.Enter(zone2)");
 }
 
+// A build enables its pieces where their templates put them, places them, and
+// ends in a loading point, where they join the search; one moved after that
+// is searched where it then is.
+TEST_F(PhysicsWorldTest, VolumesJoinWhereTheyStandAtALoadingPoint) {
+  Volume("origin", {0, 0, 0});
+  Volume("there", {10, 0, 0});
+  Volume("farther", {20, 0, 0});
+  Step();
+  BoxCollider* placed = Volume("placed", {0, 0, 0});
+  BoxCollider* moved = Volume("moved", {0, 0, 0});
+  placed->transform()->SetPosition({10, 0, 0});
+  engine().KeepHeadroom();
+  std::vector<Collider*> hits;
+  world().OverlapBox(Aabb::FromCenterSize({10, 0, 0}, {1, 1, 1}), hits);
+  EXPECT_EQ(hits.size(), 2u);  // "there" and "placed"
+  moved->transform()->SetPosition({20, 0, 0});
+  EXPECT_EQ(SortedReports(), "farther.Enter(moved),moved.Enter(farther),placed.Enter(there),there.Enter(placed)");
+}
+
 TEST_F(PhysicsWorldTest, ReportsReachDisabledComponentsOfALiveObject) {
   BoxCollider* zone = Volume("zone", {0, 0, 0});
   zone->gameObject()->GetComponent<Recorder>()->SetEnabled(false);

@@ -292,6 +292,50 @@ TEST_F(FrameBuilderTest, ShadowsWhollyInTheFullFogAreLeftOut) {
   EXPECT_EQ(builder.stats().instances, 4);  // the casters themselves are drawn
 }
 
+TEST_F(FrameBuilderTest, CastersRestingOnAnotherCastNoShadowOfTheirOwn) {
+  auto m = Material::Create("m", ShaderKind::Lit, Color::White());
+  auto block = engine::Mesh::Create("block", engine::MakeBox({3, 1, 3}));
+  auto caster = [&](const std::shared_ptr<engine::Mesh>& mesh, glm::vec3 at) {
+    MeshRenderer* r = Add(mesh, m, at);
+    r->castsShadow = true;
+    return r;
+  };
+  // A stack of three: only the bottom one's shadow, on the ground.
+  caster(cube, {-6.0f, 0.5f, 30.0f});
+  MeshRenderer* middle = caster(cube, {-6.0f, 1.5f, 30.0f});
+  caster(cube, {-6.0f, 2.5f, 30.0f});
+  // A cube on a wider block: its shadow falls on the block's top.
+  caster(block, {-2.0f, 0.5f, 30.0f});
+  caster(cube, {-2.0f, 1.5f, 30.0f});
+  // A cube over the edge of the one below, one floating above another, one on a piece that casts none.
+  caster(cube, {2.0f, 0.5f, 30.0f});
+  caster(cube, {2.4f, 1.5f, 30.0f});
+  caster(cube, {5.0f, 0.5f, 30.0f});
+  caster(cube, {5.0f, 1.8f, 30.0f});
+  Add(cube, m, {8.0f, 0.5f, 30.0f});
+  caster(cube, {8.0f, 1.5f, 30.0f});
+
+  auto shadows = [&] {
+    Build();
+    std::vector<glm::vec2> at;  // each shadow's centre across and its height
+    const auto corners = builder.Corners(builder.shadowQuads());
+    for (size_t q = 0; q < corners.size(); q += 4) {
+      at.push_back({std::round((corners[q].position.x + corners[q + 2].position.x) * 2.5f) / 5.0f,
+                    std::round(corners[q].position.y * 10.0f) / 10.0f});
+    }
+    std::sort(at.begin(), at.end(), [](glm::vec2 a, glm::vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    return at;
+  };
+  const std::vector<glm::vec2> expected = {{-6, 0}, {-2, 0}, {-2, 1}, {2, 0}, {2.4f, 1}, {5, 0}, {5, 1.3f}, {8, 1}};
+  EXPECT_EQ(shadows(), expected);
+
+  // The stack broken in the middle: the top cube casts again in the same frame.
+  middle->transform()->SetPosition({-6.0f, 1.5f, 40.0f});
+  std::vector<glm::vec2> broken = shadows();
+  EXPECT_NE(std::find(broken.begin(), broken.end(), glm::vec2(-6, 2)), broken.end());
+  EXPECT_EQ(broken.size(), expected.size() + 2);  // the moved cube floats and casts too
+}
+
 TEST_F(FrameBuilderTest, SkidMarksAndParticlesBecomeQuads) {
   auto* trail = GameObject::Create("trail")->AddComponent<engine::SkidMarks>();
   int32_t a = trail->AddSkidMark({0, 0, 5}, {0, 1, 0}, -1);
