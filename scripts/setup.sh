@@ -44,12 +44,12 @@ halvick_setup() {
 }
 
 # One job per core, as far as memory allows: a compile of the test build's
-# batches or a test under the sanitizers takes up to about 1.5 GB.
+# batches or a test under the sanitizers takes up to about 2 GB.
 halvick_jobs() {
   local cores available_kb by_memory
   cores=$(nproc 2>/dev/null || echo 2)
   available_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || true)
-  by_memory=$(( ${available_kb:-0} / (1536 * 1024) ))
+  by_memory=$(( ${available_kb:-0} / (2048 * 1024) ))
   if [ "$by_memory" -lt 1 ]; then by_memory=1; fi
   if [ -z "$available_kb" ] || [ "$by_memory" -gt "$cores" ]; then by_memory=$cores; fi
   echo "$by_memory"

@@ -47,8 +47,15 @@ bool RiderSpan(const PlayerController& player, glm::vec3& feet, glm::vec3& head)
   return true;
 }
 
-float HudBottom() {
-  engine::GameObject* bar = engine::FindGameObject(kHudTopBar);
+// The bar is found by name again only when the one found last is gone or
+// hidden: searching every loaded scene in each frame took an eighth of a
+// checked autopilot run.
+float HudBottom(engine::Ref<engine::GameObject>& found) {
+  engine::GameObject* bar = found.get();
+  if (bar == nullptr || !bar->activeInHierarchy()) {
+    bar = engine::FindGameObject(kHudTopBar);
+    found = bar;
+  }
   if (bar == nullptr || !bar->activeInHierarchy()) return static_cast<float>(engine::Screen::height());
   auto* rect = bar->GetComponent<engine::RectTransform>();
   auto* canvas = bar->GetComponentInParent<engine::Canvas>();
@@ -67,7 +74,7 @@ void FramingCheck::Look(int level) {
   if (player == nullptr || camera == nullptr || !RiderSpan(*player, feet, head)) return;
   ++frames;
   const float width = static_cast<float>(engine::Screen::width());
-  const float top = HudBottom();
+  const float top = HudBottom(hudBar);
   const glm::vec3 f = camera->WorldToScreenPoint(feet);
   const glm::vec3 h = camera->WorldToScreenPoint(head);
   auto inside = [&](glm::vec3 p) { return p.z > 0.0f && p.x >= 0.0f && p.x <= width && p.y >= 0.0f && p.y <= top; };

@@ -9,19 +9,46 @@
 // --known set is listed as known and passes: the game's managers (level,
 // player, UI, shop) call each other.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The path a line `#include "engine/..."` or `#include "game/..."` names
+// (spaces allowed around '#' and "include"); empty for any other line. By hand:
+// std::regex took most of this program's compile time under the sanitizers.
+std::string IncludedPath(std::string_view line) {
+  size_t i = 0;
+  auto skipSpaces = [&] {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+  };
+  skipSpaces();
+  if (i == line.size() || line[i] != '#') return {};
+  ++i;
+  skipSpaces();
+  if (line.substr(i, 7) != "include") return {};
+  i += 7;
+  skipSpaces();
+  if (i == line.size() || line[i] != '"') return {};
+  const size_t start = i + 1;
+  const size_t end = line.find('"', start);
+  if (end == std::string_view::npos) return {};
+  const std::string_view path = line.substr(start, end - start);
+  for (std::string_view top : {std::string_view("engine/"), std::string_view("game/")}) {
+    if (path.size() > top.size() && path.starts_with(top)) return std::string(path);
+  }
+  return {};
+}
 
 // engine/render/gl/gl_renderer.h -> engine/render; game/game_bootstrap.h -> game
 std::string FolderOf(const std::string& path) {
@@ -101,7 +128,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  const std::regex include(R"(^\s*#\s*include\s*"((engine|game)/[^"]+)\")");
   Graph graph;
   std::vector<std::string> engineToGame;
   int files = 0;
@@ -120,9 +146,8 @@ int main(int argc, char** argv) {
       std::ifstream in(entry.path());
       std::string line;
       for (int number = 1; std::getline(in, line); ++number) {
-        std::smatch m;
-        if (!std::regex_search(line, m, include)) continue;
-        const std::string target = m[1].str();
+        const std::string target = IncludedPath(line);
+        if (target.empty()) continue;
         const std::string where = file + ":" + std::to_string(number) + " includes " + target;
         if (file.rfind("engine/", 0) == 0 && target.rfind("game/", 0) == 0) engineToGame.push_back(where);
         const std::string to = FolderOf(target);

@@ -23,7 +23,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // A float tween that notes the game time at which it starts playing (when its
 // start value is read).
-struct Probe {
+struct StartProbe {
   float value = 0.0f;
   double startedAt = -1.0;
   Tween Make(float to, float duration) {
@@ -42,12 +42,12 @@ void ExpectFrameOf(double time, double at) {
   EXPECT_GE(time, at - 1e-6);
   EXPECT_LT(time, at + kFrame);
 }
-void ExpectStartedAt(const Probe& probe, double at) { ExpectFrameOf(probe.startedAt, at); }
+void ExpectStartedAt(const StartProbe& probe, double at) { ExpectFrameOf(probe.startedAt, at); }
 
 using SequenceTest = testing_support::EngineTest;
 
 TEST_F(SequenceTest, AppendJoinIntervalAndCallbackFollowEachOther) {
-  Probe a, b, c;
+  StartProbe a, b, c;
   double calledAt = -1.0;
   int completed = 0;
   Sequence s = Tweens::NewSequence()
@@ -97,7 +97,7 @@ TEST_F(SequenceTest, PrependShiftsEverythingAlreadyThereLater) {
   const glm::vec2 target{300.0f, 900.0f};
   Sequence burst = Tweens::NewSequence();
   std::vector<RectTransform*> coins;
-  Probe probes[8];
+  StartProbe probes[8];
   for (int k = 0; k < 8; ++k) {
     RectTransform* coin = GameObject::Create("coin")->AddComponent<RectTransform>();
     coins.push_back(coin);
@@ -149,7 +149,7 @@ TEST_F(SequenceTest, EndlessPulseLoopsUntilKilled) {
 }
 
 TEST_F(SequenceTest, FiniteLoopsRestartFromTheFirstStartValues) {
-  Probe p;
+  StartProbe p;
   int completed = 0;
   Tweens::NewSequence().Append(p.Make(1.0f, 0.5f).SetEase(Ease::Linear)).SetLoops(2).OnComplete([&] {
     ++completed;
@@ -162,7 +162,7 @@ TEST_F(SequenceTest, FiniteLoopsRestartFromTheFirstStartValues) {
 }
 
 TEST_F(SequenceTest, NestedSequencePlaysOnItsParentsClock) {
-  Probe a, b;
+  StartProbe a, b;
   Sequence inner = Tweens::NewSequence().Append(a.Make(1.0f, 0.2f)).Append(b.Make(1.0f, 0.2f)).SetLoops(2);
   int completed = 0;
   Sequence outer = Tweens::NewSequence().AppendInterval(0.5f).Append(inner).OnComplete([&] { ++completed; });
@@ -179,7 +179,7 @@ TEST_F(SequenceTest, NestedSequencePlaysOnItsParentsClock) {
 }
 
 TEST_F(SequenceTest, KillWithCompletingPlaysTheRestInOrder) {
-  Probe a, b;
+  StartProbe a, b;
   std::vector<std::string> log;
   Sequence s = Tweens::NewSequence()
                    .Append(a.Make(1.0f, 1.0f).OnComplete([&] { log.push_back("a"); }))
@@ -196,7 +196,7 @@ TEST_F(SequenceTest, KillWithCompletingPlaysTheRestInOrder) {
 }
 
 TEST_F(SequenceTest, CallbackMayKillItsOwnSequence) {
-  Probe before, after;
+  StartProbe before, after;
   int completed = 0;
   Sequence s;
   s = Tweens::NewSequence()
@@ -230,7 +230,7 @@ TEST_F(SequenceTest, NestedTweenOfADestroyedTargetEndsSilentlyAndTheRestPlays) {
 
 TEST_F(SequenceTest, SequenceBoundToATargetEndsSilentlyWithIt) {
   GameObject* panel = GameObject::Create("panel");
-  Probe p;
+  StartProbe p;
   int completed = 0;
   Tweens::NewSequence().Append(p.Make(1.0f, 1.0f)).SetTarget(panel).OnComplete([&] { ++completed; });
   Step(10);
@@ -242,7 +242,7 @@ TEST_F(SequenceTest, SequenceBoundToATargetEndsSilentlyWithIt) {
 
 TEST_F(SequenceTest, StepsAddedOnceItPlaysOrTweensAlreadyPlayingAreRefused) {
   engine::LogCapture capture;
-  Probe a, b, c;
+  StartProbe a, b, c;
   Sequence s = Tweens::NewSequence().Append(a.Make(1.0f, 0.5f));
   Tween running = b.Make(1.0f, 0.5f);
   Step();
