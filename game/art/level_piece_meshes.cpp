@@ -53,7 +53,8 @@ void PaintCoin(MeshData& coin, float rimFrom) {
   for (size_t i = 0; i < coin.VertexCount(); ++i) {
     const glm::vec3 p = coin.positions[i];
     const float radius = glm::length(glm::vec2(p.x, p.z));
-    coin.colors[i] = radius > rimFrom ? Shade(kYellow, 0.2f) : glm::mix(kGold, kGoldDark, radius / kCoinRimStart * 0.6f);
+    coin.colors[i] =
+        radius > rimFrom ? Shade(kYellow, 0.2f) : glm::mix(kGold, kGoldDark, radius / kCoinRimStart * 0.6f);
   }
 }
 
