@@ -1,10 +1,5 @@
 #include "game/art/level_piece_meshes.h"
 
-#include <algorithm>
-#include <cmath>
-#include <span>
-#include <utility>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -30,72 +25,27 @@ MeshData Painted(MeshData mesh, glm::vec4 color) {
 
 constexpr float kCubeBevel = 0.06f;
 constexpr float kCoinRadius = 0.4f;
-constexpr float kCoinFaceDepth = 0.035f;  // the face is recessed below the rim
-constexpr float kCoinRimDepth = 0.055f;
-constexpr float kCoinFaceEdge = 0.29f;  // the bevel runs from here out to the rim
-constexpr float kCoinRimInside = 0.31f;
-constexpr float kCoinRimStart = 0.3f;  // where the colour turns from face to rim
 constexpr int kCoinSides = 20;
-
-struct CoinLevel {
-  int sides;
-  bool bevelled;
-};
-// Far coins lose sides, and the farthest the bevel and the recess with it.
-// Not from where the bevel first spans under a pixel (24 units): a coin seen
-// nearly edge-on is only two or three pixels wide, and there the recess,
-// which hides much of the face behind the rim, sets its colour; so only the
-// last level, where few pixels show it.
-constexpr CoinLevel kFarCoins[] = {{10, true}, {8, true}, {6, false}};
-
-// The rim shines brighter than the face; the face warms toward its centre.
-void PaintCoin(MeshData& coin, float rimFrom) {
-  for (size_t i = 0; i < coin.VertexCount(); ++i) {
-    const glm::vec3 p = coin.positions[i];
-    const float radius = glm::length(glm::vec2(p.x, p.z));
-    coin.colors[i] =
-        radius > rimFrom ? Shade(kYellow, 0.2f) : glm::mix(kGold, kGoldDark, radius / kCoinRimStart * 0.6f);
-  }
-}
+constexpr int kFarCoinSides[] = {10, 8, 6};
 
 MeshData CoinWithSides(int sides) {
   // Profile along the coin's axis: recessed face, raised rim, edge.
   const engine::LathePoint profile[] = {
-      {0.0f, -kCoinFaceDepth},       {kCoinFaceEdge, -kCoinFaceDepth}, {kCoinRimInside, -kCoinRimDepth},
-      {kCoinRadius, -kCoinRimDepth}, {kCoinRadius, kCoinRimDepth},     {kCoinRimInside, kCoinRimDepth},
-      {kCoinFaceEdge, kCoinFaceDepth}, {0.0f, kCoinFaceDepth},
+      {0.0f, -0.035f}, {0.29f, -0.035f}, {0.31f, -0.055f}, {kCoinRadius, -0.055f},
+      {kCoinRadius, 0.055f},  {0.31f, 0.055f},  {0.29f, 0.035f},  {0.0f, 0.035f},
   };
   MeshData coin = engine::MakeLathe(profile, sides);
-  PaintCoin(coin, kCoinRimStart);
-  return Transformed(coin, RotateX(90.0f));  // the axis turns from +Y to +Z
-}
-
-// The coin without its bevel: face flush with the rim, the colours meeting
-// halfway across where the bevel was. Built in three parts so that each
-// colours whole (the face and the rim share a radius).
-MeshData FlatCoinWithSides(int sides) {
-  const engine::LathePoint front[] = {{0.0f, -kCoinRimDepth}, {kCoinRimStart, -kCoinRimDepth}};
-  const engine::LathePoint rim[] = {{kCoinRimStart, -kCoinRimDepth},
-                                    {kCoinRadius, -kCoinRimDepth},
-                                    {kCoinRadius, kCoinRimDepth},
-                                    {kCoinRimStart, kCoinRimDepth}};
-  const engine::LathePoint back[] = {{kCoinRimStart, kCoinRimDepth}, {0.0f, kCoinRimDepth}};
-  const std::pair<std::span<const engine::LathePoint>, float> parts[] = {
-      {front, kCoinRadius}, {rim, 0.0f}, {back, kCoinRadius}};
-  MeshData coin;
-  for (const auto& [profile, rimFrom] : parts) {
-    MeshData part = engine::MakeLathe(profile, sides);
-    PaintCoin(part, rimFrom);
-    AppendMesh(coin, part);
+  for (size_t i = 0; i < coin.VertexCount(); ++i) {
+    const glm::vec3 p = coin.positions[i];
+    const float radius = glm::length(glm::vec2(p.x, p.z));
+    // The rim shines brighter than the face; the face warms toward its centre.
+    coin.colors[i] = radius > 0.3f ? Shade(kYellow, 0.2f) : glm::mix(kGold, kGoldDark, radius / 0.3f * 0.6f);
   }
-  return Transformed(coin, RotateX(90.0f));
+  return Transformed(coin, RotateX(90.0f));  // the axis turns from +Y to +Z
 }
 
 // How far in from the true circle the middle of a side of a regular polygon lies.
 float SideInset(float radius, int sides) { return radius * (1.0f - glm::cos(glm::pi<float>() / static_cast<float>(sides))); }
-
-// The widest the bevel can show: across its slope, seen square on.
-float CoinBevelWidth() { return std::hypot(kCoinRimInside - kCoinFaceEdge, kCoinRimDepth - kCoinFaceDepth); }
 
 }  // namespace
 
@@ -106,12 +56,11 @@ float FarCubeDetail() { return kCubeBevel * glm::root_two<float>(); }
 MeshData MakeCoinMesh() { return CoinWithSides(kCoinSides); }
 void GiveCoinStandIns(engine::Mesh& coin) {
   engine::Mesh* level = &coin;
-  for (const CoinLevel& far : kFarCoins) {
+  for (int sides : kFarCoinSides) {
     // Counted from the full coin, not the level before: the outline never
     // strays more than a pixel from what the near coin shows.
-    const float outline = SideInset(kCoinRadius, far.sides) - SideInset(kCoinRadius, kCoinSides);
-    const float detail = far.bevelled ? outline : std::max(outline, CoinBevelWidth());
-    level = &level->SetStandIn(far.bevelled ? CoinWithSides(far.sides) : FlatCoinWithSides(far.sides), detail);
+    const float detail = SideInset(kCoinRadius, sides) - SideInset(kCoinRadius, kCoinSides);
+    level = &level->SetStandIn(CoinWithSides(sides), detail);
   }
 }
 

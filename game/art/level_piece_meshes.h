@@ -22,8 +22,7 @@ float FarCubeDetail();
 engine::MeshData MakeCoinMesh();
 // Gives the coin its stand-ins: fewer sides round the farther off (10, 8,
 // then 6), each from where its outline has moved in from the full coin's by
-// under a pixel; the 6-sided one also without the bevel round the face,
-// which spans under a pixel there.
+// under a pixel.
 void GiveCoinStandIns(engine::Mesh& coin);
 // The magnet pickup: a red U standing upright, open downward, silver tips;
 // about 0.9 wide and 0.9 tall.

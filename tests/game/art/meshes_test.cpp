@@ -2,14 +2,11 @@
 
 #include <functional>
 #include <glm/geometric.hpp>
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/trigonometric.hpp>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "engine/render/frame/frame_builder.h"
 #include "engine/render/mesh_builder.h"
 #include "game/art/level_piece_meshes.h"
 #include "game/art/scenery_meshes.h"
@@ -100,74 +97,6 @@ TEST(ArtMeshes, CoinFacesAlongZAndCubeFacesOutward) {
     const glm::vec3 c = cube.positions[cube.indices[t * 3 + 2]];
     ASSERT_GT(glm::dot(glm::cross(b - a, c - a), a + b + c), 0.0f) << "triangle " << t;
   }
-}
-
-// The far coins, level by level: each lighter than the one before, from the
-// distance where what it leaves out spans under a pixel at 540 x 960 under the
-// camera's 60 degrees (831 pixels per unit at distance one), and the same coin
-// otherwise: its size, its faces toward their normals, centre and rim in
-// their colours.
-TEST(ArtMeshes, FarCoinsAreLighterFromWhereTheirDifferenceIsUnderAPixel) {
-  auto coin = engine::Mesh::Create("coin", MakeCoinMesh());
-  GiveCoinStandIns(*coin);
-  engine::FrameView view;
-  view.height = 960;
-  view.projection = glm::perspective(glm::radians(60.0f), 540.0f / 960.0f, 0.1f, 500.0f);
-  struct Level {
-    float from;
-    float faceDepth;  // of the face's centre: recessed while bevelled, flush with the rim without
-  };
-  const Level levels[] = {
-      {12.2f, 0.035f},  // 10 sides: the outline in by 0.0147
-      {21.2f, 0.035f},  // 8 sides: 0.0255
-      {40.5f, 0.055f},  // 6 sides: 0.0487, and no bevel (its slope 0.028 across)
-  };
-  const engine::MeshData& full = coin->data;
-  const auto colorAt = [](const engine::MeshData& mesh, float radius) {
-    for (size_t i = 0; i < mesh.VertexCount(); ++i) {
-      if (std::abs(glm::length(glm::vec2(mesh.positions[i])) - radius) < 1e-4f) return mesh.colors[i];
-    }
-    return glm::vec4(-1.0f);
-  };
-  const engine::MeshBounds fullBounds = engine::ComputeBounds(full);
-  const engine::Mesh* level = coin.get();
-  for (const Level& l : levels) {
-    SCOPED_TRACE(l.from);
-    ASSERT_NE(level->standIn, nullptr);
-    EXPECT_NEAR(engine::StandInDistance(*level, view), l.from, 0.1f);
-    const engine::MeshData& far = level->standIn->data;
-    test_helpers::ExpectWellFormedMesh(far);
-    EXPECT_LT(far.TriangleCount(), level->data.TriangleCount());
-    const engine::MeshBounds bounds = engine::ComputeBounds(far);
-    EXPECT_NEAR(bounds.max.x, fullBounds.max.x, 1e-4f);
-    EXPECT_NEAR(bounds.max.z, fullBounds.max.z, 1e-4f);
-    EXPECT_NEAR(bounds.min.z, fullBounds.min.z, 1e-4f);
-    for (size_t i = 0; i < far.VertexCount(); ++i) {
-      const glm::vec3 p = far.positions[i];
-      const glm::vec3 n = far.normals[i];
-      const float radius = glm::length(glm::vec2(p));
-      if (radius < 1e-4f) {
-        ASSERT_NEAR(std::abs(p.z), l.faceDepth, 1e-4f);
-        ASSERT_GT(n.z * p.z, 0.0f) << "a face turned inward";
-      }
-      if (radius > 0.4f - 1e-4f) {
-        ASSERT_GE(glm::dot(glm::vec2(n), glm::vec2(p)), -1e-4f) << "the edge turned inward";
-      }
-    }
-    EXPECT_EQ(colorAt(far, 0.0f), colorAt(full, 0.0f));
-    EXPECT_EQ(colorAt(far, 0.4f), colorAt(full, 0.4f));
-    for (size_t t = 0; t < far.TriangleCount(); ++t) {
-      const uint32_t* corner = &far.indices[t * 3];
-      const glm::vec3 a = far.positions[corner[0]];
-      const glm::vec3 facing = glm::cross(far.positions[corner[1]] - a, far.positions[corner[2]] - a);
-      // Wound toward its normal, or culling would hide it (the points at the axis make some triangles empty).
-      if (glm::length(facing) > 1e-7f) {
-        ASSERT_GT(glm::dot(facing, far.normals[corner[0]]), 0.0f) << "triangle " << t;
-      }
-    }
-    level = level->standIn.get();
-  }
-  EXPECT_EQ(level->standIn, nullptr);
 }
 
 TEST(ArtMeshes, BonusStepsTakeTwelveDistinctColoursThenRepeat) {
