@@ -95,13 +95,13 @@ struct CpuClocks {
   double process = 0.0;
 };
 
-CpuClocks ReadCpuClocks() {
-  CpuClocks c;
+double CpuSeconds(clockid_t clock) {
   timespec t{};
-  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0) c.mainThread = static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) == 0) c.process = static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-  return c;
+  if (clock_gettime(clock, &t) != 0) return 0.0;
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+
+CpuClocks ReadCpuClocks() { return {CpuSeconds(CLOCK_THREAD_CPUTIME_ID), CpuSeconds(CLOCK_PROCESS_CPUTIME_ID)}; }
 
 // The devices of a windowed run, in the order they must be made (and the
 // reverse of the order they go).

@@ -365,14 +365,11 @@ void TimeRetries(benchmark::State& state, Before before, Timed timed, After afte
   std::unique_ptr<BuiltLevel> owned;
   BuiltLevel& level = RetriedLevel(owned, state);
   for (auto _ : state) {
-    if constexpr (!std::is_null_pointer_v<Before>) {
+    constexpr bool kBefore = !std::is_null_pointer_v<Before>;
+    if (kBefore || ColdRetries()) {
       state.PauseTiming();
-      before(level);
+      if constexpr (kBefore) before(level);
       if (ColdRetries()) PushOutCaches();
-      state.ResumeTiming();
-    } else if (ColdRetries()) {
-      state.PauseTiming();
-      PushOutCaches();
       state.ResumeTiming();
     }
     timed(level);
@@ -387,6 +384,13 @@ void TimeRetries(benchmark::State& state, Before before, Timed timed, After afte
 
 void Rebuild(BuiltLevel& level) { level.controller().PlayAgain(); }
 void NextFrame(BuiltLevel& level) { level.engine().Step(); }
+// The frame a retry press is handled in: clears and builds in Update, frees at the end.
+template <void (*Step)(engine::Engine&)>
+void RetryFrame(BuiltLevel& level) {
+  level.PressRetryNextFrame();
+  Step(level.engine());
+}
+void UntimedStep(engine::Engine& engine) { engine.Step(); }
 
 // Only the freeing of the retry frame: tear-down and freeing of the old build.
 [[gnu::noinline]] void TimedFlush(engine::Engine& engine) {
@@ -412,11 +416,7 @@ BENCHMARK(BM_ScaledFree)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmar
 // rebuild comes between frames, so its step also runs the new level's first
 // frame, searching the new volumes against the old ones not yet freed.
 void BM_ScaledRetryFrame(benchmark::State& state) {
-  auto retryFrame = [](BuiltLevel& level) {
-    level.PressRetryNextFrame();
-    TimedStep(level.engine());  // clears and builds in Update, frees at the end
-  };
-  TimeRetries(state, nullptr, retryFrame, NextFrame);
+  TimeRetries(state, nullptr, RetryFrame<TimedStep>, NextFrame);
 }
 BENCHMARK(BM_ScaledRetryFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
@@ -427,11 +427,7 @@ BENCHMARK(BM_ScaledFreeOnly)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benc
 
 // The new level's first frame, after the retry frame.
 void BM_ScaledFirstFrame(benchmark::State& state) {
-  auto retryFrame = [](BuiltLevel& level) {
-    level.PressRetryNextFrame();
-    level.engine().Step();
-  };
-  TimeRetries(state, retryFrame, [](BuiltLevel& level) { TimedStep(level.engine()); }, nullptr);
+  TimeRetries(state, RetryFrame<UntimedStep>, [](BuiltLevel& level) { TimedStep(level.engine()); }, nullptr);
 }
 BENCHMARK(BM_ScaledFirstFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 

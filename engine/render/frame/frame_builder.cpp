@@ -66,6 +66,9 @@ const std::shared_ptr<Mesh>& MeshAt(const std::shared_ptr<Mesh>& mesh, const glm
   return *shown;
 }
 
+// The one test of both walks of CollectVisible: their boxes and casters line up by it.
+bool HasSomethingToDraw(const MeshRenderer* r) { return r != nullptr && r->mesh && !r->mesh->data.Empty(); }
+
 }  // namespace
 
 float StandInDistance(const Mesh& mesh, const FrameView& view, float scale) {
@@ -116,7 +119,7 @@ void FrameBuilder::CollectVisible(const Sources& sources, const FrameView& view,
   boxes_.clear();
   casterBoxes_.clear();
   for (MeshRenderer* r : sources.renderers) {
-    if (r == nullptr || !r->mesh || r->mesh->data.Empty()) continue;
+    if (!HasSomethingToDraw(r)) continue;
     boxes_.push_back(TransformBox(r->mesh->boundsMin, r->mesh->boundsMax, r->transform()->localToWorldMatrix()));
     if (shadows && r->castsShadow) casterBoxes_.push_back(boxes_.back());
   }
@@ -125,7 +128,7 @@ void FrameBuilder::CollectVisible(const Sources& sources, const FrameView& view,
   size_t next = 0;
   size_t caster = 0;
   for (MeshRenderer* r : sources.renderers) {
-    if (r == nullptr || !r->mesh || r->mesh->data.Empty()) continue;
+    if (!HasSomethingToDraw(r)) continue;
     ++stats_.renderers;
     const glm::mat4& model = r->transform()->localToWorldMatrix();
     const WorldBox& box = boxes_[next++];
