@@ -434,6 +434,7 @@ BENCHMARK(BM_ScaledFirstFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(be
 void BM_ScaledFrame(benchmark::State& state) {
   BuiltLevel level(BuiltLevel::CoinSpin::ModelOnly, LevelSize{}.Scaled(static_cast<int>(state.range(0))));
   TimeFramesOfPlay(state, level);
+  state.counters["objects"] = static_cast<double>(level.ObjectCount());
 }
 BENCHMARK(BM_ScaledFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
 
