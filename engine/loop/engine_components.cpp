@@ -141,6 +141,7 @@ void RegisterUiComponents() {
     Property(r, "fontSize", t.fontSize(), [&](float f) { t.SetFontSize(f); });
     NamedEnum<TextAnchor>(r, "alignment", kTextAnchorNames, t.alignment(),
                           [&](TextAnchor a) { t.SetAlignment(a); });
+    Property(r, "shrinkToFit", t.shrinkToFit(), [&](bool v) { t.SetShrinkToFit(v); });
   });
   ComponentRegistry::Register<Button>("Button", [](FieldReader& r, Button& b) {
     Property(r, "interactable", b.interactable(), [&](bool v) { b.SetInteractable(v); });

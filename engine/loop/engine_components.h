@@ -15,7 +15,8 @@
 //   Canvas          referenceResolution, sortingOrder
 //   RectTransform   anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta
 //   UiImage         sprite, color, raycastTarget, fillAmount, fillMethod ("Horizontal", "Radial")
-//   Text            text, term, fontSize, alignment ("UpperLeft" .. "LowerRight"), color, raycastTarget
+//   Text            text, term, fontSize, alignment ("UpperLeft" .. "LowerRight"), shrinkToFit, color,
+//                   raycastTarget
 //   Button          interactable, targetGraphic
 //   Slider          minValue, maxValue, wholeNumbers, value, interactable, fillRect, handleRect
 //   CanvasGroup     alpha, interactable, blocksRaycasts

@@ -92,7 +92,7 @@ void AppendUiDrawList(const std::vector<UiDrawItem>& items, UiBatch& batch) {
     batch.SetClip({item.clip.min, item.clip.max});
     if (item.kind == UiDrawKind::Text) {
       batch.AddText(item.text, {item.rect.min, item.rect.max}, item.fontSize, item.color.ToVec4(),
-                    item.alignment);
+                    item.alignment, item.fit);
       continue;
     }
     UiImageQuad quad;

@@ -19,6 +19,8 @@ void Text::SetFontSize(float size) { UiChanges::SetLook(fontSize_, size); }
 
 void Text::SetAlignment(TextAnchor alignment) { UiChanges::SetLook(alignment_, alignment); }
 
+void Text::SetShrinkToFit(bool shrink) { UiChanges::SetLook(shrinkToFit_, shrink); }
+
 void Text::SetTerm(std::string_view term) {
   localized_ = true;
   terms_.SetTerm(term);
@@ -36,6 +38,7 @@ void Text::Describe(UiDrawItem& item, float pixelsPerUnit) {
   item.text = text();
   item.fontSize = fontSize_ * pixelsPerUnit;
   item.alignment = alignment_;
+  item.fit = shrinkToFit_ ? UiTextFit::ShrinkToWidth : UiTextFit::Overflow;
 }
 
 }  // namespace engine

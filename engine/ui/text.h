@@ -4,6 +4,10 @@
 // parameters (engine/text/localized_text.h), refreshed when the term, a
 // parameter, the loaded texts or the language change. Setting a plain text
 // drops the term; setting a term replaces the plain text.
+//
+// A label that shrinks to fit is drawn, when its text is wider than its
+// rectangle, at the largest size that fits the rectangle's width (never above
+// its font size); without it the text runs over the rectangle's sides.
 #pragma once
 
 #include <string>
@@ -28,6 +32,8 @@ class Text : public Graphic {
   void SetFontSize(float size);
   TextAnchor alignment() const { return alignment_; }
   void SetAlignment(TextAnchor alignment);
+  bool shrinkToFit() const { return shrinkToFit_; }
+  void SetShrinkToFit(bool shrink);
 
   // Localization.
   bool HasTerm() const { return localized_; }
@@ -47,6 +53,7 @@ class Text : public Graphic {
   bool localized_ = false;
   float fontSize_ = 36.0f;
   TextAnchor alignment_ = TextAnchor::MiddleCenter;
+  bool shrinkToFit_ = false;
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ struct UiDrawItem {
   std::string_view text;
   float fontSize = 0.0f;  // screen pixels
   TextAnchor alignment = TextAnchor::MiddleCenter;
+  UiTextFit fit = UiTextFit::Overflow;
 };
 
 }  // namespace engine

@@ -17,4 +17,10 @@ enum class UiTextAlign : uint8_t {
   LowerLeft, LowerCenter, LowerRight,
 };
 
+// What a label does with a text wider than its rectangle.
+enum class UiTextFit : uint8_t {
+  Overflow,       // keeps its size and runs over the sides
+  ShrinkToWidth,  // is drawn at the largest size that fits the width
+};
+
 }  // namespace engine

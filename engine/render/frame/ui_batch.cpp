@@ -216,8 +216,16 @@ glm::vec2 UiBatch::MeasureText(std::string_view utf8, float fontSize) {
   return {width, static_cast<float>(lines) * glyphs_->lineSkip() * scale};
 }
 
-void UiBatch::AddText(std::string_view utf8, ScreenRect rect, float fontSize, glm::vec4 color, UiTextAlign align) {
+void UiBatch::AddText(std::string_view utf8, ScreenRect rect, float fontSize, glm::vec4 color, UiTextAlign align,
+                      UiTextFit fit) {
   if (glyphs_ == nullptr || utf8.empty() || fontSize <= 0.0f || color.w <= 0.0f) return;
+  if (fit == UiTextFit::ShrinkToWidth) {
+    // Widths grow with the size, so one measure gives the size that fits.
+    const float width = MeasureText(utf8, fontSize).x;
+    const float room = rect.max.x - rect.min.x;
+    if (width > room) fontSize *= std::max(room, 0.0f) / width;
+    if (fontSize <= 0.0f) return;
+  }
   Use(UiTextureKind::Font, nullptr);
   float scale = fontSize / glyphs_->baseSize();
   float lineSkip = glyphs_->lineSkip() * scale;

@@ -81,9 +81,10 @@ class UiBatch {
 
   void AddImage(const UiImageQuad& quad);
   void AddRect(ScreenRect rect, glm::vec4 color) { AddImage({rect, color}); }
-  // UTF-8 text inside `rect`, lines split at '\n', at `fontSize` pixels.
+  // UTF-8 text inside `rect`, lines split at '\n', at `fontSize` pixels (or
+  // less, to fit the rectangle's width, with ShrinkToWidth).
   void AddText(std::string_view utf8, ScreenRect rect, float fontSize, glm::vec4 color,
-               UiTextAlign align = UiTextAlign::MiddleCenter);
+               UiTextAlign align = UiTextAlign::MiddleCenter, UiTextFit fit = UiTextFit::Overflow);
   // Width and height the text would take at `fontSize`.
   glm::vec2 MeasureText(std::string_view utf8, float fontSize);
 

@@ -58,7 +58,7 @@ TEST_F(EngineComponentsTest, WidgetsReadEnumsByNameAndReferencesInTheTree) {
                                       {"type": "UiImage", "fillMethod": "Radial", "fillAmount": 0.25}]},
       {"name": "Fill", "components": [{"type": "RectTransform", "anchorMax": [0, 1]}]},
       {"name": "Label", "components": [{"type": "Text", "text": "Go", "alignment": "LowerRight",
-                                        "fontSize": 48, "color": "#ff0000"}]}]})");
+                                        "fontSize": 48, "color": "#ff0000", "shrinkToFit": true}]}]})");
   engine::GameObject* made = engine::Instantiate(engine::Resources::LoadTemplate("Panel").get());
   ASSERT_NE(made, nullptr);
   auto* face = made->children()[0]->GetComponent<engine::UiImage>();
@@ -76,6 +76,7 @@ TEST_F(EngineComponentsTest, WidgetsReadEnumsByNameAndReferencesInTheTree) {
   EXPECT_EQ(label->text(), "Go");
   EXPECT_EQ(label->alignment(), engine::TextAnchor::LowerRight);
   EXPECT_EQ(label->color(), (engine::Color{1, 0, 0, 1}));
+  EXPECT_TRUE(label->shrinkToFit());
 }
 
 TEST_F(EngineComponentsTest, BadValuesAreErrorsNamingTheFileAndThePlace) {
@@ -85,6 +86,7 @@ TEST_F(EngineComponentsTest, BadValuesAreErrorsNamingTheFileAndThePlace) {
   };
   const Case cases[] = {
       {R"({"components": [{"type": "Text", "alignment": "Middle"}]})", "/components/0/alignment"},
+      {R"({"components": [{"type": "Text", "shrinkToFit": "yes"}]})", "/components/0/shrinkToFit"},
       {R"({"components": [{"type": "UiImage", "fillMethod": 7}]})", "out of range"},
       {R"({"components": [{"type": "BoxCollider", "size": [1, 2]}]})", "/components/0/size"},
       {R"({"components": [{"type": "Animator", "controller": "Animation/None"}]})", "/components/0/controller"},

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <glm/common.hpp>
+
 #include "engine/render/frame/ui_batch.h"
 #include "tests/support/allocation_counter.h"
 
@@ -142,6 +144,47 @@ TEST(UiBatch, TextIsAlignedInItsRectangleAndSkipsMissingGlyphs) {
   EXPECT_FLOAT_EQ(right, 300.0f - 24.0f + 20.0f);  // the last pen advance ends at the rectangle's edge
 }
 
+TEST(UiBatch, ShrinkToWidthDrawsAWideTextAtTheSizeThatFits) {
+  struct Case {
+    const char* name;
+    const char* text;
+    float rectWidth;
+    engine::UiTextFit fit;
+    float drawnWidth;   // from the leftmost glyph's left to the rightmost one's right
+    float glyphHeight;  // of the first glyph
+  };
+  // At 40 a glyph is 20 wide, 40 tall, with an advance of 24.
+  const Case cases[] = {
+      {"wider than its rect shrinks to the width", "100", 36.0f, engine::UiTextFit::ShrinkToWidth, 34.0f, 20.0f},
+      {"its widest line sets the size", "1\n100", 36.0f, engine::UiTextFit::ShrinkToWidth, 34.0f, 20.0f},
+      {"one that fits keeps its size", "10", 60.0f, engine::UiTextFit::ShrinkToWidth, 44.0f, 40.0f},
+      {"exactly as wide keeps its size", "100", 72.0f, engine::UiTextFit::ShrinkToWidth, 68.0f, 40.0f},
+      {"overflow keeps its size past the sides", "100", 36.0f, engine::UiTextFit::Overflow, 68.0f, 40.0f},
+  };
+  FixedGlyphs glyphs;
+  UiBatch b;
+  b.SetGlyphSource(&glyphs);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    b.Clear(540, 960);
+    const float left = 100.0f;
+    b.AddText(c.text, {{left, 100}, {left + c.rectWidth, 200}}, 40.0f, glm::vec4(1), engine::UiTextAlign::MiddleCenter,
+              c.fit);
+    ASSERT_FALSE(b.vertices().empty());
+    glm::vec2 min(1e9f), max(-1e9f);
+    for (const auto& v : b.vertices()) {
+      min = glm::min(min, v.position);
+      max = glm::max(max, v.position);
+    }
+    EXPECT_NEAR(max.x - min.x, c.drawnWidth, 0.01f);
+    EXPECT_NEAR(b.vertices()[0].position.y - b.vertices()[2].position.y, c.glyphHeight, 0.01f);
+    if (c.fit == engine::UiTextFit::ShrinkToWidth) {
+      EXPECT_GE(min.x, left - 0.5f);
+      EXPECT_LE(max.x, left + c.rectWidth + 0.5f);
+    }
+  }
+}
+
 TEST(Utf8, MalformedBytesReadAsReplacementOneAtATime) {
   std::string text = "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xFF\xC3";
   size_t i = 0;
@@ -166,6 +209,8 @@ TEST(UiBatch, SteadyHudAllocatesNothing) {
     spinning.axisX = {0.5f, 0.0f};
     b.AddImage(spinning);
     b.AddText("1280 coins", {{0, 0}, {200, 40}}, 30.0f, glm::vec4(1));
+    b.AddText("1280 coins", {{0, 0}, {60, 40}}, 30.0f, glm::vec4(1), engine::UiTextAlign::MiddleCenter,
+              engine::UiTextFit::ShrinkToWidth);
   };
   frame();
   testing_support::AllocationWatch watch;

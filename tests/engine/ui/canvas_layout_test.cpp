@@ -145,12 +145,15 @@ TEST_F(CanvasLayout, DrawListFollowsHierarchyOrderWithGroupAlphaAndSkipsInactive
   EXPECT_EQ(draws[1].kind, engine::UiDrawKind::Text);
   EXPECT_EQ(draws[1].text, "hello");
   EXPECT_FLOAT_EQ(draws[1].fontSize, 24.0f);  // canvas units to pixels
+  EXPECT_EQ(draws[1].fit, engine::UiTextFit::Overflow);
   EXPECT_FLOAT_EQ(draws[1].color.a, 0.5f);
   EXPECT_FLOAT_EQ(draws[2].color.a, 1.0f);  // outside the group, drawn last (on top)
 
   hidden->gameObject()->SetActive(true);
+  text->SetShrinkToFit(true);
   Step();
   EXPECT_EQ(engine::UiSystem::Current().DrawList().size(), 4u);
+  EXPECT_EQ(engine::UiSystem::Current().DrawList()[1].fit, engine::UiTextFit::ShrinkToWidth);
 }
 
 TEST_F(CanvasLayout, UnchangedAndRecolouredFramesAllocateNothing) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "engine/core/log.h"
 #include "engine/image/sprite.h"
 #include "engine/input/scripted_input.h"
@@ -15,11 +17,15 @@
 #include "engine/platform/recording_vibrator.h"
 #include "engine/platform/vibration.h"
 #include "engine/prefs/preferences.h"
+#include "engine/render/render_system.h"
+#include "engine/render/text/glyph_atlas.h"
 #include "engine/resource/resources.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/text/localization.h"
+#include "engine/input/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
 #include "game/data/database_loader.h"
 #include "game/game_bootstrap.h"
 #include "game/level/game_controller.h"
@@ -86,6 +92,56 @@ TEST_F(HudTemplateTest, EveryFieldIsSetAndTheMainMenuShowsLevelOne) {
   EXPECT_FALSE(overlays->loadingPanel->gameObject()->activeSelf());
   EXPECT_FALSE(overlays->finishPanel->gameObject()->activeSelf());
   EXPECT_EQ(ui->coinText->text(), std::to_string(DatabaseLoader::Instance()->PlayerData().Coin()));
+}
+
+TEST_F(HudTemplateTest, ThreeDigitLevelNumbersStayInsideTheirCircles) {
+  const std::string path = engine::GlyphAtlas::FontPath();
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no font at " << path;
+  std::string error;
+  auto font = engine::GlyphAtlas::Open(path, engine::GlyphAtlas::kDefaultPixelSize, &error);
+  ASSERT_NE(font, nullptr) << error;
+  UILevelPanel* row = ui->levelPanel.get();
+  ASSERT_NE(row, nullptr);
+  for (size_t j = 0; j < row->levelTextArray.size(); ++j) {
+    // As the row shows levels 100 to 105 (the font's digits are all as wide).
+    row->levelTextArray[j]->SetText(std::to_string(100 + j));
+    row->levelTextArray[j]->SetFontSize(42.0f);
+  }
+  Step();
+  engine::RenderSystem render;
+  render.SetFont(font.get());
+  render.BuildFrame(engine::Screen::width(), engine::Screen::height());
+
+  std::vector<engine::UiRect> icons;
+  const engine::SpritePtr iconSprites[] = {row->normalSprite, row->activeSprite, row->currentSprite};
+  for (const engine::UiDrawItem& item : engine::UiSystem::Current().DrawList()) {
+    for (const engine::SpritePtr& s : iconSprites) {
+      if (item.sprite != nullptr && item.sprite == s.get()) icons.push_back(item.rect);
+    }
+  }
+  ASSERT_EQ(icons.size(), 6u);
+  // The icons' circle, rim included, is 68 of their 96 pixels wide.
+  constexpr float kCircle = 68.0f / 96.0f;
+  const engine::UiBatch& batch = render.ui();
+  int digits = 0;
+  for (const engine::UiDrawCommand& command : batch.commands()) {
+    if (command.kind != engine::UiTextureKind::Font) continue;
+    for (uint32_t i = command.firstIndex; i + 6 <= command.firstIndex + command.indexCount; i += 6) {
+      glm::vec2 min(1e9f), max(-1e9f);
+      for (uint32_t k = i; k < i + 6; ++k) {
+        min = glm::min(min, batch.vertices()[batch.indices()[k]].position);
+        max = glm::max(max, batch.vertices()[batch.indices()[k]].position);
+      }
+      for (const engine::UiRect& icon : icons) {
+        if (!icon.Contains((min + max) * 0.5f)) continue;
+        ++digits;
+        const float half = icon.width() * kCircle * 0.5f;
+        EXPECT_GE(min.x, icon.center().x - half);
+        EXPECT_LE(max.x, icon.center().x + half);
+      }
+    }
+  }
+  EXPECT_EQ(digits, 18);
 }
 
 TEST_F(HudTemplateTest, PopupsAndOverlaysComeFromTheirTemplates) {
