@@ -17,7 +17,8 @@
 //   UiImage         sprite, color, raycastTarget, fillAmount, fillMethod ("Horizontal", "Radial")
 //   Text            text, term, fontSize, alignment ("UpperLeft" .. "LowerRight"), color, raycastTarget
 //   Button          interactable, targetGraphic
-//   Slider          minValue, maxValue, wholeNumbers, value, interactable, fillRect, handleRect
+//   Slider          minValue, maxValue, wholeNumbers, value, interactable, fillRect, fillImage,
+//                   handleRect
 //   CanvasGroup     alpha, interactable, blocksRaycasts
 //   RectMask        (no fields)
 //   PagedScrollView content, pagination, snapSpeed, swipeDistance, highlightDots, activeDotColor,

@@ -94,7 +94,7 @@ class UiBatch {
 
  private:
   void Use(UiTextureKind kind, const std::shared_ptr<const Texture>& texture);
-  void PushSliced(const UiImageQuad& quad, glm::vec2 max);
+  void PushSliced(const UiImageQuad& quad, float fill);
   void PushQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
   void PushRadial(const UiImageQuad& quad);
   void AddUnturnedImage(const UiImageQuad& quad, float fill);
