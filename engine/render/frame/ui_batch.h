@@ -60,7 +60,8 @@ struct UiImageQuad {
   // 9-slice: texture pixels at each edge (left, bottom, right, top) that keep
   // their shape when stretched. They are scaled with the rectangle's height
   // against the sprite's, so a pill or a button keeps round ends at any size.
-  // Radial fills are not sliced.
+  // A horizontal fill cuts the full-length picture at its end; radial fills
+  // are not sliced.
   glm::vec4 border{0.0f};
   // A turn of the picture about `pivot` (a fraction of rect): the screen
   // directions of its x and y axes.
