@@ -175,7 +175,7 @@ ProvidedArt MakeProvidedArt() {
   AddMesh(art, "Mesh/Hill/Ramp", MakeRaisedGroundMesh(MakeWedgeMesh(), {5.0f, 4.0f, 3.0f}, grass, earth));
   AddMesh(art, "Mesh/Slope/Block", MakeRaisedGroundMesh(MakeBlockMesh(), {1.0f, 1.5f, 2.0f}, grass, earth, 1.0f));
   AddMesh(art, "Mesh/Slope/Ramp", MakeRaisedGroundMesh(MakeWedgeMesh(), {1.0f, 1.5f, 1.0f}, grass, earth, 1.0f));
-  AddMaterial(art, "Material/Hole", ShaderKind::Lit, ToColor(palette::kInk));
+  AddMaterial(art, "Material/Hole", ShaderKind::Lit, Color::White(), AddTexture(art, "Texture/Hole", MakeHoleTexture()));
   AddMaterial(art, "Material/Circler", ShaderKind::Lit, ToColor(palette::kRed));
   for (int i = 0; i < 12; ++i) {
     AddMaterial(art, Numbered("Material/BonusStep_", i), ShaderKind::Lit, ToColor(BonusStepColor(i)));

@@ -166,6 +166,35 @@ engine::Image MakeRaisedGroundTexture() {
   return image;
 }
 
+engine::Image MakeHoleTexture() {
+  constexpr int kSize = 64;
+  constexpr float kWall = 0.36f;  // of the depth: the far wall, seen from the road
+  engine::Image image(kSize, kSize);
+  PaintPixels(image, [&](int x, int y) {
+    const float u = (static_cast<float>(x) + 0.5f) / kSize;
+    const float v = (static_cast<float>(y) + 0.5f) / kSize;  // 0 at the far edge
+    const float grain = TileNoise(static_cast<float>(x) / 4.0f, static_cast<float>(y) / 4.0f, kSize / 4, 71u);
+    glm::vec4 c;
+    if (v < kWall) {
+      // Layered earth, darker the deeper it goes.
+      const float depth = v / kWall;
+      const float layer = 0.5f + 0.5f * std::sin(v * kTwoPi * 5.0f + 2.0f * std::sin(u * kTwoPi));
+      const float light = (0.62f - 0.44f * depth) * (0.88f + 0.08f * layer + 0.06f * grain);
+      c = glm::vec4(light, light * 0.8f, light * 0.62f, 1.0f);
+    } else {
+      const float light = 0.09f - 0.05f * (v - kWall) / (1.0f - kWall) + 0.015f * grain;
+      c = glm::vec4(light, light, light * 1.25f, 1.0f);
+    }
+    // The side walls fall away from each edge, in shade.
+    const float side = std::min(u, 1.0f - u) / 0.07f;
+    if (side < 1.0f) c = glm::mix(glm::vec4(0.3f, 0.25f, 0.21f, 1.0f) * (1.0f - 0.6f * v), c, side);
+    // The cut edge of the road at the far side.
+    if (v < 0.035f) c = glm::vec4(0.52f, 0.53f, 0.57f, 1.0f);
+    return c;
+  });
+  return image;
+}
+
 std::span<const SkyColors> SkyColorSets() {
   static constexpr std::array<SkyColors, 8> kSkies = {{
       {Hex(0x3EA8F5), Hex(0xBFEFFF)},  // clear day

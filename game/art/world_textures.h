@@ -27,6 +27,10 @@ engine::Image MakeTerrainTexture(int variant);
 // colours tint it: layered earth with pebbles.
 engine::Image MakeRaisedGroundTexture();
 
+// A hole in the road, 64 x 64, for a flat quad seen from behind (row 0 the
+// far edge): the far wall in layered earth, a dark floor, shaded side walls.
+engine::Image MakeHoleTexture();
+
 // Colours of one sky: the zenith and the horizon.
 struct SkyColors {
   glm::vec4 top;

@@ -38,7 +38,14 @@ void EnviromentManager::Awake() {
 
 void EnviromentManager::ChangeSky() {
   if (skyboxList.empty()) return;
-  engine::RenderSettings::SetSkybox(skyboxList[static_cast<size_t>(RandomIndex(skyboxList.size()))]);
+  const std::shared_ptr<engine::Material>& sky = skyboxList[static_cast<size_t>(RandomIndex(skyboxList.size()))];
+  engine::RenderSettings::SetSkybox(sky);
+  // The far ground fades into the sky's horizon, so that hills meet the sky
+  // without a seam of another colour.
+  if (sky != nullptr && sky->shader == engine::ShaderKind::Sky) {
+    engine::RenderSettings::SetFog(sky->secondaryColor, engine::RenderSettings::fogStart(),
+                                   engine::RenderSettings::fogEnd());
+  }
 }
 
 void EnviromentManager::Clear() {

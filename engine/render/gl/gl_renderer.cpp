@@ -10,6 +10,7 @@
 
 #include "engine/image/texture.h"
 #include "engine/image/image_mips.h"
+#include "engine/render/frame/sky_horizon.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text/glyph_atlas.h"
@@ -293,7 +294,7 @@ void GlRenderer::Draw(const FrameBuilder& frame, const FrameView& view, const Fr
   // The sky after the opaque batches, only where they left the far plane:
   // no pixel is filled twice.
   glDepthMask(GL_FALSE);
-  if (look.hasSky) DrawSky(look);
+  if (look.hasSky) DrawSky(look, view);
 
   // Decals and effects: blended, tested against depth but not writing it.
   glDisable(GL_CULL_FACE);
@@ -315,7 +316,7 @@ void GlRenderer::Draw(const FrameBuilder& frame, const FrameView& view, const Fr
   glBindVertexArray(0);
 }
 
-void GlRenderer::DrawSky(const FrameLook& look) {
+void GlRenderer::DrawSky(const FrameLook& look, const FrameView& view) {
   // At the far plane, depth tested: it fills what the opaque batches left.
   const Program& p = program(ProgramKind::Sky);
   glDisable(GL_BLEND);
@@ -323,6 +324,7 @@ void GlRenderer::DrawSky(const FrameLook& look) {
   glUseProgram(p.id);
   SetColor(p.topColor, look.skyTop);
   SetColor(p.bottomColor, look.skyBottom);
+  glUniform1f(p.horizon, std::clamp(HorizonHeight(view), -1.0f, 1.0f));
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++drawCalls_;

@@ -86,7 +86,7 @@ class GlRenderer {
   GLuint FontTexture(const GlyphAtlas* font);
   void Sweep();
 
-  void DrawSky(const FrameLook& look);
+  void DrawSky(const FrameLook& look, const FrameView& view);
   void UploadInstances(const std::vector<MeshInstance>& instances);
   void UploadQuads(std::span<const QuadVertex> quads);
   void DrawBatches(const FrameBuilder& frame, size_t begin, size_t end, const FrameView& view, const FrameLook& look);

@@ -114,11 +114,13 @@ void main() {
 )";
 
 const char* kSkyVertex = R"(
+uniform float u_horizon;
 out float v_height;
 void main() {
-  // One triangle over the whole screen, drawn at the far plane.
+  // One triangle over the whole screen, drawn at the far plane; the gradient
+  // runs from the horizon (0) to the top of the picture (1).
   vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-  v_height = p.y * 0.5 + 0.5;
+  v_height = (p.y * 0.5 + 0.5 - u_horizon) / max(1.0 - u_horizon, 0.001);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -292,6 +294,7 @@ Program BuildProgram(ProgramKind kind, bool esContext, std::string& error) {
   p.time = at("u_time");
   p.topColor = at("u_topColor");
   p.bottomColor = at("u_bottomColor");
+  p.horizon = at("u_horizon");
   p.screenSize = at("u_screenSize");
   p.grading = at("u_grading");
   return p;

@@ -51,6 +51,7 @@ struct Program {
   GLint time = -1;
   GLint topColor = -1;
   GLint bottomColor = -1;
+  GLint horizon = -1;
   GLint screenSize = -1;
   GLint grading = -1;
 };

@@ -11,6 +11,7 @@
 #include "engine/image/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame/frame_builder.h"
+#include "engine/render/frame/sky_horizon.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_tiles.h"
@@ -60,6 +61,27 @@ class FrameBuilderTest : public testing_support::EngineTest {
   std::shared_ptr<engine::Mesh> cube, coin;
   engine::FrameBuilder builder;
 };
+
+// The sky's gradient starts where the horizon crosses the picture: the
+// middle for a level camera, higher as it looks down (60 degrees of view: at
+// d degrees down the horizon is tan d / tan 30 of the half height up), out of
+// the picture past half the view, wherever the camera stands and turns.
+TEST_F(FrameBuilderTest, TheHorizonCrossesThePictureWhereTheCameraSeesIt) {
+  const struct {
+    glm::vec3 position;
+    float downDegrees;
+  } cases[] = {{{0, 0, 0}, 0.0f}, {{0, 12, -5}, 20.0f}, {{3, 1, 7}, -20.0f}, {{0, 5, 0}, 45.0f}};
+  for (const auto& c : cases) {
+    const float a = glm::radians(c.downDegrees);
+    camera->transform()->SetPositionAndRotation(c.position,
+                                                engine::LookRotation({std::sin(0.3f) * std::cos(a), -std::sin(a),
+                                                                      std::cos(0.3f) * std::cos(a)}));
+    const float expected = 0.5f + 0.5f * std::tan(a) / std::tan(glm::radians(30.0f));
+    EXPECT_NEAR(engine::HorizonHeight(engine::MakeFrameView(*camera, 540, 960)), expected, 1e-3f) << c.downDegrees;
+  }
+  camera->transform()->SetRotation(engine::LookRotation({0, -1, 0}, {0, 0, 1}));
+  EXPECT_GT(engine::HorizonHeight(engine::MakeFrameView(*camera, 540, 960)), 1.0f);
+}
 
 TEST_F(FrameBuilderTest, SharedMeshesAndTexturesBatchWhateverTheMaterialObject) {
   auto skinA = engine::Texture::Create("a", engine::Image(2, 2));

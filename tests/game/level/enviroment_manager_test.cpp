@@ -57,6 +57,7 @@ class EnviromentManagerTest : public testing_support::EngineTest {
     for (int i = 0; i < 2; ++i) {
       skies_.push_back(engine::Material::Create("Sky_" + std::to_string(i), engine::ShaderKind::Sky,
                                                 engine::Color::White()));
+      skies_.back()->secondaryColor = {0.2f * float(i + 1), 0.5f, 0.7f, 1.0f};
     }
     auto* object = engine::GameObject::Create("EnviromentManager");
     object->SetActive(false);
@@ -105,6 +106,22 @@ TEST_F(EnviromentManagerTest, NoPlacementsLayOutFourPiecesOfOneDefaultTemplate) 
   EXPECT_EQ(manager_->cloudObject->parent(), manager_->transform());
   const auto& sky = engine::RenderSettings::skybox();
   EXPECT_TRUE(sky == skies_[0] || sky == skies_[1]);
+}
+
+// The fog takes each chosen sky's horizon colour and keeps its distances.
+TEST_F(EnviromentManagerTest, FogTakesTheHorizonOfEachSkyChosen) {
+  const float start = engine::RenderSettings::fogStart(), end = engine::RenderSettings::fogEnd();
+  bool seen[2] = {false, false};
+  for (int i = 0; i < 40 && !(seen[0] && seen[1]); ++i) {
+    manager_->ChangeSky();
+    const auto& sky = engine::RenderSettings::skybox();
+    ASSERT_TRUE(sky == skies_[0] || sky == skies_[1]);
+    seen[sky == skies_[1]] = true;
+    EXPECT_EQ(engine::RenderSettings::fogColor(), sky->secondaryColor);
+    EXPECT_EQ(engine::RenderSettings::fogStart(), start);
+    EXPECT_EQ(engine::RenderSettings::fogEnd(), end);
+  }
+  EXPECT_TRUE(seen[0] && seen[1]);
 }
 
 TEST_F(EnviromentManagerTest, SameSetAgainKeepsTheTerrainAndRemakesPiecesOfAnotherTemplate) {
