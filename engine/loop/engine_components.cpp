@@ -155,6 +155,7 @@ void RegisterUiComponents() {
     Property(r, "wholeNumbers", s.wholeNumbers(), [&](bool v) { s.SetWholeNumbers(v); });
     Property(r, "interactable", s.interactable(), [&](bool v) { s.SetInteractable(v); });
     Property(r, "fillRect", s.fillRect(), [&](RectTransform* t) { s.SetFillRect(t); });
+    Property(r, "fillImage", s.fillImage(), [&](UiImage* i) { s.SetFillImage(i); });
     Property(r, "handleRect", s.handleRect(), [&](RectTransform* t) { s.SetHandleRect(t); });
     Property(r, "value", s.value(), [&](float v) { s.SetValueWithoutNotify(v); });
   });

@@ -18,7 +18,8 @@
 //   Text            text, term, fontSize, alignment ("UpperLeft" .. "LowerRight"), shrinkToFit, color,
 //                   raycastTarget
 //   Button          interactable, targetGraphic
-//   Slider          minValue, maxValue, wholeNumbers, value, interactable, fillRect, handleRect
+//   Slider          minValue, maxValue, wholeNumbers, value, interactable, fillRect, fillImage,
+//                   handleRect
 //   CanvasGroup     alpha, interactable, blocksRaycasts
 //   RectMask        (no fields)
 //   PagedScrollView content, pagination, snapSpeed, swipeDistance, highlightDots, activeDotColor,

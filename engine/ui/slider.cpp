@@ -7,6 +7,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 
 namespace engine {
 
@@ -34,6 +35,11 @@ bool Slider::IsInteractable() const { return interactable_ && CanvasGroup::Allow
 
 void Slider::SetFillRect(RectTransform* fill) {
   fill_ = fill;
+  UpdateVisuals();
+}
+
+void Slider::SetFillImage(UiImage* image) {
+  fillImage_ = image;
   UpdateVisuals();
 }
 
@@ -65,6 +71,7 @@ void Slider::UpdateVisuals() {
   if (RectTransform* fill = fill_.get()) {
     fill->SetAnchors({0.0f, fill->anchorMin().y}, {t, fill->anchorMax().y});
   }
+  if (UiImage* image = fillImage_.get()) image->SetFillAmount(t);
   if (RectTransform* handle = handle_.get()) {
     handle->SetAnchors({t, handle->anchorMin().y}, {t, handle->anchorMax().y});
   }

@@ -1,6 +1,6 @@
 // A horizontal slider: a value between a minimum and a maximum, optionally
-// whole numbers only, shown by a fill rectangle (and a handle) and set by a
-// finger pressing or dragging along it.
+// whole numbers only, shown by a fill rectangle or a filled image (and a
+// handle) and set by a finger pressing or dragging along it.
 //
 // Every change of the value raises onValueChanged with the new value, whether
 // it came from a finger or from SetValue; SetValueWithoutNotify does not.
@@ -13,6 +13,7 @@
 namespace engine {
 
 class RectTransform;
+class UiImage;
 
 class Slider : public Component, public PointerHandler {
  public:
@@ -39,6 +40,10 @@ class Slider : public Component, public PointerHandler {
   // slider's own rectangle is the track.
   RectTransform* fillRect() const { return fill_.get(); }
   void SetFillRect(RectTransform* fill);
+  // An image whose fill amount follows the value, for a bar that must keep
+  // the look of its full length (a sliced bar's round ends); optional.
+  UiImage* fillImage() const { return fillImage_.get(); }
+  void SetFillImage(UiImage* image);
   // A handle whose anchors follow the value, optional.
   RectTransform* handleRect() const { return handle_.get(); }
   void SetHandleRect(RectTransform* handle);
@@ -65,6 +70,7 @@ class Slider : public Component, public PointerHandler {
   bool wholeNumbers_ = false;
   bool interactable_ = true;
   Ref<RectTransform> fill_;
+  Ref<UiImage> fillImage_;
   Ref<RectTransform> handle_;
 };
 

@@ -105,14 +105,12 @@ void UiBatch::AddUnturnedImage(const UiImageQuad& q, float fill) {
     PushRadial(q);
     return;
   }
-  glm::vec2 max = q.rect.max;
   bool sliced = textured && (q.border.x > 0.0f || q.border.y > 0.0f || q.border.z > 0.0f || q.border.w > 0.0f);
   if (sliced) {
-    // A sliced bar fills by shortening: its ends stay round.
-    if (fill < 1.0f) max.x = q.rect.min.x + (q.rect.max.x - q.rect.min.x) * fill;
-    PushSliced(q, max);
+    PushSliced(q, fill);
     return;
   }
+  glm::vec2 max = q.rect.max;
   glm::vec2 uvMax = q.uvMax;
   if (fill < 1.0f) {  // horizontal: cut the rectangle and its picture alike
     max.x = q.rect.min.x + (q.rect.max.x - q.rect.min.x) * fill;
@@ -121,15 +119,20 @@ void UiBatch::AddUnturnedImage(const UiImageQuad& q, float fill) {
   PushQuad(q.rect.min, max, q.uvMin, uvMax, q.color);
 }
 
-void UiBatch::PushSliced(const UiImageQuad& q, glm::vec2 max) {
+void UiBatch::PushSliced(const UiImageQuad& q, float fill) {
   const Image& image = q.texture->image;
   glm::vec2 texels{static_cast<float>(image.Width()), static_cast<float>(image.Height())};
   glm::vec2 spritePixels = (q.uvMax - q.uvMin) * texels;
-  glm::vec2 size = max - q.rect.min;
+  glm::vec2 size = q.rect.max - q.rect.min;
   float scale = spritePixels.y > 0.0f ? size.y / spritePixels.y : 1.0f;
-  // Borders shrink together when the rectangle is too small for them.
   float left = q.border.x * scale, bottom = q.border.y * scale, right = q.border.z * scale, top = q.border.w * scale;
-  if (left + right > size.x && left + right > 0.0f) {
+  // A filled bar is the full bar cut at the fill's end, so its caps keep their
+  // size and shape; one too short for its caps is laid out as long as they are.
+  // An unfilled image too small for its borders shrinks them together.
+  float far = q.rect.max.x;
+  if (fill < 1.0f) {
+    far = std::max(far, q.rect.min.x + left + right);
+  } else if (left + right > size.x && left + right > 0.0f) {
     float k = size.x / (left + right);
     left *= k;
     right *= k;
@@ -139,15 +142,25 @@ void UiBatch::PushSliced(const UiImageQuad& q, glm::vec2 max) {
     bottom *= k;
     top *= k;
   }
-  const float xs[4] = {q.rect.min.x, q.rect.min.x + left, max.x - right, max.x};
-  const float ys[4] = {q.rect.min.y, q.rect.min.y + bottom, max.y - top, max.y};
+  const float end = fill < 1.0f ? q.rect.min.x + size.x * fill : q.rect.max.x;
+  const float xs[4] = {q.rect.min.x, q.rect.min.x + left, far - right, far};
+  const float ys[4] = {q.rect.min.y, q.rect.min.y + bottom, q.rect.max.y - top, q.rect.max.y};
   const float us[4] = {q.uvMin.x, q.uvMin.x + q.border.x / texels.x, q.uvMax.x - q.border.z / texels.x, q.uvMax.x};
   // v runs down the picture: the bottom row of cells samples near uvMax.y.
   const float vs[4] = {q.uvMax.y, q.uvMax.y - q.border.y / texels.y, q.uvMin.y + q.border.w / texels.y, q.uvMin.y};
+  // Each column cut at the fill's end, its picture with it.
+  float cutX[3], cutU[3];
+  for (int col = 0; col < 3; ++col) {
+    cutX[col] = std::min(xs[col + 1], end);
+    cutU[col] = us[col + 1];
+    if (cutX[col] < xs[col + 1] && cutX[col] > xs[col]) {
+      cutU[col] = us[col] + (us[col + 1] - us[col]) * (cutX[col] - xs[col]) / (xs[col + 1] - xs[col]);
+    }
+  }
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
-      if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
-      PushQuad({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row + 1]}, {us[col + 1], vs[row]}, q.color);
+      if (cutX[col] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+      PushQuad({xs[col], ys[row]}, {cutX[col], ys[row + 1]}, {us[col], vs[row + 1]}, {cutU[col], vs[row]}, q.color);
     }
   }
 }

@@ -60,7 +60,8 @@ struct UiImageQuad {
   // 9-slice: texture pixels at each edge (left, bottom, right, top) that keep
   // their shape when stretched. They are scaled with the rectangle's height
   // against the sprite's, so a pill or a button keeps round ends at any size.
-  // Radial fills are not sliced.
+  // A horizontal fill cuts the full-length picture at its end; radial fills
+  // are not sliced.
   glm::vec4 border{0.0f};
   // A turn of the picture about `pivot` (a fraction of rect): the screen
   // directions of its x and y axes.
@@ -95,7 +96,7 @@ class UiBatch {
 
  private:
   void Use(UiTextureKind kind, const std::shared_ptr<const Texture>& texture);
-  void PushSliced(const UiImageQuad& quad, glm::vec2 max);
+  void PushSliced(const UiImageQuad& quad, float fill);
   void PushQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
   void PushRadial(const UiImageQuad& quad);
   void AddUnturnedImage(const UiImageQuad& quad, float fill);

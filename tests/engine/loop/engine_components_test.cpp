@@ -52,11 +52,11 @@ TEST_F(EngineComponentsTest, WidgetsReadEnumsByNameAndReferencesInTheTree) {
   Write("Panel", R"({"components": [
       {"type": "Button", "targetGraphic": {"ref": "Face", "component": "UiImage"}, "interactable": false},
       {"type": "Slider", "minValue": 0, "maxValue": 10, "value": 4, "wholeNumbers": true,
-       "fillRect": {"ref": "Fill", "component": "RectTransform"}}],
+       "fillRect": {"ref": "Fill", "component": "RectTransform"}, "fillImage": {"ref": "Fill", "component": "UiImage"}}],
     "children": [
       {"name": "Face", "components": [{"type": "RectTransform", "sizeDelta": [200, 80]},
                                       {"type": "UiImage", "fillMethod": "Radial", "fillAmount": 0.25}]},
-      {"name": "Fill", "components": [{"type": "RectTransform", "anchorMax": [0, 1]}]},
+      {"name": "Fill", "components": [{"type": "RectTransform", "anchorMax": [0, 1]}, {"type": "UiImage"}]},
       {"name": "Label", "components": [{"type": "Text", "text": "Go", "alignment": "LowerRight",
                                         "fontSize": 48, "color": "#ff0000", "shrinkToFit": true}]}]})");
   engine::GameObject* made = engine::Instantiate(engine::Resources::LoadTemplate("Panel").get());
@@ -72,6 +72,8 @@ TEST_F(EngineComponentsTest, WidgetsReadEnumsByNameAndReferencesInTheTree) {
   EXPECT_FLOAT_EQ(slider->value(), 4.0f);
   EXPECT_TRUE(slider->wholeNumbers());
   EXPECT_NE(slider->fillRect(), nullptr);
+  ASSERT_NE(slider->fillImage(), nullptr);
+  EXPECT_FLOAT_EQ(slider->fillImage()->fillAmount(), 0.4f);
   auto* label = made->children()[2]->GetComponent<engine::Text>();
   EXPECT_EQ(label->text(), "Go");
   EXPECT_EQ(label->alignment(), engine::TextAnchor::LowerRight);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <glm/common.hpp>
 
@@ -125,6 +126,74 @@ TEST(UiBatch, SlicedImageKeepsItsEndsAndStretchesTheMiddle) {
   for (const auto& v : b.vertices()) leftEnd |= v.position.x == 5.0f && std::abs(v.uv.x - 0.25f) < 1e-6f;
   EXPECT_TRUE(leftEnd);
   EXPECT_NEAR(Area(b), 2000.0f, 0.5f);
+}
+
+// The pill above, 10 pixels tall and `width` wide, with top and bottom borders.
+UiImageQuad Pill(float width, float fill) {
+  UiImageQuad q{{{0, 0}, {width, 10}}, glm::vec4(1), Tex(40, 20)};
+  q.border = {10, 4, 10, 4};
+  q.fillAmount = fill;
+  return q;
+}
+
+// Texture u per screen pixel of each quad whose u starts at or right of
+// `uFrom` and left of `uTo`.
+std::vector<float> UPerPixel(const UiBatch& b, float uFrom, float uTo) {
+  std::vector<float> out;
+  const auto& v = b.vertices();
+  for (size_t i = 0; i + 3 < v.size(); i += 4) {  // corners top left, top right, bottom right, bottom left
+    if (v[i].uv.x < uFrom - 1e-6f || v[i].uv.x >= uTo - 1e-6f) continue;
+    out.push_back((v[i + 1].uv.x - v[i].uv.x) / (v[i + 1].position.x - v[i].position.x));
+  }
+  return out;
+}
+
+TEST(UiBatch, FilledSlicedBarIsItsFullPictureCutAtTheFill) {
+  // Drawn 200 wide: caps of 5 pixels, each 0.25 of the texture wide, and a
+  // middle of 190 pixels for 0.5 of it. A fill shows the full bar's pixels
+  // left of its end: its caps are cut, never squeezed.
+  constexpr float kCapUPerPixel = 0.25f / 5.0f;
+  constexpr float kMiddleUPerPixel = 0.5f / 190.0f;
+  struct Case {
+    const char* name;
+    float width;
+    float fill;
+  };
+  const Case cases[] = {
+      {"empty", 200, 0.0f},
+      {"a sliver", 200, 0.005f},
+      {"inside the left cap", 200, 0.02f},
+      {"shorter than both caps", 200, 0.045f},
+      {"just past both caps", 200, 0.06f},
+      {"half", 200, 0.5f},
+      {"full", 200, 1.0f},
+      {"a rectangle shorter than its caps", 6, 0.5f},
+  };
+  for (const Case& c : cases) {
+    UiBatch b;
+    b.Clear(540, 960);
+    b.AddImage(Pill(c.width, c.fill));
+    const float end = c.width * c.fill;
+    EXPECT_NEAR(Area(b), end * 10.0f, 0.01f) << c.name;
+    for (const auto& v : b.vertices()) {
+      EXPECT_GE(v.position.x, 0.0f) << c.name;
+      EXPECT_LE(v.position.x, end + 1e-4f) << c.name;
+      EXPECT_GE(v.position.y, 0.0f) << c.name;
+      EXPECT_LE(v.position.y, 10.0f) << c.name;
+    }
+    for (float k : UPerPixel(b, 0.0f, 0.25f)) EXPECT_NEAR(k, kCapUPerPixel, 1e-5f) << c.name << ", left cap";
+    for (float k : UPerPixel(b, 0.25f, 0.75f)) EXPECT_NEAR(k, kMiddleUPerPixel, 1e-5f) << c.name << ", middle";
+    for (float k : UPerPixel(b, 0.75f, 1.0f)) EXPECT_NEAR(k, kCapUPerPixel, 1e-5f) << c.name << ", right cap";
+  }
+
+  // Unfilled and too narrow for its caps, the image squeezes them to fit.
+  UiBatch narrow;
+  narrow.Clear(540, 960);
+  narrow.AddImage(Pill(6, 1.0f));
+  std::vector<float> caps = UPerPixel(narrow, 0.0f, 0.25f);
+  ASSERT_FALSE(caps.empty());
+  EXPECT_NEAR(caps[0], 0.25f / 3.0f, 1e-5f);
+  EXPECT_NEAR(Area(narrow), 60.0f, 0.01f);
 }
 
 TEST(UiBatch, TextIsAlignedInItsRectangleAndSkipsMissingGlyphs) {

@@ -23,11 +23,14 @@ class SliderTest : public UiTest {
     fill = engine::CreateUiObject("fill", area);
     fill->SetSizeDelta({0, 0});
     slider->SetFillRect(fill);
+    fillImage = engine::CreateUiObject("fill image", area)->gameObject()->AddComponent<engine::UiImage>();
+    slider->SetFillImage(fillImage);
     slider->SetRange(0, 10);
     slider->onValueChanged.AddListener([this](float v) { changes.push_back(v); });
   }
   Slider* slider = nullptr;
   RectTransform* fill = nullptr;
+  engine::UiImage* fillImage = nullptr;
   std::vector<float> changes;
 };
 
@@ -53,6 +56,7 @@ TEST_F(SliderTest, ValueIsClampedAndRoundedAndEveryChangeIsNotified) {
   EXPECT_EQ(changes.size(), 5u);
   EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.5f);
   EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.5f);
+  EXPECT_FLOAT_EQ(fillImage->fillAmount(), 0.5f);
 }
 
 TEST_F(SliderTest, FingerPressAndDragSetTheValueAlongTheTrack) {
