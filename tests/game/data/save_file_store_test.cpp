@@ -88,6 +88,11 @@ TEST_F(SaveFileStoreTest, TwoSavesKeepNewestAndPreviousWithFreshBytes) {
 TEST_F(SaveFileStoreTest, UnreadableSaveWithoutBackupIsDamagedAndKeptAside) {
   ASSERT_TRUE(store_.Write(Progress(10)).Ok());
   const auto good = ReadBytes(store_.SaveFilePath());
+  // The initialisation vector is fresh in every run, and about one wrong
+  // phrase in 256 leaves a valid padding (the garbled text is then refused by
+  // the reader instead): take one that the cipher refuses.
+  std::string wrong = "another-phrase";
+  while (DecryptSaveText(good, wrong)) wrong += '!';
   struct Case {
     const char* name;
     std::vector<unsigned char> bytes;
@@ -98,7 +103,7 @@ TEST_F(SaveFileStoreTest, UnreadableSaveWithoutBackupIsDamagedAndKeptAside) {
   const Case cases[] = {
       {"truncated", std::vector<unsigned char>(good.begin(), good.end() - 5), kStorePhrase, "truncated", "data.dat.damaged"},
       {"empty", {}, kStorePhrase, "too short", "data.dat.damaged.2"},
-      {"wrong phrase", good, "another-phrase", "data.dat: save", "data.dat.damaged.3"},
+      {"wrong phrase", good, wrong.c_str(), "data.dat: save", "data.dat.damaged.3"},
   };
   for (const Case& c : cases) {
     WriteBytes(store_.SaveFilePath(), c.bytes);
