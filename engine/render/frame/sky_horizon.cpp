@@ -1,7 +1,5 @@
 #include "engine/render/frame/sky_horizon.h"
 
-#include <cmath>
-
 #include <glm/geometric.hpp>
 
 namespace engine {

@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/image/sprite.h"
+#include "engine/input/screen.h"
 #include "engine/input/scripted_input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/recording_vibrator.h"
@@ -22,7 +23,6 @@
 #include "engine/resource/resources.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/text/localization.h"
-#include "engine/input/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
